@@ -1,0 +1,29 @@
+#include "concentration_page.h"
+
+namespace carrierstats {
+
+const ConcentrationPage ElectronPage{
+    0,
+    "ButtonShowElectronConcentrationInEC", "LabelShowElectronConcentrationInEC", "LabelSemiconductorECD",
+    "LabelAbsoluteTemperatureECD", "LabelTemperatureECD", "EditFermiLevelECD", "LabelFermiLevelECD",
+    "伝導帯中の電子密度分布を示す", "全体の電子密度分布", "全体の電子密度分布を示す", "伝導帯中の電子密度分布(拡大図)",
+    &SimulationState::WholeViewECD, &SimulationState::ValenceEdgeIndexECD, &SimulationState::GapEdgeIndexECD,
+    &SimulationState::PeakIndexECD, &SimulationState::ElectronConcentrationDistribution,
+    false, Band::Conduction,
+    ChartId::ChartDensityOfStatesECD, ChartId::ChartFermiDiracDistributionFunctionECD,
+    ChartId::ChartElectronConcentrationDistributionECD,
+};
+
+const ConcentrationPage HolePage{
+    1,
+    "ButtonShowHoleConcentrationInEV", "LabelShowHoleConcentrationInEV", "LabelSemiconductorHCD",
+    "LabelAbsoluteTemperatureHCD", "LabelTemperatureHCD", "EditFermiLevelHCD", "LabelFermiLevelHCD",
+    "価電子帯中の正孔密度分布を示す", "全体の正孔密度分布", "全体の正孔密度分布を示す", "価電子帯中の正孔密度分布(拡大図)",
+    &SimulationState::WholeViewHCD, &SimulationState::ValenceEdgeIndexHCD, &SimulationState::GapEdgeIndexHCD,
+    &SimulationState::PeakIndexHCD, &SimulationState::HoleConcentrationDistribution,
+    true, Band::Valence,
+    ChartId::ChartDensityOfStatesHCD, ChartId::ChartFermiDiracDistributionFunctionHCD,
+    ChartId::ChartHoleConcentrationDistributionHCD,
+};
+
+}  // namespace carrierstats

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "chart_layout.h"
+#include "simulation_state.h"
+
+namespace carrierstats {
+
+enum class Band { Valence, Conduction };
+
+// Everything in which the electron page and the hole page differ. Their run
+// and their close-up toggle are one piece of code driven by this table.
+struct ConcentrationPage {
+  int recordIndex;  // which page's run record the toggle re-plots
+  // Controls of the page.
+  std::string_view toggleButton, viewLabel, semiconductorLabel;
+  std::string_view absoluteTemperatureLabel, temperatureLabel, fermiLevelEdit, fermiLevelLabel;
+  // Texts of the toggle button and the view label.
+  std::string_view wholeViewButtonText, wholeViewLabelText, closeUpButtonText, closeUpLabelText;
+  // The page's flag, indices and result array.
+  int SimulationState::*wholeView;
+  int SimulationState::*valenceEdgeIndex;
+  int SimulationState::*gapEdgeIndex;
+  int SimulationState::*peakIndex;
+  SampleArray<double> SimulationState::*concentration;
+  bool countsEmptyStates;  // occupation 1 − f (holes) instead of f (electrons)
+  Band closeUpBand;        // the band whose curve is split at the peak and shown in the close-up
+  ChartId densityOfStatesChart, distributionFunctionChart, concentrationChart;
+};
+
+extern const ConcentrationPage ElectronPage;
+extern const ConcentrationPage HolePage;
+
+// What a completed run of a page computed, kept so that the page's toggle
+// always re-plots its own run, whatever other runs did since.
+struct ConcentrationRunRecord {
+  std::vector<double> energy;         // eV, per grid index
+  std::vector<double> concentration;  // m⁻³ J⁻¹, per grid index
+  int valenceEdgeIndex;
+  int gapEdgeIndex;
+  int peakIndex;
+  double fermiLevel;            // eV
+  double densityOfStatesAt200;  // m⁻³ J⁻¹, length of the Fermi-level marker
+};
+
+}  // namespace carrierstats

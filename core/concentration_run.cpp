@@ -1,0 +1,196 @@
+#include <cmath>
+#include <utility>
+
+#include "real_text.h"
+#include "simulation.h"
+
+namespace carrierstats {
+
+namespace {
+
+constexpr int kSamples = 1401;  // −2 eV … +5 eV in steps of 0.005 eV
+constexpr int kLastSample = kSamples - 1;
+constexpr int kMarkerSample = 200;  // E = −1 eV, where the Fermi-level marker ends
+constexpr int kFromPeakSeries = 3;
+constexpr int kMarkerSeries = 2;
+
+// The series that holds a band's curve, or its part below the peak.
+int SeriesOf(Band band) { return band == Band::Valence ? 0 : 1; }
+
+// Densities are computed in m⁻³ J⁻¹ and plotted in cm⁻³ eV⁻¹.
+double Plotted(double density, double elementaryCharge) {
+  return static_cast<double>(static_cast<ExtendedReal>(density) * 1e-6 * elementaryCharge);
+}
+
+// Inclusive index range of a band's curve. Each range reaches one sample
+// past its band edge into the gap so that the curve ends on the energy axis.
+// Without a gap sample (a band gap at or below the first sample above 0) the
+// conduction range starts right above the valence range.
+std::pair<int, int> RangeOf(Band band, int valenceEdgeIndex, int gapEdgeIndex) {
+  if (band == Band::Valence) return {0, valenceEdgeIndex + 1};
+  return {gapEdgeIndex > 0 ? gapEdgeIndex - 1 : valenceEdgeIndex + 1, kLastSample};
+}
+
+}  // namespace
+
+void Simulation::ButtonElectronConcentrationDistributionSimulationClick() { RunConcentrationPage(ElectronPage); }
+void Simulation::ButtonHoleConcentrationDistributionSimulationClick() { RunConcentrationPage(HolePage); }
+void Simulation::ButtonShowElectronConcentrationInECClick() { ToggleCloseUp(ElectronPage); }
+void Simulation::ButtonShowHoleConcentrationInEVClick() { ToggleCloseUp(HolePage); }
+
+void Simulation::RunConcentrationPage(const ConcentrationPage& page) {
+  controls_.SetEnabled(page.toggleButton, true);
+  state_.Energy.SetLength(kSamples);
+  state_.FermiDiracDistributionFunction.SetLength(kSamples);
+  state_.DensityOfStates.SetLength(kSamples);
+  (state_.*page.concentration).SetLength(kSamples);
+  state_.*page.wholeView = 1;
+  controls_.SetText(page.toggleButton, std::string(page.wholeViewButtonText));
+  controls_.SetText(page.viewLabel, std::string(page.wholeViewLabelText));
+  state_.*page.valenceEdgeIndex = 0;
+  state_.*page.gapEdgeIndex = 0;
+  state_.*page.peakIndex = 0;
+  controls_.SetText(page.semiconductorLabel, materialName_);
+
+  ReadTemperature(10.0, page.absoluteTemperatureLabel, page.temperatureLabel);
+  const ExtendedReal temperature = state_.AbsoluteTemperature;
+  state_.BandGap = static_cast<double>(state_.BandGapAtZero - state_.VarshniAlpha * temperature * temperature /
+                                                                 (temperature + state_.VarshniBeta));
+  ReadFermiLevel(page);
+
+  SampleConcentration(page);
+  FindPeak(page);
+
+  const SampleArray<double>& concentration = state_.*page.concentration;
+  ConcentrationRunRecord run{{}, {}, state_.*page.valenceEdgeIndex, state_.*page.gapEdgeIndex,
+                             state_.*page.peakIndex, state_.FermiLevel, state_.DensityOfStates[kMarkerSample]};
+  run.energy.reserve(kSamples);
+  run.concentration.reserve(kSamples);
+  for (int i = 0; i < kSamples; ++i) {
+    run.energy.push_back(state_.Energy[i]);
+    run.concentration.push_back(concentration[i]);
+  }
+  auto& record = concentrationRuns_[static_cast<size_t>(page.recordIndex)];
+  record = std::move(run);
+
+  PlotDensityOfStates(page);
+  PlotDistributionFunction(page);
+  ChartModel& chart = Chart(page.concentrationChart);
+  for (int series = 0; series < chart.SeriesCount(); ++series) chart.Clear(series);
+  PlotConcentration(page, *record, true);
+}
+
+void Simulation::ReadFermiLevel(const ConcentrationPage& page) {
+  double& fermiLevel = state_.FermiLevel;
+  fermiLevel = StoreAsDouble(ParseReal(controls_.Text(page.fermiLevelEdit)));
+  if (!(fermiLevel >= -0.5)) fermiLevel = -0.5;
+  if (fermiLevel > static_cast<ExtendedReal>(state_.BandGap) + 0.5) {
+    // Down to the first tenth of an eV at or below the gap, plus 0.5 eV.
+    const int tenths = static_cast<int>(10 * static_cast<ExtendedReal>(state_.BandGap));
+    fermiLevel = static_cast<double>(tenths * 0.1L + 0.5);
+  }
+  const std::string text = DefaultDecimalText(fermiLevel);
+  controls_.SetText(page.fermiLevelEdit, text);
+  controls_.SetText(page.fermiLevelLabel, text);
+}
+
+void Simulation::SampleConcentration(const ConcentrationPage& page) {
+  const ExtendedReal q = state_.ElementaryCharge;
+  const ExtendedReal k = state_.BoltzmannConstant;
+  const ExtendedReal h = state_.PlanckConstant;
+  const ExtendedReal temperature = state_.AbsoluteTemperature;
+  const double fermiLevel = state_.FermiLevel;
+  const double bandGap = state_.BandGap;
+  // 4π (2m/h²)^1.5 depends on the band only; it is the leading factor of Z.
+  const ExtendedReal fourPi = 4 * static_cast<ExtendedReal>(state_.Pi);
+  const ExtendedReal valenceFactor = fourPi * std::pow(2 * static_cast<ExtendedReal>(state_.HoleEffectiveMass) / h / h, 1.5L);
+  const ExtendedReal conductionFactor = fourPi * std::pow(2 * static_cast<ExtendedReal>(state_.ElectronEffectiveMass) / h / h, 1.5L);
+  SampleArray<double>& concentration = state_.*page.concentration;
+
+  for (int i = 0; i < kSamples; ++i) {
+    const double energy = static_cast<double>(static_cast<ExtendedReal>(i) * 0.005 - 2);
+    state_.Energy[i] = energy;
+    const ExtendedReal exponent = (static_cast<ExtendedReal>(energy) - fermiLevel) * q / k / temperature;
+    const ExtendedReal occupied = 1 / (std::exp(exponent) + 1);
+    const ExtendedReal occupation = page.countsEmptyStates ? 1 - occupied : occupied;
+    state_.FermiDiracDistributionFunction[i] = occupation;
+
+    ExtendedReal densityOfStates = 0;
+    if (energy <= 0) {
+      state_.*page.valenceEdgeIndex = i;
+      densityOfStates = valenceFactor * std::sqrt(energy * -q);
+    } else if (energy < bandGap) {
+      state_.*page.gapEdgeIndex = i;
+    } else {
+      densityOfStates = conductionFactor * std::sqrt((energy - static_cast<ExtendedReal>(bandGap)) * q);
+    }
+    state_.DensityOfStates[i] = static_cast<double>(densityOfStates);
+    concentration[i] = static_cast<double>(static_cast<ExtendedReal>(state_.DensityOfStates[i]) * occupation);
+  }
+}
+
+void Simulation::FindPeak(const ConcentrationPage& page) {
+  // The highest concentration within the close-up band; the lowest index wins a tie.
+  const SampleArray<double>& concentration = state_.*page.concentration;
+  const int valenceEdge = state_.*page.valenceEdgeIndex;
+  const int gapEdge = state_.*page.gapEdgeIndex;
+  int first = 0;
+  int last = valenceEdge;
+  if (page.closeUpBand == Band::Conduction) {
+    first = gapEdge > 0 ? gapEdge : valenceEdge + 1;
+    last = kLastSample;
+  }
+  int peak = first;
+  for (int i = first + 1; i <= last; ++i)
+    if (concentration[i] > concentration[peak]) peak = i;
+  state_.*page.peakIndex = peak;
+}
+
+void Simulation::PlotDensityOfStates(const ConcentrationPage& page) {
+  ChartModel& chart = Chart(page.densityOfStatesChart);
+  const double q = state_.ElementaryCharge;
+  for (int series = 0; series <= kMarkerSeries; ++series) chart.Clear(series);
+  for (Band band : {Band::Valence, Band::Conduction}) {
+    const auto [first, last] = RangeOf(band, state_.*page.valenceEdgeIndex, state_.*page.gapEdgeIndex);
+    for (int i = first; i <= last; ++i) chart.Append(SeriesOf(band), Plotted(state_.DensityOfStates[i], q), state_.Energy[i]);
+  }
+  chart.Append(kMarkerSeries, Plotted(state_.DensityOfStates[kMarkerSample], q), state_.FermiLevel);
+  chart.Append(kMarkerSeries, 0, state_.FermiLevel);
+}
+
+void Simulation::PlotDistributionFunction(const ConcentrationPage& page) {
+  ChartModel& chart = Chart(page.distributionFunctionChart);
+  chart.Clear(0);
+  for (int i = 0; i < kSamples; ++i)
+    chart.Append(0, static_cast<double>(state_.FermiDiracDistributionFunction[i]), state_.Energy[i]);
+}
+
+void Simulation::PlotConcentration(const ConcentrationPage& page, const ConcentrationRunRecord& run, bool wholeView) {
+  ChartModel& chart = Chart(page.concentrationChart);
+  const double q = state_.ElementaryCharge;
+  for (Band band : {Band::Valence, Band::Conduction}) {
+    const bool closeUpBand = band == page.closeUpBand;
+    if (!wholeView && !closeUpBand) continue;
+    const auto [first, last] = RangeOf(band, run.valenceEdgeIndex, run.gapEdgeIndex);
+    for (int i = first; i <= last; ++i) {
+      const int series = closeUpBand && i >= run.peakIndex ? kFromPeakSeries : SeriesOf(band);
+      chart.Append(series, Plotted(run.concentration[static_cast<size_t>(i)], q), run.energy[static_cast<size_t>(i)]);
+    }
+  }
+  if (!wholeView) return;
+  chart.Append(kMarkerSeries, Plotted(run.densityOfStatesAt200, q), run.fermiLevel);
+  chart.Append(kMarkerSeries, 0, run.fermiLevel);
+}
+
+void Simulation::ToggleCloseUp(const ConcentrationPage& page) {
+  const bool showWholeView = state_.*page.wholeView == 0;
+  state_.*page.wholeView = showWholeView ? 1 : 0;
+  controls_.SetText(page.toggleButton, std::string(showWholeView ? page.wholeViewButtonText : page.closeUpButtonText));
+  controls_.SetText(page.viewLabel, std::string(showWholeView ? page.wholeViewLabelText : page.closeUpLabelText));
+  ChartModel& chart = Chart(page.concentrationChart);
+  for (int series = 0; series < chart.SeriesCount(); ++series) chart.Clear(series);
+  const auto& run = concentrationRuns_[static_cast<size_t>(page.recordIndex)];
+  if (run) PlotConcentration(page, *run, showWholeView);
+}
+
+}  // namespace carrierstats

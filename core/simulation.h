@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "chart_layout.h"
+#include "chart_model.h"
+#include "concentration_page.h"
+#include "control_panel.h"
+#include "semiconductor_table.h"
+#include "simulation_state.h"
+
+namespace carrierstats {
+
+// The carrier-statistics half of the main window: it owns the simulation
+// state and the chart models, and its handlers are the only code that
+// computes. Controls are read and written through the ControlPanel. A handler
+// that raises SimulationError stops there, keeping everything done before.
+class Simulation {
+ public:
+  // Creates the empty sample arrays and applies the start-up state; the
+  // controls must already hold their design-time texts.
+  explicit Simulation(ControlPanel& controls);
+
+  void ComboBoxNameChange();
+  void ButtonFermiDiracDistributionSimulationClick();
+  void ButtonElectronConcentrationDistributionSimulationClick();
+  void ButtonHoleConcentrationDistributionSimulationClick();
+  void ButtonShowElectronConcentrationInECClick();
+  void ButtonShowHoleConcentrationInEVClick();
+
+  const SimulationState& State() const { return state_; }
+  const ChartModel& Chart(ChartId chart) const { return charts_[static_cast<size_t>(chart)]; }
+  // The material whose parameters the next electron or hole run uses.
+  const std::string& MaterialName() const { return materialName_; }
+
+ private:
+  void InitializeSimulationState();
+  void LoadMaterial(const Semiconductor& row);
+  ChartModel& Chart(ChartId chart) { return charts_[static_cast<size_t>(chart)]; }
+
+  // Parses, clamps and shows the shared temperature.
+  void ReadTemperature(double lowestTemperature, std::string_view absoluteTemperatureLabel,
+                       std::string_view temperatureLabel);
+  void ReadFermiLevel(const ConcentrationPage& page);
+  void SampleConcentration(const ConcentrationPage& page);
+  void FindPeak(const ConcentrationPage& page);
+  void PlotDensityOfStates(const ConcentrationPage& page);
+  void PlotDistributionFunction(const ConcentrationPage& page);
+  void RunConcentrationPage(const ConcentrationPage& page);
+  void ToggleCloseUp(const ConcentrationPage& page);
+  void PlotConcentration(const ConcentrationPage& page, const ConcentrationRunRecord& run, bool wholeView);
+
+  ControlPanel& controls_;
+  SimulationState state_;
+  std::array<ChartModel, ChartCount> charts_;
+  std::string materialName_;
+  std::array<std::optional<ConcentrationRunRecord>, 2> concentrationRuns_;  // by ConcentrationPage::recordIndex
+};
+
+// Which button runs which handler; the window and the replay tool bind from
+// this one table.
+struct ButtonBinding {
+  std::string_view button;
+  void (Simulation::*handler)();
+};
+std::span<const ButtonBinding> SimulationButtonBindings();
+
+}  // namespace carrierstats

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace carrierstats {
+
+// The one error type of the program: it carries the message that the error box
+// shows. A handler that meets an error stops where it is; nothing is undone.
+class SimulationError : public std::runtime_error {
+ public:
+  explicit SimulationError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A sample array was asked for an element outside 0 … length − 1.
+class DynArrayOutOfRange : public SimulationError {
+ public:
+  DynArrayOutOfRange(int index, int length);
+  int Index() const { return index_; }
+  int Length() const { return length_; }
+
+ private:
+  int index_;
+  int length_;
+};
+
+// The text of the error box for a message: a "." is appended when the message
+// is not empty and its last character (a Unicode code point) sorts after ".".
+std::string ErrorBoxText(const std::string& message);
+
+}  // namespace carrierstats

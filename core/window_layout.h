@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace carrierstats {
+
+// The main window as plain data: the Qt window builds itself from it and the
+// headless model of the replay tool takes its design-time texts from it, so
+// the two can never disagree. Positions are pixels at 96 dpi in the parent's
+// client area.
+
+enum class ControlKind { Label, Edit, Button, ComboBox, Picture, PageControl, TabSheet, Chart };
+
+// Which edges of its parent a control keeps its distance to.
+enum AnchorEdges : unsigned { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
+inline constexpr unsigned AnchorLeftTop = AnchorLeft | AnchorTop;
+inline constexpr unsigned AnchorAllSides = AnchorLeft | AnchorTop | AnchorRight | AnchorBottom;
+
+inline constexpr int NoTabStop = -1;
+inline constexpr int AutomaticSize = 0;  // a label that sizes itself to its text
+
+struct ControlLayout {
+  std::string_view name;
+  ControlKind kind;
+  std::string_view parent;  // empty: the window's client area
+  int left, top, width, height;  // pixels
+  std::string_view text;         // design-time text; a picture's is empty
+  int fontHeight;                // pixels; 0 inherits the parent's font
+  int tabOrder;                  // NoTabStop for controls that take no focus
+  unsigned anchors = AnchorLeftTop;
+};
+
+struct WindowSettings {
+  std::string_view caption;
+  int clientWidth, clientHeight;  // pixels
+  std::string_view fontFamily;
+  int fontHeight;  // pixels
+};
+
+const WindowSettings& MainWindowSettings();
+
+// Every control in creation order: a parent comes before its children, and
+// the tab sheets of a page control in page-index order.
+std::span<const ControlLayout> MainWindowControls();
+
+// The layout of one control, or nullptr when no control has that name.
+const ControlLayout* FindControl(std::string_view name);
+
+// The items of the material combo box, in list order.
+std::span<const std::string_view> MaterialListItems();
+
+}  // namespace carrierstats

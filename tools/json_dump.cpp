@@ -1,0 +1,204 @@
+#include "json_dump.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+#include "chart_layout.h"
+
+namespace carrierstats {
+
+namespace {
+
+// A JSON string; bytes that are not valid UTF-8 become U+FFFD so that the
+// line stays valid JSON whatever the user typed.
+void AppendString(std::string& out, std::string_view text) {
+  out += '"';
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '"' || byte == '\\') {
+      out += '\\';
+      out += static_cast<char>(byte);
+      ++i;
+    } else if (byte < 0x20) {
+      std::array<char, 8> escape{};
+      std::snprintf(escape.data(), escape.size(), "\\u%04x", byte);
+      out += escape.data();
+      ++i;
+    } else if (byte < 0x80) {
+      out += static_cast<char>(byte);
+      ++i;
+    } else {
+      const size_t length = (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+      bool valid = length != 0 && i + length <= text.size();
+      for (size_t k = 1; valid && k < length; ++k) valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+      if (valid) {
+        // Reject overlong forms, surrogates and code points beyond U+10FFFF.
+        char32_t code = byte & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
+        valid = code >= kSmallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+      }
+      if (valid) {
+        out.append(text.substr(i, length));
+        i += length;
+      } else {
+        out += "\\ufffd";
+        ++i;
+      }
+    }
+  }
+  out += '"';
+}
+
+void AppendNumber(std::string& out, double value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  out.append(buffer.data(), result.ptr);
+}
+
+void AppendNumber(std::string& out, int value) { out += std::to_string(value); }
+
+void AppendExtended(std::string& out, ExtendedReal value) {
+  std::array<char, 48> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%.20Le", value);
+  AppendString(out, buffer.data());
+}
+
+template <typename Element>
+void AppendArray(std::string& out, std::string_view name, const SampleArray<Element>& array) {
+  AppendString(out, name);
+  out += ":[";
+  for (int i = 0; i < array.Length(); ++i) {
+    if (i > 0) out += ',';
+    if constexpr (std::is_same_v<Element, ExtendedReal>)
+      AppendExtended(out, array[i]);
+    else
+      AppendNumber(out, array[i]);
+  }
+  out += ']';
+}
+
+template <typename Value>
+void AppendMember(std::string& out, std::string_view name, Value value) {
+  if (out.back() != '{') out += ',';
+  AppendString(out, name);
+  out += ':';
+  AppendNumber(out, value);
+}
+
+constexpr auto kDumpedControls = std::to_array<std::string_view>({
+    "ComboBoxName", "EditAbsoluteTemperature", "EditFermiLevelECD", "EditFermiLevelHCD",
+    "LabelAbsoluteTemperatureFD", "LabelTemperatureFD", "LabelSemiconductorECD", "LabelAbsoluteTemperatureECD",
+    "LabelTemperatureECD", "LabelFermiLevelECD", "LabelShowElectronConcentrationInEC", "LabelSemiconductorHCD",
+    "LabelAbsoluteTemperatureHCD", "LabelTemperatureHCD", "LabelFermiLevelHCD", "LabelShowHoleConcentrationInEV",
+    "Label26", "Label31",
+    "ButtonFermiDiracDistributionSimulation", "Button1", "ButtonElectronConcentrationDistributionSimulation",
+    "ButtonHoleConcentrationDistributionSimulation", "ButtonShowElectronConcentrationInEC",
+    "ButtonShowHoleConcentrationInEV",
+});
+
+void AppendFields(std::string& out, const SimulationState& s) {
+  out += "\"fields\":{";
+  AppendMember(out, "WholeViewECD", s.WholeViewECD);
+  AppendMember(out, "WholeViewHCD", s.WholeViewHCD);
+  AppendMember(out, "ValenceEdgeIndexECD", s.ValenceEdgeIndexECD);
+  AppendMember(out, "GapEdgeIndexHCD", s.GapEdgeIndexHCD);
+  AppendMember(out, "ValenceEdgeIndexHCD", s.ValenceEdgeIndexHCD);
+  AppendMember(out, "GapEdgeIndexECD", s.GapEdgeIndexECD);
+  AppendMember(out, "PeakIndexECD", s.PeakIndexECD);
+  AppendMember(out, "PeakIndexHCD", s.PeakIndexHCD);
+  AppendMember(out, "BoltzmannConstant", s.BoltzmannConstant);
+  AppendMember(out, "ElementaryCharge", s.ElementaryCharge);
+  AppendMember(out, "PlanckConstant", s.PlanckConstant);
+  AppendMember(out, "Pi", s.Pi);
+  AppendMember(out, "ElectronMass", s.ElectronMass);
+  AppendMember(out, "ElectronEffectiveMass", s.ElectronEffectiveMass);
+  AppendMember(out, "HoleEffectiveMass", s.HoleEffectiveMass);
+  AppendMember(out, "BandGap", s.BandGap);
+  AppendMember(out, "BandGapAtZero", s.BandGapAtZero);
+  AppendMember(out, "VarshniAlpha", s.VarshniAlpha);
+  AppendMember(out, "VarshniBeta", s.VarshniBeta);
+  AppendMember(out, "AbsoluteTemperature", s.AbsoluteTemperature);
+  AppendMember(out, "Temperature", s.Temperature);
+  AppendMember(out, "CelsiusZero", s.CelsiusZero);
+  AppendMember(out, "FermiLevel", s.FermiLevel);
+  out += '}';
+}
+
+void AppendArrays(std::string& out, const SimulationState& s) {
+  out += "\"arrays\":{";
+  AppendArray(out, "Energy", s.Energy);
+  out += ',';
+  AppendArray(out, "FermiDiracDistributionFunction", s.FermiDiracDistributionFunction);
+  out += ',';
+  AppendArray(out, "DensityOfStates", s.DensityOfStates);
+  out += ',';
+  AppendArray(out, "ElectronConcentrationDistribution", s.ElectronConcentrationDistribution);
+  out += ',';
+  AppendArray(out, "HoleConcentrationDistribution", s.HoleConcentrationDistribution);
+  out += '}';
+}
+
+void AppendControls(std::string& out, const HeadlessControls& controls) {
+  out += "\"controls\":{";
+  for (std::string_view name : kDumpedControls) {
+    if (out.back() != '{') out += ',';
+    AppendString(out, name);
+    out += ":{\"text\":";
+    AppendString(out, controls.Text(name));
+    if (name.starts_with("Button")) out += controls.IsEnabled(name) ? ",\"enabled\":true" : ",\"enabled\":false";
+    out += '}';
+  }
+  out += '}';
+}
+
+void AppendCharts(std::string& out, const Simulation& simulation) {
+  out += "\"charts\":{";
+  for (const ChartLayout& layout : MainWindowCharts()) {
+    if (out.back() != '{') out += ',';
+    AppendString(out, layout.name);
+    out += ":[";
+    const ChartModel& chart = simulation.Chart(layout.id);
+    for (int series = 0; series < chart.SeriesCount(); ++series) {
+      if (series > 0) out += ',';
+      out += '[';
+      bool first = true;
+      for (const ChartPoint& point : chart.Series(series).Points()) {
+        if (!first) out += ',';
+        first = false;
+        out += '[';
+        AppendNumber(out, point.x);
+        out += ',';
+        AppendNumber(out, point.y);
+        out += ']';
+      }
+      out += ']';
+    }
+    out += ']';
+  }
+  out += '}';
+}
+
+}  // namespace
+
+std::string DumpJson(const ReplaySession& session) {
+  std::string out = "{\"errors\":[";
+  for (size_t i = 0; i < session.Errors().size(); ++i) {
+    if (i > 0) out += ',';
+    AppendString(out, session.Errors()[i]);
+  }
+  out += "],";
+  const SimulationState& state = session.Model().State();
+  AppendFields(out, state);
+  out += ',';
+  AppendArrays(out, state);
+  out += ',';
+  AppendControls(out, session.Controls());
+  out += ',';
+  AppendCharts(out, session.Model());
+  out += '}';
+  return out;
+}
+
+}  // namespace carrierstats

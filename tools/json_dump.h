@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "replay_session.h"
+
+namespace carrierstats {
+
+// The whole state of a session as one line of JSON (no line break): errors,
+// fields, arrays, controls and charts. Every double reads back bit for bit.
+std::string DumpJson(const ReplaySession& session);
+
+}  // namespace carrierstats

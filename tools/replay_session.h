@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "headless_controls.h"
+#include "simulation.h"
+
+namespace carrierstats {
+
+// The program's state after start-up, driven by user actions without a
+// window. Errors that a handler raises are recorded as the error box would
+// show them, and the session goes on.
+class ReplaySession {
+ public:
+  ReplaySession() : simulation_(controls_) {}
+
+  // Replaces the whole text of an edit or the combo box; the combo box then
+  // runs its change handler once, as pasting would. False for a control that
+  // takes no typed text.
+  bool TypeText(std::string_view control, const std::string& text);
+  // Presses a button; a disabled button ignores it. False for an unknown button.
+  bool Click(std::string_view button);
+
+  const Simulation& Model() const { return simulation_; }
+  const HeadlessControls& Controls() const { return controls_; }
+  const std::vector<std::string>& Errors() const { return errors_; }
+  void ClearErrors() { errors_.clear(); }
+
+ private:
+  template <typename Handler>
+  void RunHandler(Handler handler);
+
+  HeadlessControls controls_;
+  Simulation simulation_;
+  std::vector<std::string> errors_;
+};
+
+// The controls into which a replay may type text.
+bool AcceptsTypedText(std::string_view control);
+
+}  // namespace carrierstats

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace carrierstats {
+
+// The absolute address of the laboratory's home page, chosen when the program
+// is built (UTF-8). By default it is the page built into the program.
+extern const char LaboratoryPageUrl[];
+
+}  // namespace carrierstats
