@@ -1,0 +1,106 @@
+#include "picture_files.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+
+// Readable failure messages for the Qt value types compared below.
+void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << " x " << size.height(); }
+void PrintTo(const QRectF& rect, std::ostream* out) {
+  *out << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height();
+}
+
+namespace carrierstats {
+namespace {
+
+struct PictureBox {
+  const char* imageName;
+  int width;   // px, the control's box in the window layout
+  int height;  // px
+  friend std::ostream& operator<<(std::ostream& out, const PictureBox& box) { return out << box.imageName; }
+};
+
+// Every picture control of the main window with the box it is shown in. No two
+// different drawings share a box size, so a drawing of the right size is the
+// right drawing.
+const PictureBox kPictureBoxes[] = {
+    {"Image1", 201, 83},  {"Image2", 24, 26},   {"Image3", 48, 25},   {"Image4", 48, 28},
+    {"Image5", 43, 27},   {"Image6", 45, 24},   {"Image7", 45, 24},   {"Image8", 175, 57},
+    {"Image9", 176, 57},  {"Image10", 177, 74}, {"Image11", 201, 83}, {"Image12", 24, 26},
+    {"Image13", 48, 25},  {"Image14", 84, 34},  {"Image15", 46, 25},  {"Image16", 45, 24},
+    {"Image17", 45, 24},  {"Image18", 175, 57}, {"Image19", 176, 57}, {"Image20", 177, 74},
+};
+
+class PictureTest : public testing::TestWithParam<PictureBox> {};
+
+TEST_P(PictureTest, IsAnSvgDrawnAtTheSizeOfItsBox) {
+  const PictureBox box = GetParam();
+  QSvgRenderer renderer{QString::fromLatin1(PictureResourcePath(box.imageName))};
+  ASSERT_TRUE(renderer.isValid()) << PictureResourcePath(box.imageName);
+  EXPECT_EQ(renderer.defaultSize(), QSize(box.width, box.height));
+  // A view box of another size would scale the strokes and glyphs off the pixel grid.
+  EXPECT_EQ(renderer.viewBoxF(), QRectF(0, 0, box.width, box.height));
+}
+
+// The renderer does not clip to the view box: drawn into a larger transparent
+// canvas, anything that would be cut off at the box edge shows up outside it.
+TEST_P(PictureTest, DrawsBlackOnOpaqueWhiteWithNothingCutOff) {
+  const PictureBox box = GetParam();
+  QSvgRenderer renderer{QString::fromLatin1(PictureResourcePath(box.imageName))};
+  ASSERT_TRUE(renderer.isValid());
+  const int margin = 20;  // px; wider than any glyph that could stick out of a box
+  QImage canvas(box.width + 2 * margin, box.height + 2 * margin, QImage::Format_ARGB32);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  renderer.render(&painter, QRectF(margin, margin, box.width, box.height));
+  painter.end();
+
+  const QRect inside(margin, margin, box.width, box.height);
+  int transparentInside = 0;
+  int paintedOutside = 0;
+  int blackInside = 0;
+  int coloured = 0;
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      const QRgb pixel = canvas.pixel(x, y);
+      if (!inside.contains(x, y)) {
+        if (qAlpha(pixel) != 0) ++paintedOutside;
+        continue;
+      }
+      if (qAlpha(pixel) != 255) ++transparentInside;
+      if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel)) ++coloured;
+      if (qGray(pixel) < 64) ++blackInside;
+    }
+  }
+  EXPECT_EQ(transparentInside, 0) << "the background must cover the whole box";
+  EXPECT_EQ(paintedOutside, 0) << "drawn beyond the box; the layout assumes a font with the metrics of "
+                                  "Times New Roman (Debian: fonts-liberation2)";
+  EXPECT_EQ(coloured, 0) << "black on white only";
+  // Even E_F, the smallest drawing, blackens far more than 20 pixels; a missing
+  // or blank drawing blackens none.
+  EXPECT_GT(blackInside, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowPictures, PictureTest, testing::ValuesIn(kPictureBoxes));
+
+TEST(PictureResourcePathTest, RejectsNamesOfNoPictureControl) {
+  // Just outside the numbering, the wrong case, and nothing at all.
+  for (const char* name : {"Image0", "Image21", "image1", ""}) {
+    EXPECT_THROW(PictureResourcePath(name), std::out_of_range) << name;
+  }
+}
+
+}  // namespace
+}  // namespace carrierstats
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
