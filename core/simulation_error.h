@@ -9,7 +9,12 @@ namespace carrierstats {
 // shows. A handler that meets an error stops where it is; nothing is undone.
 class SimulationError : public std::runtime_error {
  public:
-  explicit SimulationError(const std::string& message) : std::runtime_error(message) {}
+  explicit SimulationError(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole message: what() ends at the first NUL that a typed text may hold.
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // A sample array was asked for an element outside 0 … length − 1.

@@ -22,7 +22,7 @@ void ReplaySession::RunHandler(Handler handler) {
   try {
     (simulation_.*handler)();
   } catch (const SimulationError& error) {
-    errors_.push_back(ErrorBoxText(error.what()));
+    errors_.push_back(ErrorBoxText(error.Message()));
   }
 }
 

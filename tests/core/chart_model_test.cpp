@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "chart_model.h"
+
+namespace carrierstats {
+namespace {
+
+TEST(ChartSeries, KeepsPointsSortedWithEqualXInAppendOrder) {
+  ChartSeries series;
+  // x = 3, 1, 2, 1: the second x = 1 point must land after the first one.
+  series.Append(3, 30);
+  series.Append(1, 10);
+  series.Append(2, 20);
+  series.Append(1, 11);
+  const std::vector<ChartPoint> expected{{1, 10}, {1, 11}, {2, 20}, {3, 30}};
+  EXPECT_EQ(series.Points(), expected);
+}
+
+TEST(ChartSeries, DescendingInputEndsReversed) {
+  // A falling curve such as f(E) arrives in descending x.
+  ChartSeries series;
+  for (int i = 0; i < 5; ++i) series.Append(1.0 - i * 0.25, i);
+  for (size_t k = 0; k < 5; ++k) EXPECT_EQ(series.Points()[k].y, 4.0 - static_cast<double>(k));
+}
+
+TEST(ChartModel, EveryChangeAdvancesTheRevision) {
+  ChartModel chart(2);
+  const auto start = chart.Revision();
+  chart.Append(1, 0.5, 1);
+  chart.Clear(0);
+  EXPECT_EQ(chart.Revision(), start + 2);
+  EXPECT_EQ(chart.Series(1).Points().size(), 1u);
+}
+
+}  // namespace
+}  // namespace carrierstats

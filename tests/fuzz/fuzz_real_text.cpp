@@ -1,0 +1,121 @@
+// Fuzz target: the text-to-real conversion against an independent reading of
+// its grammar, and the default decimal text read back.
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "real_number_grammar.h"
+#include "real_text.h"
+#include "simulation_error.h"
+
+namespace carrierstats {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& text) {
+  std::fprintf(stderr, "real text property broken: %s\ntext (%zu bytes): ", what.c_str(), text.size());
+  for (unsigned char c : text) std::fprintf(stderr, c >= 0x20 && c < 0x7F ? "%c" : "\\x%02x", c);
+  std::fprintf(stderr, "\n");
+  std::abort();
+}
+
+void Require(bool holds, const std::string& what, const std::string& text) {
+  if (!holds) Fail(what, text);
+}
+
+bool SameExtended(ExtendedReal a, ExtendedReal b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+// Below this magnitude an extended value rounds to a finite double: the
+// largest double plus half its last place (ties go to the even 2^1024).
+constexpr ExtendedReal kFirstOverflowingMagnitude = 0x1.fffffffffffffcp1023L;
+
+// What the C library reads from the trimmed text (the process locale is "C").
+ExtendedReal ReferenceValue(const std::string& number) {
+  char* end = nullptr;
+  const ExtendedReal value = std::strtold(number.c_str(), &end);
+  Require(end == number.c_str() + number.size(), "strtold stopped early on a grammar-valid text", number);
+  return value;
+}
+
+// The decimal text of a double, as shown in a control: read back, it is the
+// double rounded to 15 significant digits; its form is the one settled for
+// the program; shown again after being read back, it stays as it is.
+void CheckDefaultDecimalText(double value) {
+  const std::string shown = DefaultDecimalText(value);
+  const auto number = NumberWithoutSurroundingSpaces(shown);
+  Require(number && *number == shown, "shown text is not a plain number", shown);
+
+  std::array<char, 64> rounded{};
+  std::snprintf(rounded.data(), rounded.size(), "%.14e", value);
+  const ExtendedReal readBack = ParseReal(shown);
+  Require(SameExtended(readBack, ReferenceValue(rounded.data())), "shown text is not the 15-digit rounding " + std::string(rounded.data()), shown);
+
+  const int exponent = std::atoi(std::strchr(rounded.data(), 'e') + 1);
+  const bool fixed = exponent >= -4 && exponent <= 14;
+  const size_t mark = shown.find('E');
+  Require(fixed == (mark == std::string::npos), "fixed or exponent form chosen wrongly", shown);
+  const std::string mantissa = shown.substr(0, mark);
+  if (mantissa.find('.') != std::string::npos) Require(mantissa.back() != '0' && mantissa.back() != '.', "trailing zero in the fraction", shown);
+  if (mark != std::string::npos) {
+    const std::string exponentText = shown.substr(mark + 1);
+    const size_t digits = exponentText[0] == '-' ? 1 : 0;
+    Require(exponentText.size() > digits && exponentText[digits] != '0' && exponentText.find('+') == std::string::npos,
+            "exponent with a plus sign or leading zero", shown);
+  }
+  size_t significant = 0;
+  bool leading = true;
+  for (char c : mantissa) {
+    if (c < '0' || c > '9') continue;
+    if (c != '0') leading = false;
+    if (!leading) ++significant;
+  }
+  Require(significant <= 15, "more than 15 significant digits", shown);
+  Require(DefaultDecimalText(StoreAsDouble(readBack)) == shown, "shown text changes when shown again", shown);
+}
+
+}  // namespace
+}  // namespace carrierstats
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace carrierstats;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  // The first eight bytes also serve as the bits of a double to be shown.
+  if (size >= sizeof(double)) {
+    double value = 0;
+    std::memcpy(&value, data, sizeof value);
+    if (std::isfinite(value)) CheckDefaultDecimalText(value);
+  }
+
+  const auto number = NumberWithoutSurroundingSpaces(text);
+  const bool inRange = number && std::isfinite(ReferenceValue(*number));
+
+  ExtendedReal parsed = 0;
+  try {
+    parsed = ParseReal(text);
+  } catch (const SimulationError& error) {
+    Require(!inRange, "a grammar-valid number in range was rejected", text);
+    Require(error.what() == "'" + text + "' は浮動小数点数ではありません", std::string("wrong message: ") + error.what(), text);
+    return 0;
+  }
+  Require(inRange, "a text outside the grammar or the extended range was accepted", text);
+  Require(SameExtended(parsed, ReferenceValue(*number)), "value differs from strtold", text);
+
+  const bool overflows = std::fabs(parsed) >= kFirstOverflowingMagnitude;
+  double stored = 0;
+  try {
+    stored = StoreAsDouble(parsed);
+  } catch (const SimulationError& error) {
+    Require(overflows, "storing a value inside the double range failed", text);
+    Require(std::string(error.what()) == "浮動小数点数のオーバーフロー", std::string("wrong message: ") + error.what(), text);
+    return 0;
+  }
+  Require(!overflows && std::isfinite(stored), "storing a value beyond the double range did not fail", text);
+  Require(std::fabs(parsed) < DBL_MIN || std::fabs(static_cast<ExtendedReal>(stored) - parsed) <= std::fabs(parsed) * 0x1p-53L,
+          "stored double is not the nearest", text);
+  CheckDefaultDecimalText(stored);
+  return 0;
+}

@@ -1,0 +1,67 @@
+#include "real_number_grammar.h"
+
+#include <array>
+
+namespace carrierstats {
+
+namespace {
+
+enum CharacterClass { kSpace, kSign, kDigit, kPoint, kExponentMark, kOther, kClassCount };
+
+enum State {
+  kLeadingSpaces,
+  kAfterSign,
+  kIntegerDigits,
+  kPointAfterDigits,
+  kPointWithoutDigits,
+  kFractionDigits,
+  kAfterExponentMark,
+  kAfterExponentSign,
+  kExponentDigits,
+  kTrailingSpaces,
+  kRejected,
+  kStateCount
+};
+
+constexpr State X = kRejected;
+
+// kTransitions[state][class]: the next state.
+constexpr std::array<std::array<State, kClassCount>, kStateCount> kTransitions{{
+    //                       space            sign               digit            point                exponent            other
+    /* kLeadingSpaces      */ {kLeadingSpaces, kAfterSign, kIntegerDigits, kPointWithoutDigits, X, X},
+    /* kAfterSign          */ {X, X, kIntegerDigits, kPointWithoutDigits, X, X},
+    /* kIntegerDigits      */ {kTrailingSpaces, X, kIntegerDigits, kPointAfterDigits, kAfterExponentMark, X},
+    /* kPointAfterDigits   */ {kTrailingSpaces, X, kFractionDigits, X, kAfterExponentMark, X},
+    /* kPointWithoutDigits */ {X, X, kFractionDigits, X, X, X},
+    /* kFractionDigits     */ {kTrailingSpaces, X, kFractionDigits, X, kAfterExponentMark, X},
+    /* kAfterExponentMark  */ {X, kAfterExponentSign, kExponentDigits, X, X, X},
+    /* kAfterExponentSign  */ {X, X, kExponentDigits, X, X, X},
+    /* kExponentDigits     */ {kTrailingSpaces, X, kExponentDigits, X, X, X},
+    /* kTrailingSpaces     */ {kTrailingSpaces, X, X, X, X, X},
+    /* kRejected           */ {X, X, X, X, X, X},
+}};
+
+constexpr std::array<bool, kStateCount> kAccepting{false, false, true, true, false, true, false, false, true, true, false};
+
+CharacterClass ClassOf(char c) {
+  switch (c) {
+    case ' ': return kSpace;
+    case '+': case '-': return kSign;
+    case '.': return kPoint;
+    case 'e': case 'E': return kExponentMark;
+    default: return c >= '0' && c <= '9' ? kDigit : kOther;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> NumberWithoutSurroundingSpaces(std::string_view text) {
+  State state = kLeadingSpaces;
+  for (char c : text) state = kTransitions[state][ClassOf(c)];
+  if (!kAccepting[state]) return std::nullopt;
+  const size_t first = text.find_first_not_of(' ');
+  const size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace carrierstats

@@ -1,0 +1,205 @@
+#include "state_invariants.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "json_dump.h"
+#include "real_text.h"
+#include "simulation_error.h"
+#include "strict_json.h"
+
+namespace carrierstats {
+
+namespace {
+
+constexpr int kLastGridIndex = 1400;  // the 1401-sample grid of the concentration runs
+constexpr double kLowestTemperature = 4.0;     // K, the Fermi–Dirac page's clamp; the other pages clamp at 10
+constexpr double kHighestTemperature = 1000.0;  // K, every page's clamp
+constexpr double kLowestFermiLevel = -0.5;      // eV
+constexpr double kFermiLevelAboveGap = 0.5;     // eV, how far above the gap a Fermi level may lie
+// A Fermi level pulled down to the tenth of an eV below the gap, plus 0.5 eV,
+// is rounded to a double once: it may exceed the gap + 0.5 eV by that rounding.
+constexpr double kFermiLevelRounding = 1e-15;  // eV
+
+constexpr std::string_view kElectronToggle = "ButtonShowElectronConcentrationInEC";
+constexpr std::string_view kHoleToggle = "ButtonShowHoleConcentrationInEV";
+
+enum class Run { None, FermiDirac, Electron, Hole };
+
+Run RunOf(std::string_view button) {
+  if (button == "ButtonFermiDiracDistributionSimulation" || button == "Button1") return Run::FermiDirac;
+  if (button == "ButtonElectronConcentrationDistributionSimulation") return Run::Electron;
+  if (button == "ButtonHoleConcentrationDistributionSimulation") return Run::Hole;
+  return Run::None;
+}
+
+// The error box text that reading and storing this text gives, if any.
+std::optional<std::string> ReadingError(const std::string& text) {
+  try {
+    StoreAsDouble(ParseReal(text));
+  } catch (const SimulationError& error) {
+    return ErrorBoxText(error.what());
+  }
+  return std::nullopt;
+}
+
+constexpr auto kDoubleFields = std::to_array<std::pair<std::string_view, double SimulationState::*>>({
+    {"BoltzmannConstant", &SimulationState::BoltzmannConstant},
+    {"ElementaryCharge", &SimulationState::ElementaryCharge},
+    {"PlanckConstant", &SimulationState::PlanckConstant},
+    {"Pi", &SimulationState::Pi},
+    {"ElectronMass", &SimulationState::ElectronMass},
+    {"ElectronEffectiveMass", &SimulationState::ElectronEffectiveMass},
+    {"HoleEffectiveMass", &SimulationState::HoleEffectiveMass},
+    {"BandGap", &SimulationState::BandGap},
+    {"BandGapAtZero", &SimulationState::BandGapAtZero},
+    {"VarshniAlpha", &SimulationState::VarshniAlpha},
+    {"VarshniBeta", &SimulationState::VarshniBeta},
+    {"AbsoluteTemperature", &SimulationState::AbsoluteTemperature},
+    {"Temperature", &SimulationState::Temperature},
+    {"CelsiusZero", &SimulationState::CelsiusZero},
+    {"FermiLevel", &SimulationState::FermiLevel},
+});
+
+constexpr auto kIndexFields = std::to_array<std::pair<std::string_view, int SimulationState::*>>({
+    {"ValenceEdgeIndexECD", &SimulationState::ValenceEdgeIndexECD},
+    {"GapEdgeIndexHCD", &SimulationState::GapEdgeIndexHCD},
+    {"ValenceEdgeIndexHCD", &SimulationState::ValenceEdgeIndexHCD},
+    {"GapEdgeIndexECD", &SimulationState::GapEdgeIndexECD},
+    {"PeakIndexECD", &SimulationState::PeakIndexECD},
+    {"PeakIndexHCD", &SimulationState::PeakIndexHCD},
+});
+
+template <typename Element>
+std::optional<std::string> CheckArray(std::string_view name, const SampleArray<Element>& array) {
+  const int length = array.Length();
+  if (length != 0 && length != 801 && length != 1401) return std::string(name) + " has length " + std::to_string(length);
+  for (int i = 0; i < length; ++i)
+    if (!std::isfinite(array[i])) return std::string(name) + "[" + std::to_string(i) + "] is not finite";
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckCharts(const Simulation& simulation) {
+  for (const ChartLayout& layout : MainWindowCharts()) {
+    const ChartModel& chart = simulation.Chart(layout.id);
+    for (int series = 0; series < chart.SeriesCount(); ++series) {
+      const auto& points = chart.Series(series).Points();
+      const std::string where = std::string(layout.name) + " series " + std::to_string(series);
+      for (const ChartPoint& point : points)
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return where + " has a point that is not finite";
+      if (!std::is_sorted(points.begin(), points.end(), [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; }))
+        return where + " is not sorted by x";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> StateInvariants::Apply(ReplaySession& session, const ReplayAction& action) {
+  const SimulationState& state = session.Model().State();
+  Before before{};
+  for (const ChartLayout& layout : MainWindowCharts())
+    before.chartRevisions[static_cast<size_t>(layout.id)] = session.Model().Chart(layout.id).Revision();
+  before.absoluteTemperature = state.AbsoluteTemperature;
+  before.temperature = state.Temperature;
+  before.fermiLevel = state.FermiLevel;
+  before.temperatureText = session.Controls().Text("EditAbsoluteTemperature");
+  before.errorCount = session.Errors().size();
+
+  if (action.isClick) {
+    if (auto problem = CheckClickOutcome(session, action, before)) return problem;
+  } else {
+    if (!session.TypeText(action.control, action.text)) return "the session refused to type into " + std::string(action.control);
+    if (session.Errors().size() != before.errorCount) return "typing a text raised an error";
+    if (session.Controls().Text(action.control) != action.text) return "the typed text did not arrive in " + std::string(action.control);
+    for (const ChartLayout& layout : MainWindowCharts())
+      if (session.Model().Chart(layout.id).Revision() != before.chartRevisions[static_cast<size_t>(layout.id)])
+        return "typing a text changed a chart";
+  }
+  return CheckState(session);
+}
+
+std::optional<std::string> StateInvariants::CheckClickOutcome(ReplaySession& session, const ReplayAction& action,
+                                                              const Before& before) {
+  const Run run = RunOf(action.control);
+  const bool enabled = session.Controls().IsEnabled(action.control);
+  std::optional<std::string> expectedError;
+  bool temperatureFails = false;
+  if (run != Run::None && enabled) {
+    expectedError = ReadingError(before.temperatureText);
+    temperatureFails = expectedError.has_value();
+    if (!expectedError && run != Run::FermiDirac)
+      expectedError = ReadingError(session.Controls().Text(run == Run::Electron ? "EditFermiLevelECD" : "EditFermiLevelHCD"));
+  }
+
+  if (!session.Click(action.control)) return "the session did not know the button " + std::string(action.control);
+
+  const auto& errors = session.Errors();
+  const size_t newErrors = errors.size() - before.errorCount;
+  if (!expectedError) {
+    if (newErrors != 0) return "unexpected error box: " + errors.back();
+  } else {
+    if (newErrors != 1) return "expected one error box \"" + *expectedError + "\", got " + std::to_string(newErrors);
+    if (errors.back() != *expectedError) return "error box \"" + errors.back() + "\", expected \"" + *expectedError + "\"";
+    // A run that fails on its input has drawn nothing and kept the Fermi level.
+    for (const ChartLayout& layout : MainWindowCharts())
+      if (session.Model().Chart(layout.id).Revision() != before.chartRevisions[static_cast<size_t>(layout.id)])
+        return "a failed run changed " + std::string(layout.name);
+    const SimulationState& state = session.Model().State();
+    if (state.FermiLevel != before.fermiLevel) return "a failed run changed FermiLevel";
+    if (temperatureFails && (state.AbsoluteTemperature != before.absoluteTemperature ||
+                             state.Temperature != before.temperature ||
+                             session.Controls().Text("EditAbsoluteTemperature") != before.temperatureText))
+      return "a run that failed on the temperature changed the temperature";
+  }
+
+  if (run == Run::Electron || run == Run::Hole) {
+    pageHasRun_[run == Run::Electron ? 0 : 1] = true;
+    if (!expectedError) bandGapOfFermiLevel_ = session.Model().State().BandGap;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> StateInvariants::CheckState(const ReplaySession& session) const {
+  const SimulationState& state = session.Model().State();
+  for (const auto& [name, field] : kDoubleFields)
+    if (!std::isfinite(state.*field)) return std::string(name) + " is not finite";
+  for (const auto& [name, field] : kIndexFields)
+    if (state.*field < 0 || state.*field > kLastGridIndex) return std::string(name) + " = " + std::to_string(state.*field);
+  if ((state.WholeViewECD != 0 && state.WholeViewECD != 1) || (state.WholeViewHCD != 0 && state.WholeViewHCD != 1))
+    return "a view flag is neither 0 nor 1";
+
+  if (!(state.AbsoluteTemperature >= kLowestTemperature && state.AbsoluteTemperature <= kHighestTemperature))
+    return "AbsoluteTemperature = " + DefaultDecimalText(state.AbsoluteTemperature);
+  if (state.Temperature != static_cast<double>(static_cast<ExtendedReal>(state.AbsoluteTemperature) - state.CelsiusZero))
+    return "Temperature does not belong to AbsoluteTemperature";
+  if (bandGapOfFermiLevel_) {
+    // The Parts pull a Fermi level above the gap + 0.5 eV down to a tenth of an eV
+    // truncated toward zero, + 0.5 eV; for a negative gap that is 0.5 eV.
+    const double highest = std::max(*bandGapOfFermiLevel_, 0.0) + kFermiLevelAboveGap + kFermiLevelRounding;
+    if (!(state.FermiLevel >= kLowestFermiLevel && state.FermiLevel <= highest))
+      return "FermiLevel = " + DefaultDecimalText(state.FermiLevel) + " with the band gap " + DefaultDecimalText(*bandGapOfFermiLevel_);
+  }
+
+  const int energyLength = state.Energy.Length();
+  if (state.FermiDiracDistributionFunction.Length() != energyLength) return "Energy and FermiDiracDistributionFunction differ in length";
+  for (int length : {state.DensityOfStates.Length(), state.ElectronConcentrationDistribution.Length(),
+                     state.HoleConcentrationDistribution.Length()})
+    if (length != 0 && length != 1401) return "a concentration-run array has length " + std::to_string(length);
+  if (auto problem = CheckArray("Energy", state.Energy)) return problem;
+  if (auto problem = CheckArray("FermiDiracDistributionFunction", state.FermiDiracDistributionFunction)) return problem;
+  if (auto problem = CheckArray("DensityOfStates", state.DensityOfStates)) return problem;
+  if (auto problem = CheckArray("ElectronConcentrationDistribution", state.ElectronConcentrationDistribution)) return problem;
+  if (auto problem = CheckArray("HoleConcentrationDistribution", state.HoleConcentrationDistribution)) return problem;
+  if (auto problem = CheckCharts(session.Model())) return problem;
+
+  if (session.Controls().IsEnabled(kElectronToggle) != pageHasRun_[0]) return "the electron toggle's enabled state is wrong";
+  if (session.Controls().IsEnabled(kHoleToggle) != pageHasRun_[1]) return "the hole toggle's enabled state is wrong";
+
+  const std::string problem = StrictJsonProblem(DumpJson(session));
+  if (!problem.empty()) return "the dump is not valid JSON: " + problem;
+  return std::nullopt;
+}
+
+}  // namespace carrierstats

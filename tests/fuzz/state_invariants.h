@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "chart_layout.h"
+#include "replay_actions.h"
+#include "replay_session.h"
+
+namespace carrierstats {
+
+// Follows a session action by action and names the first broken rule among
+// those that hold whatever the user typed and pressed: array lengths, index
+// ranges, clamped values, finite numbers, sorted series, a valid dump, the
+// error box exactly when a text cannot be read, and a failed run that
+// leaves what a failed run leaves.
+class StateInvariants {
+ public:
+  // Runs one action on the session; returns what broke, or nothing.
+  std::optional<std::string> Apply(ReplaySession& session, const ReplayAction& action);
+
+ private:
+  struct Before {
+    std::array<std::uint64_t, ChartCount> chartRevisions;
+    double absoluteTemperature, temperature, fermiLevel;
+    std::string temperatureText;
+    size_t errorCount;
+  };
+  std::optional<std::string> CheckClickOutcome(ReplaySession& session, const ReplayAction& action,
+                                               const Before& before);
+  std::optional<std::string> CheckState(const ReplaySession& session) const;
+
+  std::optional<double> bandGapOfFermiLevel_;  // eV, of the run that last set the Fermi level
+  std::array<bool, 2> pageHasRun_{};           // electron, hole: a run has enabled its toggle
+};
+
+}  // namespace carrierstats
