@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "carrier_densities.h"
 #include "chart_layout.h"
 #include "simulation_state.h"
 
@@ -43,6 +45,11 @@ struct ConcentrationRunRecord {
   int peakIndex;
   double fermiLevel;            // eV
   double densityOfStatesAt200;  // m⁻³ J⁻¹, length of the Fermi-level marker
+  // What the run was computed from, and what follows from it, for readouts and exports.
+  std::string materialName;
+  double absoluteTemperature;  // K
+  double bandGap;              // eV
+  CarrierDensities densities;
 };
 
 }  // namespace carrierstats

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <utility>
 
 #include "real_text.h"
 #include "simulation.h"
@@ -61,23 +60,52 @@ void Simulation::RunConcentrationPage(const ConcentrationPage& page) {
   SampleConcentration(page);
   FindPeak(page);
 
-  const SampleArray<double>& concentration = state_.*page.concentration;
-  ConcentrationRunRecord run{{}, {}, state_.*page.valenceEdgeIndex, state_.*page.gapEdgeIndex,
-                             state_.*page.peakIndex, state_.FermiLevel, state_.DensityOfStates[kMarkerSample]};
-  run.energy.reserve(kSamples);
-  run.concentration.reserve(kSamples);
-  for (int i = 0; i < kSamples; ++i) {
-    run.energy.push_back(state_.Energy[i]);
-    run.concentration.push_back(concentration[i]);
-  }
   auto& record = concentrationRuns_[static_cast<size_t>(page.recordIndex)];
-  record = std::move(run);
+  record = RecordRun(page);
 
   PlotDensityOfStates(page);
   PlotDistributionFunction(page);
   ChartModel& chart = Chart(page.concentrationChart);
   for (int series = 0; series < chart.SeriesCount(); ++series) chart.Clear(series);
   PlotConcentration(page, *record, true);
+}
+
+const ConcentrationRunRecord* Simulation::CompletedRun(const ConcentrationPage& page) const {
+  const auto& run = concentrationRuns_[static_cast<size_t>(page.recordIndex)];
+  return run ? &*run : nullptr;
+}
+
+ConcentrationRunRecord Simulation::RecordRun(const ConcentrationPage& page) const {
+  const SimulationState& s = state_;
+  const SampleArray<double>& concentration = s.*page.concentration;
+  ConcentrationRunRecord run{{}, {}, s.*page.valenceEdgeIndex, s.*page.gapEdgeIndex, s.*page.peakIndex,
+                             s.FermiLevel, s.DensityOfStates[kMarkerSample], materialName_,
+                             s.AbsoluteTemperature, s.BandGap, {}};
+  run.energy.reserve(kSamples);
+  run.concentration.reserve(kSamples);
+  for (int i = 0; i < kSamples; ++i) {
+    run.energy.push_back(s.Energy[i]);
+    run.concentration.push_back(concentration[i]);
+  }
+
+  // Trapezoidal sum over the close-up band's range, m⁻³ J⁻¹ × eV × J/eV → m⁻³ → cm⁻³.
+  const auto [first, last] = RangeOf(page.closeUpBand, run.valenceEdgeIndex, run.gapEdgeIndex);
+  ExtendedReal carriers = 0;
+  for (int i = first; i < last; ++i) {
+    const auto k = static_cast<size_t>(i);
+    carriers += (static_cast<ExtendedReal>(run.concentration[k]) + run.concentration[k + 1]) / 2 *
+                (static_cast<ExtendedReal>(run.energy[k + 1]) - run.energy[k]);
+  }
+  CarrierDensities& densities = run.densities;
+  densities.carrierDensity = static_cast<double>(carriers * s.ElementaryCharge * 1e-6L);
+  densities.conductionBandEffectiveDensity = EffectiveDensityOfStates(
+      s.Pi, s.ElectronEffectiveMass, s.BoltzmannConstant, s.AbsoluteTemperature, s.PlanckConstant);
+  densities.valenceBandEffectiveDensity = EffectiveDensityOfStates(
+      s.Pi, s.HoleEffectiveMass, s.BoltzmannConstant, s.AbsoluteTemperature, s.PlanckConstant);
+  densities.intrinsicDensity =
+      IntrinsicDensity(densities.conductionBandEffectiveDensity, densities.valenceBandEffectiveDensity, s.BandGap,
+                       s.ElementaryCharge, s.BoltzmannConstant, s.AbsoluteTemperature);
+  return run;
 }
 
 void Simulation::ReadFermiLevel(const ConcentrationPage& page) {

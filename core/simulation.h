@@ -34,6 +34,8 @@ class Simulation {
 
   const SimulationState& State() const { return state_; }
   const ChartModel& Chart(ChartId chart) const { return charts_[static_cast<size_t>(chart)]; }
+  // The last completed run of a concentration page, or nullptr before its first.
+  const ConcentrationRunRecord* CompletedRun(const ConcentrationPage& page) const;
   // The material whose parameters the next electron or hole run uses.
   const std::string& MaterialName() const { return materialName_; }
 
@@ -51,6 +53,7 @@ class Simulation {
   void PlotDensityOfStates(const ConcentrationPage& page);
   void PlotDistributionFunction(const ConcentrationPage& page);
   void RunConcentrationPage(const ConcentrationPage& page);
+  ConcentrationRunRecord RecordRun(const ConcentrationPage& page) const;
   void ToggleCloseUp(const ConcentrationPage& page);
   void PlotConcentration(const ConcentrationPage& page, const ConcentrationRunRecord& run, bool wholeView);
 
