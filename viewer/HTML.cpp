@@ -1,6 +1,9 @@
 #include "HTML.h"
 
+#include <algorithm>
+
 #include <QFont>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QUrl>
 #include <QWebEngineView>
@@ -18,28 +21,29 @@ namespace {
 
 // The window as designed: client area 691 x 436 (toolbar 41 rows, browser
 // 395), which with the usual frame makes an outer frame of 699 x 480.
-constexpr int kDesignLeft = 215;         // screen x of the outer frame, px
-constexpr int kDesignTop = 194;          // screen y of the outer frame, px
-constexpr int kDesignClientWidth = 691;  // px
-constexpr int kDesignClientHeight = 436; // px
-constexpr int kPanelHeight = 41;         // px
-constexpr int kButtonTop = 8;            // px within the toolbar
-constexpr int kButtonHeight = 25;        // px
-constexpr int kLaboratoryButtonLeft = 568;        // px, fixed
-constexpr int kLaboratoryButtonRightMargin = 8;   // px from the toolbar's right edge
-constexpr int kFontPixelSize = 12;       // px
+constexpr int kDesignLeft = 215;                 // screen x of the outer frame, px
+constexpr int kDesignTop = 194;                  // screen y of the outer frame, px
+constexpr int kDesignClientWidth = 691;          // px
+constexpr int kDesignClientHeight = 436;         // px
+constexpr int kPanelHeight = 41;                 // px
+constexpr int kButtonTop = 8;                    // px within the toolbar
+constexpr int kButtonHeight = 25;                // px
+constexpr int kLaboratoryButtonLeft = 568;       // px within the toolbar, fixed
+constexpr int kLaboratoryButtonRightMargin = 8;  // px from the toolbar's right edge
+constexpr int kFontPixelSize = 12;               // px
 
 // Creating the first page creates the browser profile (about 165 ms), so it
 // waits for the first request that needs a page instead of the constructor.
 QWebEnginePage* PageOf(QWebEngineView* view) {
-  if (auto* page = view->findChild<NavigationGuardedPage*>(Qt::FindDirectChildrenOnly)) return page;
+  if (auto* page = view->findChild<NavigationGuardedPage*>(QString(), Qt::FindDirectChildrenOnly)) return page;
   auto* page = new NavigationGuardedPage(view);
   view->setPage(page);
   return page;
 }
 
-QPushButton* MakeButton(const QString& text, QWidget* parent, int left, int width) {
+QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent, int left, int width) {
   auto* button = new QPushButton(text, parent);
+  button->setObjectName(QLatin1String(name));
   button->setGeometry(left, kButtonTop, width, kButtonHeight);
   return button;
 }
@@ -56,10 +60,12 @@ TFormHTML::TFormHTML(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_QuitOnClose, false);
 
   Panel1 = new QWidget(this);
-  ButtonYZLab = MakeButton(QStringLiteral("Yuzuhara Laboraty"), Panel1, kLaboratoryButtonLeft, 115);
-  ButtonBack = MakeButton(QStringLiteral("Back"), Panel1, 8, 75);
-  ButtonForward = MakeButton(QStringLiteral("Forward"), Panel1, 96, 75);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  ButtonYZLab = MakeButton("ButtonYZLab", QStringLiteral("Yuzuhara Laboraty"), Panel1, kLaboratoryButtonLeft, 115);
+  ButtonBack = MakeButton("ButtonBack", QStringLiteral("Back"), Panel1, 8, 75);
+  ButtonForward = MakeButton("ButtonForward", QStringLiteral("Forward"), Panel1, 96, 75);
   CppWebBrowserHelp = new QWebEngineView(this);
+  CppWebBrowserHelp->setObjectName(QStringLiteral("CppWebBrowserHelp"));
   setTabOrder(ButtonYZLab, ButtonBack);
   setTabOrder(ButtonBack, ButtonForward);
   setTabOrder(ButtonForward, CppWebBrowserHelp);
@@ -73,6 +79,7 @@ TFormHTML::TFormHTML(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TFormHTML::ShowLaboratoryPage() {
+  // Shown without a page, the view would make a plain one of its own.
   PageOf(CppWebBrowserHelp);
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();

@@ -2,15 +2,18 @@
 // and Forward move through the browser's history.
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +34,24 @@ constexpr int kQuietPeriodMs = 1500;
 const QUrl kLaboratoryPage(QString::fromUtf8(carrierstats::LaboratoryPageUrl));
 const QUrl kProgramPage(QStringLiteral("qrc:/laboratory/program.html"));
 
+// Waits in a running event loop. QTRY_ and QTest::qWaitFor sleep between
+// polls, and the browser makes many round trips through this thread's loop:
+// with them a small page takes seconds instead of milliseconds to load.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (condition()) loop.quit();
+  });
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  poll.start(5);
+  if (!condition()) loop.exec();
+  return condition();
+}
+
+// Lets the browser run, so that a request wrongly made has time to act.
+void LetTheBrowserRun(int milliseconds) { WaitUntil([] { return false; }, milliseconds); }
+
 // The page's text, or a null string when the page did not answer.
 QString PlainText(QWebEnginePage* page) {
   QString text;
@@ -39,7 +60,7 @@ QString PlainText(QWebEnginePage* page) {
     text = result;
     done = true;
   });
-  return QTest::qWaitFor([&] { return done; }, kLoadTimeoutMs) ? text : QString();
+  return WaitUntil([&] { return done; }, kLoadTimeoutMs) ? text : QString();
 }
 
 // The centre of a link in view coordinates, from the laid-out page; null
@@ -50,7 +71,7 @@ std::optional<QPoint> LinkCentre(QWebEnginePage* page, const QString& id) {
                                      " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
                           .arg(id),
                       [&](const QVariant& result) { centre = result.toList(); });
-  if (!QTest::qWaitFor([&] { return centre.size() == 2; }, kLoadTimeoutMs)) return std::nullopt;
+  if (!WaitUntil([&] { return centre.size() == 2; }, kLoadTimeoutMs)) return std::nullopt;
   return QPoint(qRound(centre[0].toDouble()), qRound(centre[1].toDouble()));
 }
 
@@ -64,20 +85,28 @@ class HTMLTest : public QObject {
 
   QWebEngineView* View() { return form->CppWebBrowserHelp; }
 
+  // Whether the action leads the view to finish loading the expected page.
+  bool Loads(const std::function<void()>& action, const QUrl& expected) {
+    QSignalSpy finished(View(), &QWebEngineView::loadFinished);
+    action();
+    return WaitUntil([&] { return !finished.isEmpty() && View()->url() == expected; }, kLoadTimeoutMs) &&
+           finished.last().at(0).toBool();
+  }
+
   bool ShowLaboratoryPageAndWait() {
-    QSignalSpy loaded(View(), &QWebEngineView::loadFinished);
-    form->ShowLaboratoryPage();
-    return QTest::qWaitFor([&] { return !loaded.isEmpty(); }, kLoadTimeoutMs) && loaded.last().at(0).toBool() &&
-           View()->url() == kLaboratoryPage;
+    return Loads([&] { form->ShowLaboratoryPage(); }, kLaboratoryPage);
+  }
+
+  bool Click(QPushButton* button, const QUrl& expected) {
+    return Loads([&] { QTest::mouseClick(button, Qt::LeftButton); }, expected);
   }
 
   // A real user gesture: Chromium keeps no history entry for a link followed
   // from script.
   bool FollowLinkToProgramPage() {
     const std::optional<QPoint> centre = LinkCentre(View()->page(), QStringLiteral("link-program"));
-    if (!centre) return false;
-    QTest::mouseClick(View()->focusProxy(), Qt::LeftButton, Qt::NoModifier, *centre);
-    return QTest::qWaitFor([&] { return View()->url() == kProgramPage; }, kLoadTimeoutMs);
+    return centre &&
+           Loads([&] { QTest::mouseClick(View()->focusProxy(), Qt::LeftButton, Qt::NoModifier, *centre); }, kProgramPage);
   }
 
  private slots:
@@ -154,10 +183,9 @@ class HTMLTest : public QObject {
   void BackReturnsAndForwardGoesAgain() {
     QVERIFY(ShowLaboratoryPageAndWait());
     QVERIFY(FollowLinkToProgramPage());
-    QTest::mouseClick(form->ButtonBack, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(View()->url(), kLaboratoryPage, kLoadTimeoutMs);
-    QTest::mouseClick(form->ButtonForward, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(View()->url(), kProgramPage, kLoadTimeoutMs);
+    QVERIFY(Click(form->ButtonBack, kLaboratoryPage));
+    QVERIFY(PlainText(View()->page()).contains(QStringLiteral("研究室の紹介")));
+    QVERIFY(Click(form->ButtonForward, kProgramPage));
     QVERIFY(PlainText(View()->page()).contains(QStringLiteral("操作の手順")));
   }
 
@@ -166,7 +194,7 @@ class HTMLTest : public QObject {
     QSignalSpy started(View(), &QWebEngineView::loadStarted);
     QTest::mouseClick(form->ButtonBack, Qt::LeftButton);
     QTest::mouseClick(form->ButtonForward, Qt::LeftButton);
-    QTest::qWait(kQuietPeriodMs);
+    LetTheBrowserRun(kQuietPeriodMs);
     QCOMPARE(started.size(), 0);
     QCOMPARE(View()->url(), kLaboratoryPage);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -177,8 +205,7 @@ class HTMLTest : public QObject {
   void LaboratoryButtonLoadsTheLaboratoryPageAgain() {
     QVERIFY(ShowLaboratoryPageAndWait());
     QVERIFY(FollowLinkToProgramPage());
-    QTest::mouseClick(form->ButtonYZLab, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(View()->url(), kLaboratoryPage, kLoadTimeoutMs);
+    QVERIFY(Click(form->ButtonYZLab, kLaboratoryPage));
   }
 
   void ShowLaboratoryPageAgainReloadsTheSameWindow_data() {
@@ -194,7 +221,7 @@ class HTMLTest : public QObject {
     QPointer<QWebEngineView> view = View();
     if (closeFirst) {
       QVERIFY(form->close());
-      QTest::qWait(0);
+      LetTheBrowserRun(0);
       QVERIFY(!form->isVisible());
       QVERIFY(view);
     }
@@ -202,8 +229,7 @@ class HTMLTest : public QObject {
     QVERIFY(form->isVisible());
     QCOMPARE(View(), view.data());
     // The history survived: the page the viewer showed before is one step back.
-    QTest::mouseClick(form->ButtonBack, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(View()->url(), kProgramPage, kLoadTimeoutMs);
+    QVERIFY(Click(form->ButtonBack, kProgramPage));
   }
 
   void UnsandboxedViewStaysOnBuiltInPages_data() {
@@ -232,7 +258,7 @@ class HTMLTest : public QObject {
     }
     QVERIFY(ShowLaboratoryPageAndWait());
     View()->load(outside);
-    QTest::qWait(kQuietPeriodMs);
+    LetTheBrowserRun(kQuietPeriodMs);
     QVERIFY(!PlainText(View()->page()).contains(marker));
     QCOMPARE(View()->url(), kLaboratoryPage);
   }
