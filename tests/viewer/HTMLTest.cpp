@@ -221,7 +221,8 @@ class HTMLTest : public QObject {
     QPointer<QWebEngineView> view = View();
     if (closeFirst) {
       QVERIFY(form->close());
-      LetTheBrowserRun(0);
+      // A window that deleted itself on closing would go here.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QVERIFY(!form->isVisible());
       QVERIFY(view);
     }
