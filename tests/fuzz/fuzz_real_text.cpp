@@ -29,10 +29,6 @@ void Require(bool holds, const std::string& what, const std::string& text) {
 
 bool SameExtended(ExtendedReal a, ExtendedReal b) { return a == b && std::signbit(a) == std::signbit(b); }
 
-// Below this magnitude an extended value rounds to a finite double: the
-// largest double plus half its last place (ties go to the even 2^1024).
-constexpr ExtendedReal kFirstOverflowingMagnitude = 0x1.fffffffffffffcp1023L;
-
 // What the C library reads from the trimmed text (the process locale is "C").
 ExtendedReal ReferenceValue(const std::string& number) {
   char* end = nullptr;
@@ -74,6 +70,9 @@ void CheckDefaultDecimalText(double value) {
     if (!leading) ++significant;
   }
   Require(significant <= 15, "more than 15 significant digits", shown);
+  // Near the largest double the 15-digit rounding lies beyond it (the largest
+  // double shows as 1.79769313486232E308); reading that back overflows.
+  if (std::fabs(readBack) >= kFirstOverflowingMagnitude) return;
   Require(DefaultDecimalText(StoreAsDouble(readBack)) == shown, "shown text changes when shown again", shown);
 }
 
@@ -98,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parsed = ParseReal(text);
   } catch (const SimulationError& error) {
     Require(!inRange, "a grammar-valid number in range was rejected", text);
-    Require(error.what() == "'" + text + "' は浮動小数点数ではありません", std::string("wrong message: ") + error.what(), text);
+    Require(error.Message() == "'" + text + "' は浮動小数点数ではありません", "wrong message: " + error.Message(), text);
     return 0;
   }
   Require(inRange, "a text outside the grammar or the extended range was accepted", text);
@@ -110,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stored = StoreAsDouble(parsed);
   } catch (const SimulationError& error) {
     Require(overflows, "storing a value inside the double range failed", text);
-    Require(std::string(error.what()) == "浮動小数点数のオーバーフロー", std::string("wrong message: ") + error.what(), text);
+    Require(error.Message() == "浮動小数点数のオーバーフロー", "wrong message: " + error.Message(), text);
     return 0;
   }
   Require(!overflows && std::isfinite(stored), "storing a value beyond the double range did not fail", text);

@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream output, diagnostics;
   const int status = RunReplayScript(input, output, diagnostics);
   if (status != 0) Fail("the replay reader refused the script: " + diagnostics.str(), script);
-  if (output.str() != DumpJson(session) + "\n") Fail("the replay reader's dump differs from the session's", script);
+  const std::string dump = DumpJson(session);
+  if (auto problem = DumpProblem(dump)) Fail("at the end: " + *problem, script);
+  if (output.str() != dump + "\n") Fail("the replay reader's dump differs from the session's", script);
   return 0;
 }

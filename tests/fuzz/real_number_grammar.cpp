@@ -1,6 +1,8 @@
 #include "real_number_grammar.h"
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 
 namespace carrierstats {
 
@@ -62,6 +64,14 @@ std::optional<std::string> NumberWithoutSurroundingSpaces(std::string_view text)
   const size_t first = text.find_first_not_of(' ');
   const size_t last = text.find_last_not_of(' ');
   return std::string(text.substr(first, last - first + 1));
+}
+
+ExpectedReading ExpectedReadingOf(const std::string& text) {
+  const auto number = NumberWithoutSurroundingSpaces(text);
+  const long double value = number ? std::strtold(number->c_str(), nullptr) : 0;
+  if (!number || std::isinf(value)) return {std::nullopt, "'" + text + "' は浮動小数点数ではありません."};
+  if (std::fabs(value) >= kFirstOverflowingMagnitude) return {std::nullopt, "浮動小数点数のオーバーフロー."};
+  return {static_cast<double>(value), {}};
 }
 
 }  // namespace carrierstats

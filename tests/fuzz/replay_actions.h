@@ -17,10 +17,17 @@ struct ReplayAction {
   bool endsWithCarriageReturn;  // the script line ends in "\r\n" instead of "\n"
 };
 
-// Turns fuzzer bytes into a sequence of actions over every button and every
-// control that takes text. Texts mix near-boundary numbers, material names,
-// numbers built from the bytes and raw bytes, so that mutations of the input
-// move through the clamps, the materials and the error paths alike.
+// Turns fuzzer bytes into actions, one per line of the input. The first byte
+// of a line picks the action, as a digit counted from '0' modulo 10:
+//   0 ButtonFermiDiracDistributionSimulation   5 ButtonShowHoleConcentrationInEV
+//   1 Button1                                  6 text ComboBoxName
+//   2 ButtonElectronConcentrationDistribution… 7 text EditAbsoluteTemperature
+//   3 ButtonHoleConcentrationDistribution…     8 text EditFermiLevelECD
+//   4 ButtonShowElectronConcentrationInEC      9 text EditFermiLevelHCD
+// and the rest of the line is the typed text, taken as it is. A first byte of
+// 0x80 or more also writes the script line with "\r\n". So "6InSb", "71000",
+// "2", "4" types InSb and 1000 K, runs the electron page and toggles it; every
+// byte sequence is some valid sequence of actions.
 std::vector<ReplayAction> ActionsFromBytes(const uint8_t* data, size_t size);
 
 // The replay script of the actions, followed by one "dump" line.

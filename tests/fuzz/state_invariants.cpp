@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "json_dump.h"
+#include "real_number_grammar.h"
 #include "real_text.h"
-#include "simulation_error.h"
+#include "state_fields.h"
 #include "strict_json.h"
 
 namespace carrierstats {
@@ -35,40 +35,10 @@ Run RunOf(std::string_view button) {
 
 // The error box text that reading and storing this text gives, if any.
 std::optional<std::string> ReadingError(const std::string& text) {
-  try {
-    StoreAsDouble(ParseReal(text));
-  } catch (const SimulationError& error) {
-    return ErrorBoxText(error.what());
-  }
-  return std::nullopt;
+  ExpectedReading reading = ExpectedReadingOf(text);
+  if (reading.value) return std::nullopt;
+  return std::move(reading.errorBoxText);
 }
-
-constexpr auto kDoubleFields = std::to_array<std::pair<std::string_view, double SimulationState::*>>({
-    {"BoltzmannConstant", &SimulationState::BoltzmannConstant},
-    {"ElementaryCharge", &SimulationState::ElementaryCharge},
-    {"PlanckConstant", &SimulationState::PlanckConstant},
-    {"Pi", &SimulationState::Pi},
-    {"ElectronMass", &SimulationState::ElectronMass},
-    {"ElectronEffectiveMass", &SimulationState::ElectronEffectiveMass},
-    {"HoleEffectiveMass", &SimulationState::HoleEffectiveMass},
-    {"BandGap", &SimulationState::BandGap},
-    {"BandGapAtZero", &SimulationState::BandGapAtZero},
-    {"VarshniAlpha", &SimulationState::VarshniAlpha},
-    {"VarshniBeta", &SimulationState::VarshniBeta},
-    {"AbsoluteTemperature", &SimulationState::AbsoluteTemperature},
-    {"Temperature", &SimulationState::Temperature},
-    {"CelsiusZero", &SimulationState::CelsiusZero},
-    {"FermiLevel", &SimulationState::FermiLevel},
-});
-
-constexpr auto kIndexFields = std::to_array<std::pair<std::string_view, int SimulationState::*>>({
-    {"ValenceEdgeIndexECD", &SimulationState::ValenceEdgeIndexECD},
-    {"GapEdgeIndexHCD", &SimulationState::GapEdgeIndexHCD},
-    {"ValenceEdgeIndexHCD", &SimulationState::ValenceEdgeIndexHCD},
-    {"GapEdgeIndexECD", &SimulationState::GapEdgeIndexECD},
-    {"PeakIndexECD", &SimulationState::PeakIndexECD},
-    {"PeakIndexHCD", &SimulationState::PeakIndexHCD},
-});
 
 template <typename Element>
 std::optional<std::string> CheckArray(std::string_view name, const SampleArray<Element>& array) {
@@ -163,12 +133,12 @@ std::optional<std::string> StateInvariants::CheckClickOutcome(ReplaySession& ses
 
 std::optional<std::string> StateInvariants::CheckState(const ReplaySession& session) const {
   const SimulationState& state = session.Model().State();
-  for (const auto& [name, field] : kDoubleFields)
+  for (const auto& [name, field] : kRealFields)
     if (!std::isfinite(state.*field)) return std::string(name) + " is not finite";
   for (const auto& [name, field] : kIndexFields)
     if (state.*field < 0 || state.*field > kLastGridIndex) return std::string(name) + " = " + std::to_string(state.*field);
-  if ((state.WholeViewECD != 0 && state.WholeViewECD != 1) || (state.WholeViewHCD != 0 && state.WholeViewHCD != 1))
-    return "a view flag is neither 0 nor 1";
+  for (const auto& [name, field] : kViewFlagFields)
+    if (state.*field != 0 && state.*field != 1) return std::string(name) + " is neither 0 nor 1";
 
   if (!(state.AbsoluteTemperature >= kLowestTemperature && state.AbsoluteTemperature <= kHighestTemperature))
     return "AbsoluteTemperature = " + DefaultDecimalText(state.AbsoluteTemperature);
@@ -196,10 +166,13 @@ std::optional<std::string> StateInvariants::CheckState(const ReplaySession& sess
 
   if (session.Controls().IsEnabled(kElectronToggle) != pageHasRun_[0]) return "the electron toggle's enabled state is wrong";
   if (session.Controls().IsEnabled(kHoleToggle) != pageHasRun_[1]) return "the hole toggle's enabled state is wrong";
-
-  const std::string problem = StrictJsonProblem(DumpJson(session));
-  if (!problem.empty()) return "the dump is not valid JSON: " + problem;
   return std::nullopt;
+}
+
+std::optional<std::string> DumpProblem(const std::string& dump) {
+  const std::string problem = StrictJsonProblem(dump);
+  if (problem.empty()) return std::nullopt;
+  return "the dump is not valid JSON: " + problem;
 }
 
 }  // namespace carrierstats

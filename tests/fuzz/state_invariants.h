@@ -13,9 +13,9 @@ namespace carrierstats {
 
 // Follows a session action by action and names the first broken rule among
 // those that hold whatever the user typed and pressed: array lengths, index
-// ranges, clamped values, finite numbers, sorted series, a valid dump, the
-// error box exactly when a text cannot be read, and a failed run that
-// leaves what a failed run leaves.
+// ranges, clamped values, finite numbers, sorted series, the error box
+// exactly when a text cannot be read, and a failed run that leaves what a
+// failed run leaves.
 class StateInvariants {
  public:
   // Runs one action on the session; returns what broke, or nothing.
@@ -35,5 +35,11 @@ class StateInvariants {
   std::optional<double> bandGapOfFermiLevel_;  // eV, of the run that last set the Fermi level
   std::array<bool, 2> pageHasRun_{};           // electron, hole: a run has enabled its toggle
 };
+
+// What makes a dump invalid JSON, or nothing. Numbers in a dump are checked
+// finite after every action; its strings (every error text since the start,
+// the last text of each control) are checked once, at the end of a session,
+// since a full dump costs more than the action itself.
+std::optional<std::string> DumpProblem(const std::string& dump);
 
 }  // namespace carrierstats

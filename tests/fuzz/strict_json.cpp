@@ -16,8 +16,8 @@ class StrictJsonReader {
     SkipWhiteSpace();
     if (!Value(0)) return problem_;
     SkipWhiteSpace();
-    if (position_ != text_.size()) return Fail("text after the value");
-    return {};
+    if (position_ != text_.size()) Fail("text after the value");
+    return problem_;
   }
 
  private:
