@@ -233,6 +233,21 @@ class HTMLTest : public QObject {
     QVERIFY(Click(form->ButtonBack, kProgramPage));
   }
 
+  // The program's loop ends when its main window closes, whether or not the
+  // viewer is open, and the viewer closes with it.
+  void ClosingTheMainWindowEndsTheLoopWithTheViewerOpen() {
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(ShowLaboratoryPageAndWait());
+    QTimer::singleShot(0, &mainWindow, &QWidget::close);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(kLoadTimeoutMs);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form->isVisible());
+  }
+
   void UnsandboxedViewStaysOnBuiltInPages_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("file") << "file";
