@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+#include "chart_layout.h"
+#include "error_box.h"
+#include "simulation.h"
+#include "widget_controls.h"
+
+class QResizeEvent;
+
+namespace carrierstats {
+
+class ChartView;
+class TFormHTML;
+
+// The main window: the material chooser and the temperature box beside three
+// pages, Fermi–Dirac distribution, electron and hole concentration, each with
+// its "計算" button and charts. Its handlers pass each event to the
+// Simulation, which does all the computing, then redraw the charts whose
+// models changed and show the error box for an error the handler raised.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the controls with their design texts, then the simulation, whose
+  // start-up writes the first texts.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  void ComboBoxNameChange(QObject* Sender);
+  void ButtonFermiDiracDistributionSimulationClick(QObject* Sender);
+  void ButtonElectronConcentrationDistributionSimulationClick(QObject* Sender);
+  void ButtonHoleConcentrationDistributionSimulationClick(QObject* Sender);
+  void ButtonShowElectronConcentrationInECClick(QObject* Sender);
+  void ButtonShowHoleConcentrationInEVClick(QObject* Sender);
+  void ButtonHTMLClick(QObject* Sender);
+
+  // The viewer that the laboratory button shows; it belongs to the application.
+  void SetLaboratoryViewer(TFormHTML* viewer) { laboratoryViewer_ = viewer; }
+  // Replaces the error box, for tests that must not wait for a click.
+  void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { presentErrorBox_ = std::move(presenter); }
+  // Shows the window centred on its screen.
+  void ShowCentred();
+
+  // A control by its design name; throws std::out_of_range for an unknown name.
+  QWidget* Control(std::string_view name) const;
+  template <typename Widget>
+  Widget* Control(std::string_view name) const {
+    if (auto* widget = qobject_cast<Widget*>(Control(name))) return widget;
+    throw std::out_of_range("control of another kind: " + std::string(name));
+  }
+  const Simulation& Model() const { return *simulation_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BindEvents();
+  void BindEnterKeys();
+  void ClickRunButton(std::string_view button);
+  void RunHandler(void (Simulation::*handler)());
+  void ShowChangedCharts();
+  void KeepAnchoredControls();
+
+  ControlWidgets controls_;
+  WidgetControls panel_{controls_};
+  std::unique_ptr<Simulation> simulation_;
+  std::vector<std::pair<ChartId, ChartView*>> chartViews_;
+  TFormHTML* laboratoryViewer_ = nullptr;
+  ErrorBoxPresenter presentErrorBox_;
+};
+
+}  // namespace carrierstats

@@ -1,0 +1,82 @@
+#include "material_combo_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace carrierstats {
+
+namespace {
+
+// A key that types text: printable characters without a command modifier.
+bool TypesText(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = event.text();
+  if (text.isEmpty()) return false;
+  for (QChar character : text)
+    if (!character.isPrint()) return false;
+  return true;
+}
+
+}  // namespace
+
+MaterialComboBox::MaterialComboBox(const QStringList& items, int visibleItems, QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setCompleter(nullptr);
+  setInsertPolicy(QComboBox::NoInsert);
+  setMaxVisibleItems(visibleItems);
+  addItems(items);
+  // An editable box starts on its first item; the window starts with none.
+  setCurrentIndex(-1);
+  // Deletions, pastes and other edits of the field; completions are reported
+  // by keyPressEvent, which writes the field in code.
+  connect(lineEdit(), &QLineEdit::textEdited, this, &MaterialComboBox::Changed);
+  // A pick with the mouse or the arrow keys.
+  connect(this, &QComboBox::activated, this, &MaterialComboBox::Changed);
+  // On Enter and focus-out Qt selects the item that equals the text without
+  // regard to case, writes it in the item's case and reports a pick; here the
+  // text stays as typed and only a real pick selects an item.
+  disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
+}
+
+void MaterialComboBox::SetTextQuietly(const QString& text) {
+  const QSignalBlocker blocker(this);
+  setEditText(text);
+}
+
+void MaterialComboBox::keyPressEvent(QKeyEvent* event) {
+  if (!TypesText(*event) || !Complete(event->text())) {
+    QComboBox::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+bool MaterialComboBox::Complete(const QString& typed) {
+  QLineEdit* field = lineEdit();
+  const QString before = field->text();
+  const QString prefix = (field->hasSelectedText() ? before.left(field->selectionStart()) : before) + typed;
+  const int item = FirstItemBeginningWith(prefix);
+  if (item < 0) return false;
+
+  const int previousItem = currentIndex();
+  const QString completed = prefix + itemText(item).mid(prefix.size());
+  {
+    // Selecting the item writes its text in the item's case; the typed case
+    // is put back at once, and the user sees one change only.
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(item);
+    field->setText(completed);
+  }
+  field->setSelection(prefix.size(), completed.size() - prefix.size());
+  if (completed != before || item != previousItem) emit Changed();
+  return true;
+}
+
+int MaterialComboBox::FirstItemBeginningWith(const QString& prefix) const {
+  for (int item = 0; item < count(); ++item)
+    if (itemText(item).startsWith(prefix, Qt::CaseInsensitive)) return item;
+  return -1;
+}
+
+}  // namespace carrierstats

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+class QKeyEvent;
+
+namespace carrierstats {
+
+// The editable material chooser. A typed character completes the text to the
+// first item (in list order) that begins, without regard to case, with the
+// text before the selection plus that character; the typed part keeps the
+// case it was typed in and the completed rest is selected, so that the next
+// character replaces it. Qt's own completer differs in three details (two
+// change signals per key, the item's case forced on Enter and focus-out, the
+// whole text used for the lookup), so this box has none and completes here.
+class MaterialComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  MaterialComboBox(const QStringList& items, int visibleItems, QWidget* parent);
+
+  // Writes the edit field without counting as a change by the user.
+  void SetTextQuietly(const QString& text);
+
+ signals:
+  // Once after every change the user makes to the text, and on every pick
+  // from the list.
+  void Changed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Completes the text for one typed character; false when no item begins
+  // with it, and the character must be inserted as typed.
+  bool Complete(const QString& typed);
+  int FirstItemBeginningWith(const QString& prefix) const;
+};
+
+}  // namespace carrierstats

@@ -1,0 +1,135 @@
+#include "window_builder.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <vector>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <QTabWidget>
+
+#include "chart_layout.h"
+#include "chart_view.h"
+#include "material_combo_box.h"
+#include "picture_files.h"
+#include "window_font.h"
+#include "window_layout.h"
+
+namespace carrierstats {
+
+namespace {
+
+constexpr int kVisibleMaterialItems = 8;
+// The hole page's nested page control opens on its second page; the first is
+// a copy of the Fermi–Dirac page that the window never shows.
+constexpr std::string_view kNestedPageControl = "PageControl2";
+constexpr std::string_view kNestedActivePage = "TabSheetHoleConcentrationDistribution";
+
+QString TextOf(const ControlLayout& control) { return QString::fromUtf8(control.text); }
+
+const ChartLayout& ChartLayoutNamed(std::string_view name) {
+  for (const ChartLayout& chart : MainWindowCharts())
+    if (chart.name == name) return chart;
+  throw std::out_of_range("no chart layout named " + std::string(name));
+}
+
+QWidget* MakeLabel(const ControlLayout& control, QWidget* parent) {
+  auto* label = new QLabel(TextOf(control), parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QWidget* MakeMaterialComboBox(QWidget* parent) {
+  QStringList items;
+  for (std::string_view item : MaterialListItems()) items << QString::fromUtf8(item);
+  return new MaterialComboBox(items, kVisibleMaterialItems, parent);
+}
+
+QWidget* MakePicture(const ControlLayout& control, QWidget* parent) {
+  auto* picture = new QSvgWidget(QString::fromLatin1(PictureResourcePath(control.name)), parent);
+  // The drawings are black on an opaque white ground, whatever the file leaves transparent.
+  QPalette palette = picture->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  picture->setPalette(palette);
+  picture->setAutoFillBackground(true);
+  return picture;
+}
+
+QWidget* MakeWidget(const ControlLayout& control, QWidget* parent) {
+  switch (control.kind) {
+    case ControlKind::Label:
+      return MakeLabel(control, parent);
+    case ControlKind::Edit:
+      return new QLineEdit(TextOf(control), parent);
+    case ControlKind::Button:
+      return new QPushButton(TextOf(control), parent);
+    case ControlKind::ComboBox:
+      return MakeMaterialComboBox(parent);
+    case ControlKind::Picture:
+      return MakePicture(control, parent);
+    case ControlKind::PageControl:
+      return new QTabWidget(parent);
+    case ControlKind::TabSheet: {
+      auto* page = new QWidget;
+      qobject_cast<QTabWidget*>(parent)->addTab(page, TextOf(control));
+      return page;
+    }
+    case ControlKind::Chart:
+      return new ChartView(ChartLayoutNamed(control.name), parent);
+  }
+  throw std::logic_error("unknown control kind");
+}
+
+void PlaceWidget(const ControlLayout& control, QWidget* widget) {
+  if (control.kind == ControlKind::TabSheet) return;  // the page control places its pages
+  if (control.kind == ControlKind::Label) {
+    widget->move(control.left, control.top);
+    widget->adjustSize();  // a label sizes itself to its text
+    return;
+  }
+  widget->setGeometry(control.left, control.top, control.width, control.height);
+}
+
+// The focus moves through a parent's controls in their tab order and enters a
+// container right after the container itself, as the layout numbers them.
+void AppendFocusChain(std::string_view parent, const ControlWidgets& widgets, std::vector<QWidget*>& chain) {
+  std::vector<const ControlLayout*> children;
+  for (const ControlLayout& control : MainWindowControls())
+    if (control.parent == parent) children.push_back(&control);
+  auto sortKey = [](const ControlLayout* control) { return control->tabOrder == NoTabStop ? INT_MAX : control->tabOrder; };
+  std::ranges::stable_sort(children, {}, sortKey);
+  for (const ControlLayout* child : children) {
+    if (child->tabOrder != NoTabStop) chain.push_back(widgets.find(child->name)->second);
+    AppendFocusChain(child->name, widgets, chain);
+  }
+}
+
+}  // namespace
+
+ControlWidgets BuildMainWindowControls(QWidget* window) {
+  ControlWidgets widgets;
+  for (const ControlLayout& control : MainWindowControls()) {
+    QWidget* parent = control.parent.empty() ? window : widgets.at(std::string(control.parent));
+    QWidget* widget = MakeWidget(control, parent);
+    widget->setObjectName(QString::fromUtf8(control.name));
+    if (control.fontHeight > 0) {
+      QFont font = widget->font();
+      font.setPixelSize(control.fontHeight);
+      widget->setFont(font);
+    }
+    PlaceWidget(control, widget);
+    widgets.emplace(control.name, widget);
+  }
+  auto* nested = qobject_cast<QTabWidget*>(widgets.at(std::string(kNestedPageControl)));
+  nested->setCurrentWidget(widgets.at(std::string(kNestedActivePage)));
+
+  std::vector<QWidget*> chain;
+  AppendFocusChain("", widgets, chain);
+  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  return widgets;
+}
+
+}  // namespace carrierstats
