@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "HTML.h"
+#include "error_box.h"
+#include "main_window.h"
+
+namespace carrierstats {
+
+// The program's two windows. The viewer is declared last so that it, and its
+// web view, go first, while the application object still exists.
+struct ProgramWindows {
+  std::unique_ptr<TForm1> mainWindow;
+  std::unique_ptr<TFormHTML> viewer;
+};
+
+// Creates the main window (which runs the simulation's start-up), then the
+// viewer, hidden, then shows the main window centred on the screen.
+ProgramWindows OpenProgramWindows();
+
+// Runs the program's start-up and event loop inside the start-up guard: an
+// exception is shown in the error box with its message, any other thrown
+// value with an empty text, and the program ends. The exit status is 0 in
+// every case.
+int RunGuarded(const std::function<void()>& startUpAndRun, const ErrorBoxPresenter& presentErrorBox);
+
+}  // namespace carrierstats

@@ -1,0 +1,62 @@
+// Start-up: the two windows as the program opens them, and the guard that
+// shows a start-up error and still ends with status 0.
+#include <stdexcept>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "start_up.h"
+#include "web_engine_process.h"
+
+using namespace carrierstats;
+
+class StartUpTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void mainWindowShownCentredViewerHidden();
+  void guardShowsWhatWasThrown_data();
+  void guardShowsWhatWasThrown();
+};
+
+void StartUpTest::mainWindowShownCentredViewerHidden() {
+  const ProgramWindows windows = OpenProgramWindows();
+  QVERIFY(windows.mainWindow->isVisible());
+  QVERIFY(!windows.viewer->isVisible());
+  const QPoint screenCentre = windows.mainWindow->screen()->availableGeometry().center();
+  // Half a pixel of rounding either way when the sizes differ in parity.
+  QVERIFY((windows.mainWindow->frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+}
+
+void StartUpTest::guardShowsWhatWasThrown_data() {
+  QTest::addColumn<int>("thrown");  // 0 nothing, 1 an exception, 2 another value
+  QTest::addColumn<QStringList>("boxes");
+  QTest::newRow("nothing thrown") << 0 << QStringList{};
+  QTest::newRow("exception with a message") << 1 << QStringList{"viewer missing."};
+  QTest::newRow("a value that is no exception") << 2 << QStringList{""};
+}
+
+void StartUpTest::guardShowsWhatWasThrown() {
+  QFETCH(int, thrown);
+  QFETCH(QStringList, boxes);
+  QStringList shown;
+  const int status = RunGuarded(
+      [thrown] {
+        if (thrown == 1) throw std::runtime_error("viewer missing");
+        if (thrown == 2) throw 42;
+      },
+      [&shown](const QString& text) { shown << text; });
+  QCOMPARE(status, 0);
+  QCOMPARE(shown, boxes);
+}
+
+int main(int argc, char* argv[]) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PrepareWebEngineForProcess();
+  QApplication application(argc, argv);
+  StartUpTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "start_up_test.moc"
