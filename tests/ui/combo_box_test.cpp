@@ -1,0 +1,136 @@
+// The material chooser key by key: completion, the case typed, Backspace,
+// Enter and focus-out, picks from the list, and one change handler per change.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "main_window.h"
+#include "material_combo_box.h"
+#include "window_test_support.h"
+
+using namespace carrierstats;
+
+namespace {
+
+// The window with every text its change handler has seen.
+struct WindowWithSeenTexts {
+  TForm1 window;
+  MaterialComboBox* comboBox = window.Control<MaterialComboBox>("ComboBoxName");
+  QStringList seen;
+
+  WindowWithSeenTexts() {
+    // Connected after the window's own handler, so it sees what the handler saw.
+    QObject::connect(comboBox, &MaterialComboBox::Changed, [this] { seen << comboBox->currentText(); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    comboBox->setFocus();
+    comboBox->lineEdit()->clear();
+  }
+  QString Text() const { return comboBox->lineEdit()->text(); }
+  QString Selected() const { return comboBox->lineEdit()->selectedText(); }
+};
+
+}  // namespace
+
+class ComboBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void typing_data();
+  void typing();
+  void backspaceRemovesSelectedRestThenCharacters();
+  void typedCaseSurvivesEnterAndFocusOut();
+  void pickFromListRunsHandler();
+  void settingTextInCodeRunsNoHandler();
+};
+
+void ComboBoxTest::typing_data() {
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("selected");
+  QTest::addColumn<QStringList>("seen");
+  QTest::addColumn<QString>("material");  // the material the next run uses
+
+  QTest::newRow("G completes to the first G item") << "G" << "Ge" << "e" << QStringList{"Ge"} << "Ge";
+  QTest::newRow("Ga looks up the text before the selection")
+      << "Ga" << "GaAs" << "As" << QStringList{"Ge", "GaAs"} << "GaAs";
+  QTest::newRow("lower case kept as typed") << "g" << "ge" << "e" << QStringList{"ge"} << "Si";
+  QTest::newRow("no item begins with it") << "AlN" << "AlN" << "" << QStringList{"A", "Al", "AlN"} << "AlN";
+  QTest::newRow("whole item typed") << "InSb" << "InSb" << "" << QStringList{"InP", "InSb"} << "InSb";
+  // A key typed over an equal completed rest changes neither text nor item:
+  // no change to report (I completes to InP, n leaves it so).
+  QTest::newRow("typed over an equal completion") << "Si" << "Si" << "" << QStringList{"Si"} << "Si";
+  QTest::newRow("beyond an item") << "GaAsX" << "GaAsX" << "" << QStringList{"Ge", "GaAs", "GaAsX"} << "GaAs";
+}
+
+void ComboBoxTest::typing() {
+  QFETCH(QString, keys);
+  QFETCH(QString, text);
+  QFETCH(QString, selected);
+  QFETCH(QStringList, seen);
+  QFETCH(QString, material);
+  WindowWithSeenTexts subject;
+  QTest::keyClicks(subject.comboBox, keys);
+  QCOMPARE(subject.Text(), text);
+  QCOMPARE(subject.Selected(), selected);
+  QCOMPARE(subject.seen, seen);
+  QCOMPARE(QString::fromStdString(subject.window.Model().MaterialName()), material);
+}
+
+void ComboBoxTest::backspaceRemovesSelectedRestThenCharacters() {
+  WindowWithSeenTexts subject;
+  QTest::keyClicks(subject.comboBox, "Ga");
+  QTest::keyClick(subject.comboBox, Qt::Key_Backspace);
+  QCOMPARE(subject.Text(), QString("Ga"));
+  QTest::keyClick(subject.comboBox, Qt::Key_Backspace);
+  QCOMPARE(subject.Text(), QString("G"));
+  QCOMPARE(subject.seen, QStringList({"Ge", "GaAs", "Ga", "G"}));
+}
+
+void ComboBoxTest::typedCaseSurvivesEnterAndFocusOut() {
+  WindowWithSeenTexts subject;
+  QTest::keyClicks(subject.comboBox, "ge");
+  QCOMPARE(subject.Text(), QString("ge"));
+  QTest::keyClick(subject.comboBox, Qt::Key_Return);
+  QCOMPARE(subject.Text(), QString("ge"));
+  subject.window.Control("EditAbsoluteTemperature")->setFocus();
+  QApplication::processEvents();
+  QCOMPARE(subject.Text(), QString("ge"));
+  QCOMPARE(subject.seen, QStringList{"ge"});
+  QCOMPARE(subject.comboBox->count(), 12);  // Enter adds no item
+}
+
+void ComboBoxTest::pickFromListRunsHandler() {
+  WindowWithSeenTexts subject;
+  subject.comboBox->showPopup();
+  QAbstractItemView* list = subject.comboBox->view();
+  QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+  const QRect gaAs = list->visualRect(list->model()->index(3, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, gaAs.center());
+  QCOMPARE(subject.Text(), QString("GaAs"));
+  QCOMPARE(subject.seen, QStringList{"GaAs"});
+  QCOMPARE(QString::fromStdString(subject.window.Model().MaterialName()), QString("GaAs"));
+}
+
+// The start-up text "Si" is written in code; leaving the box without typing
+// neither selects an item nor runs the handler.
+void ComboBoxTest::settingTextInCodeRunsNoHandler() {
+  WindowWithSeenTexts subject;
+  subject.comboBox->SetTextQuietly("Ge");
+  subject.window.Control("EditAbsoluteTemperature")->setFocus();
+  QApplication::processEvents();
+  QCOMPARE(subject.Text(), QString("Ge"));
+  QVERIFY(subject.seen.isEmpty());
+  QCOMPARE(subject.comboBox->currentIndex(), -1);
+}
+
+int main(int argc, char* argv[]) {
+  UseOffscreenPlatformUnlessSet();
+  QApplication application(argc, argv);
+  ComboBoxTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "combo_box_test.moc"

@@ -1,0 +1,81 @@
+// Renders every page of the window after a run into PNG files in the build
+// tree, for a person to look at: overlaps, cut texts, missing glyphs.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "main_window.h"
+#include "window_test_support.h"
+
+using namespace carrierstats;
+
+class PagePicturesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void renderEveryPageAfterRun_data();
+  void renderEveryPageAfterRun();
+};
+
+void PagePicturesTest::renderEveryPageAfterRun_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QStringList>("actions");
+  QTest::addColumn<QString>("file");
+  QTest::newRow("start-up") << "TabSheetFermiDiracDistributionFunction" << QStringList{} << "start-up.png";
+  QTest::newRow("Fermi–Dirac")
+      << "TabSheetFermiDiracDistributionFunction"
+      << QStringList{"text EditAbsoluteTemperature 600", "click ButtonFermiDiracDistributionSimulation"}
+      << "fermi-dirac.png";
+  QTest::newRow("electron") << "TabSheetElectronConcentratinDistribution"
+                            << QStringList{"text EditFermiLevelECD 0.9",
+                                           "click ButtonElectronConcentrationDistributionSimulation"}
+                            << "electron.png";
+  QTest::newRow("electron close-up") << "TabSheetElectronConcentratinDistribution"
+                                     << QStringList{"text EditFermiLevelECD 0.9",
+                                                    "click ButtonElectronConcentrationDistributionSimulation",
+                                                    "click ButtonShowElectronConcentrationInEC"}
+                                     << "electron-close-up.png";
+  QTest::newRow("hole") << "TabSheetHoleConcentration"
+                        << QStringList{"text ComboBoxName GaAs", "text EditFermiLevelHCD 0.2",
+                                       "click ButtonHoleConcentrationDistributionSimulation"}
+                        << "hole.png";
+  QTest::newRow("hole close-up") << "TabSheetHoleConcentration"
+                                 << QStringList{"text EditFermiLevelHCD 0.2",
+                                                "click ButtonHoleConcentrationDistributionSimulation",
+                                                "click ButtonShowHoleConcentrationInEV"}
+                                 << "hole-close-up.png";
+}
+
+void PagePicturesTest::renderEveryPageAfterRun() {
+  QFETCH(QString, page);
+  QFETCH(QStringList, actions);
+  QFETCH(QString, file);
+  TForm1 window;
+  window.SetErrorBoxPresenter([](const QString& text) { QFAIL(qPrintable(text)); });
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (const QString& action : actions) PerformInWindow(window, action);
+  window.Control<QTabWidget>("PageControl1")->setCurrentWidget(window.Control(page.toStdString()));
+  window.Control<QPushButton>("ButtonHTML")->setFocus();  // no focus frame inside the picture
+
+  const QImage picture = window.grab().toImage();
+  QCOMPARE(picture.size() / picture.devicePixelRatio(), QSize(1087, 725));
+  QVERIFY(QDir().mkpath(PAGE_PICTURES_DIRECTORY));
+  const QString path = QDir(PAGE_PICTURES_DIRECTORY).filePath(file);
+  QVERIFY2(picture.save(path), qPrintable(path));
+  qInfo("%s", qPrintable(path));
+}
+
+int main(int argc, char* argv[]) {
+  UseOffscreenPlatformUnlessSet();
+  QApplication application(argc, argv);
+  PagePicturesTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "page_pictures_test.moc"

@@ -1,0 +1,129 @@
+#include "window_test_support.h"
+
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QXYSeries>
+
+#include "chart_view.h"
+#include "window_layout.h"
+
+namespace carrierstats {
+
+namespace {
+
+struct Action {
+  QString verb;
+  QString control;
+  QString value;
+};
+
+Action Parse(const QString& action) {
+  const int first = action.indexOf(' ');
+  const int second = action.indexOf(' ', first + 1);
+  if (second < 0) return {action.left(first), action.mid(first + 1), {}};
+  return {action.left(first), action.mid(first + 1, second - first - 1), action.mid(second + 1)};
+}
+
+// Typing replaces the selection, so the whole old text goes with the first key.
+void TypeOver(QWidget* target, QLineEdit* field, const QString& text) {
+  target->setFocus();
+  field->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(target, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(target, text);
+}
+
+// A user brings a button's page to the front before clicking it; the copy
+// page's button is never shown, so only code can press it.
+void ClickLikeUser(TForm1& window, QAbstractButton* button) {
+  auto* pages = window.Control<QTabWidget>("PageControl1");
+  for (int page = 0; page < pages->count(); ++page)
+    if (pages->widget(page)->isAncestorOf(button)) pages->setCurrentIndex(page);
+  if (button->isVisible())
+    QTest::mouseClick(button, Qt::LeftButton);
+  else
+    button->click();
+}
+
+QList<QPointF> DrawnPoints(const ChartView* view, int seriesIndex) {
+  const QList<QAbstractSeries*> series = view->findChild<QChartView*>()->chart()->series();
+  return static_cast<const QXYSeries*>(series.at(seriesIndex))->points();
+}
+
+}  // namespace
+
+QString ShownText(const QWidget* widget) {
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+  if (auto* comboBox = qobject_cast<const QComboBox*>(widget)) return comboBox->lineEdit()->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  return {};
+}
+
+void PerformInWindow(TForm1& window, const QString& action) {
+  const Action parsed = Parse(action);
+  const std::string control = parsed.control.toStdString();
+  if (parsed.verb == "click") {
+    ClickLikeUser(window, window.Control<QAbstractButton>(control));
+  } else if (auto* comboBox = qobject_cast<QComboBox*>(window.Control(control))) {
+    TypeOver(comboBox, comboBox->lineEdit(), parsed.value);
+  } else {
+    auto* edit = window.Control<QLineEdit>(control);
+    TypeOver(edit, edit, parsed.value);
+  }
+}
+
+void PerformInReplay(ReplaySession& session, const QString& action) {
+  const Action parsed = Parse(action);
+  const bool known = parsed.verb == "click" ? session.Click(parsed.control.toStdString())
+                                            : session.TypeText(parsed.control.toStdString(), parsed.value.toStdString());
+  QVERIFY2(known, qPrintable(action));
+}
+
+void CompareWithReplay(const TForm1& window, const ReplaySession& session) {
+  for (const ControlLayout& control : MainWindowControls()) {
+    const std::string name(control.name);
+    switch (control.kind) {
+      case ControlKind::Button:
+        QCOMPARE(window.Control(name)->isEnabled(), session.Controls().IsEnabled(name));
+        [[fallthrough]];
+      case ControlKind::Label:
+      case ControlKind::Edit:
+      case ControlKind::ComboBox:
+        QVERIFY2(ShownText(window.Control(name)) == QString::fromStdString(session.Controls().Text(name)),
+                 qPrintable(QString::fromStdString(name) + ": " + ShownText(window.Control(name))));
+        break;
+      default:
+        break;
+    }
+  }
+  for (const ChartLayout& chart : MainWindowCharts()) {
+    const auto* view = window.Control<ChartView>(chart.name);
+    const ChartModel& expected = session.Model().Chart(chart.id);
+    for (int series = 0; series < expected.SeriesCount(); ++series) {
+      const QList<QPointF> drawn = DrawnPoints(view, series);
+      const std::vector<ChartPoint>& points = expected.Series(series).Points();
+      QVERIFY2(drawn.size() == static_cast<qsizetype>(points.size()),
+               qPrintable(QString("%1 series %2: %3 points drawn, %4 expected")
+                              .arg(QString::fromUtf8(chart.name)).arg(series).arg(drawn.size()).arg(points.size())));
+      // Exactly the stored doubles: Qt's own comparisons of reals are fuzzy.
+      for (size_t point = 0; point < points.size(); ++point) {
+        if (drawn[point].x() != points[point].x || drawn[point].y() != points[point].y)
+          QFAIL(qPrintable(QString("%1 series %2 point %3 differs").arg(QString::fromUtf8(chart.name)).arg(series).arg(point)));
+      }
+    }
+  }
+}
+
+void UseOffscreenPlatformUnlessSet() {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+}  // namespace carrierstats

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "main_window.h"
+#include "replay_session.h"
+
+namespace carrierstats {
+
+// The text a control shows, read from the widget itself.
+QString ShownText(const QWidget* widget);
+
+// Performs one action of the replay script language ("text CONTROL VALUE",
+// "click BUTTON") in the window the way a user would: the text is typed over
+// the whole old one, the button is clicked with the mouse.
+void PerformInWindow(TForm1& window, const QString& action);
+// The same action on a headless replay session.
+void PerformInReplay(ReplaySession& session, const QString& action);
+
+// Fails the current test where a control's text or enabled state, or a chart's
+// drawn series, differs between the window and the replay session.
+void CompareWithReplay(const TForm1& window, const ReplaySession& session);
+
+// Sets QT_QPA_PLATFORM to offscreen unless the caller chose a platform.
+void UseOffscreenPlatformUnlessSet();
+
+}  // namespace carrierstats
