@@ -1,9 +1,21 @@
 # make run   install what is missing, build, start the program
-# make test  install what is missing, build, run every test
+# make test  install what is missing, build, run every test; then the core,
+#            the replay tool and their tests again with sanitizers, and each
+#            fuzz target for a few seconds
+# make fuzz  run each fuzz target for FUZZ_SECONDS (more libFuzzer options in
+#            FUZZ_FLAGS); new inputs and findings go to fuzz-corpus-work/
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
+SANITIZE_BUILD_DIR ?= build-sanitize
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS ?=
+FUZZ_TARGETS = real_text replay
+# A sanitizer finding ends the test that made it and fails it.
+SANITIZER_ENVIRONMENT = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+                        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps configure build run test bench
+.PHONY: all deps configure build run test bench sanitize-test fuzz-build fuzz-test fuzz
 
 all: build
 
@@ -21,6 +33,28 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
+	$(MAKE) sanitize-test
+	$(MAKE) fuzz-test
+
+sanitize-test: deps
+	cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCARRIERSTATS_WITH_QT=OFF -DCARRIERSTATS_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD_DIR)
+	$(SANITIZER_ENVIRONMENT) ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure
+
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCARRIERSTATS_WITH_QT=OFF -DCARRIERSTATS_FUZZ=ON
+	cmake --build $(FUZZ_BUILD_DIR)
+
+fuzz-test: fuzz-build
+	$(SANITIZER_ENVIRONMENT) ctest --test-dir $(FUZZ_BUILD_DIR) --output-on-failure
+
+fuzz: fuzz-build
+	for target in $(FUZZ_TARGETS); do \
+	  mkdir -p fuzz-corpus-work/$$target && \
+	  $(SANITIZER_ENVIRONMENT) $(FUZZ_BUILD_DIR)/tests/fuzz/carrierstats_fuzz_$$target -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) \
+	    -dict=tests/fuzz/$$target.dict -print_final_stats=1 -artifact_prefix=fuzz-corpus-work/$$target- \
+	    fuzz-corpus-work/$$target tests/fuzz/corpus/$$target || exit 1; \
+	done
 
 bench: build
 	$(BUILD_DIR)/bench/carrierstats-bench
