@@ -15,7 +15,7 @@ std::optional<std::string> NumberWithoutSurroundingSpaces(std::string_view text)
 
 // From this magnitude on, an extended value rounds to an infinite double: the
 // largest double plus half its last place (the tie goes to the even 2^1024).
-inline constexpr long double kFirstOverflowingMagnitude = 0x1.fffffffffffffcp1023L;
+inline constexpr long double kFirstOverflowingMagnitude = 0x1.fffffffffffff8p1023L;
 
 // What the program must make of a typed text when it stores it in a double
 // field: the double, or the error box text (the conversion error with the
