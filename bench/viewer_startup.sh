@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up cost of the viewer window: time from launch to the first paint of
-# the main window, and resident memory one second later (the process alone
+# the main window, time spent creating the viewer, and resident memory one
+# second later (the process alone
 # and with the processes it started), median of RUNS launches for each way
 # of starting. A timing script, not a test: it checks nothing.
 #
@@ -31,10 +32,12 @@ for ((i = 0; i < runs; i++)); do
   done
 done
 
-printf '%-18s %10s %10s %10s   (%s, median of %d)\n' variant paint_ms self_MB tree_MB "$platform" "$runs"
+printf '%-18s %10s %10s %10s %10s   (%s, median of %d)\n' variant paint_ms viewer_ms self_MB tree_MB "$platform" "$runs"
 for variant in "${variants[@]}"; do
   paint=$(printf '%s' "${results[$variant]}" | field first_paint_ms | median)
+  viewer=$(printf '%s' "${results[$variant]}" | field viewer_ms | median)
   self=$(printf '%s' "${results[$variant]}" | field rss_self_kb | median)
   tree=$(printf '%s' "${results[$variant]}" | field rss_tree_kb | median)
-  awk -v v="$variant" -v p="$paint" -v s="$self" -v t="$tree" 'BEGIN { printf "%-18s %10.1f %10.1f %10.1f\n", v, p, s / 1024, t / 1024 }'
+  awk -v v="$variant" -v p="$paint" -v c="$viewer" -v s="$self" -v t="$tree" \
+    'BEGIN { printf "%-18s %10.1f %10.2f %10.1f %10.1f\n", v, p, c, s / 1024, t / 1024 }'
 done

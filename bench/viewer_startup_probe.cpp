@@ -1,7 +1,8 @@
 // Start-up probe for bench/viewer_startup.sh: starts like the program (web
 // engine prepared, then the application), shows a plain main window and
 // reports, on its first paint, the time since the launch and, a moment
-// later, the memory of the process and of the processes it started.
+// later, the time spent creating the viewer and the memory of the process
+// and of the processes it started.
 //
 // Usage: viewer_startup_probe none|viewer|viewer-with-page LAUNCH_TIME_NS
 //   none              no viewer window
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTimer>
 #include <QWebEngineView>
 #include <QWidget>
@@ -60,17 +62,23 @@ long long TreeResidentKb(const QString& pid) {
 
 class MainWindowStandIn : public QWidget {
  public:
-  explicit MainWindowStandIn(long long launchNs) : launchNs_(launchNs) { resize(1087, 725); }
+  // Like the real main window it has buttons, so the style's set-up (about
+  // 25 ms under X) is paid here and not charged to the viewer.
+  explicit MainWindowStandIn(long long launchNs) : launchNs_(launchNs) {
+    resize(1087, 725);
+    new QPushButton(QStringLiteral("計算"), this);
+  }
+  void SetViewerMs(double viewerMs) { viewerMs_ = viewerMs; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     if (painted_) return;
     painted_ = true;
     const double firstPaintMs = static_cast<double>(NowNs() - launchNs_) / 1e6;
-    QTimer::singleShot(kSettleMs, [firstPaintMs] {
+    QTimer::singleShot(kSettleMs, [firstPaintMs, viewerMs = viewerMs_] {
       const QString self = QString::number(QCoreApplication::applicationPid());
-      std::printf("first_paint_ms=%.1f rss_self_kb=%lld rss_tree_kb=%lld\n", firstPaintMs, ResidentKb(self),
-                  TreeResidentKb(self));
+      std::printf("first_paint_ms=%.1f viewer_ms=%.2f rss_self_kb=%lld rss_tree_kb=%lld\n", firstPaintMs, viewerMs,
+                  ResidentKb(self), TreeResidentKb(self));
       std::fflush(stdout);
       QCoreApplication::quit();
     });
@@ -78,6 +86,7 @@ class MainWindowStandIn : public QWidget {
 
  private:
   long long launchNs_;
+  double viewerMs_ = 0;  // time spent creating the viewer, ms
   bool painted_ = false;
 };
 
@@ -92,10 +101,13 @@ int main(int argc, char** argv) {
   const long long launchNs = std::atoll(argv[2]);
   carrierstats::PrepareWebEngineForProcess();
   QApplication application(argc, argv);
+  // The program creates its main window first, then the viewer.
   MainWindowStandIn mainWindow(launchNs);
+  const long long viewerStartNs = NowNs();
   std::unique_ptr<carrierstats::TFormHTML> viewer;
   if (std::strcmp(variant, "none") != 0) viewer = std::make_unique<carrierstats::TFormHTML>();
   if (std::strcmp(variant, "viewer-with-page") == 0) viewer->CppWebBrowserHelp->page();
+  mainWindow.SetViewerMs(static_cast<double>(NowNs() - viewerStartNs) / 1e6);
   mainWindow.show();
   const int status = application.exec();
   viewer.reset();
