@@ -1,0 +1,625 @@
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
+#include <QValueAxis>
+
+#include "axis_scale.h"
+#include "chart_layout.h"
+#include "chart_model.h"
+#include "chart_readout.h"
+#include "chart_view.h"
+
+using namespace carrierstats;
+
+namespace {
+
+// The sizes the main window gives these charts, so that label steps are
+// chosen for the room they really have.
+constexpr QSize kFermiDiracChartSize(713, 633);
+constexpr QSize kBandOccupationChartSize(177, 585);
+constexpr QSize kDensityChartSize(288, 585);
+
+QSize SizeOf(ChartId id) {
+  switch (id) {
+    case ChartId::ChartFD:
+    case ChartId::Chart1: return kFermiDiracChartSize;
+    case ChartId::ChartFermiDiracDistributionFunctionECD:
+    case ChartId::ChartFermiDiracDistributionFunctionHCD: return kBandOccupationChartSize;
+    default: return kDensityChartSize;
+  }
+}
+
+// A chart at its window size, shown and laid out.
+struct ShownChart {
+  explicit ShownChart(ChartId id) : view(LayoutOf(id)) {
+    view.resize(SizeOf(id));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+  }
+  QChartView* chartView() const { return view.findChild<QChartView*>(); }
+  QChart* chart() const { return chartView()->chart(); }
+  QLineSeries* series(int index) const { return static_cast<QLineSeries*>(chart()->series().at(index)); }
+  // The bottom axis in view: the density charts keep a hidden logarithmic one.
+  QAbstractAxis* bottomAxis() const {
+    QAbstractAxis* shownAxis = nullptr;
+    for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) {
+      if (axis->isVisible()) {
+        if (shownAxis) qFatal("two bottom axes in view");
+        shownAxis = axis;
+      }
+    }
+    return shownAxis;
+  }
+  QValueAxis* leftAxis() const { return qobject_cast<QValueAxis*>(chart()->axes(Qt::Vertical).at(0)); }
+  QValueAxis* linearBottomAxis() const { return qobject_cast<QValueAxis*>(bottomAxis()); }
+
+  static QString Spaced(QString text) { return text.replace(QChar(0xA0), u' '); }
+
+  // An axis title as drawn, non-breaking spaces read as spaces.
+  QString DrawnTitle(Qt::Orientation orientation) const {
+    const QString title = Spaced((orientation == Qt::Horizontal ? bottomAxis() : leftAxis())->titleText()).simplified();
+    for (QGraphicsItem* item : chart()->scene()->items()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (text && text->isVisible() && Spaced(text->toPlainText()).simplified() == title) return Spaced(text->toPlainText());
+    }
+    return {};
+  }
+
+  // The labels the chart draws along one axis, as a reader sees them: left
+  // to right, or bottom to top.
+  QStringList DrawnLabels(Qt::Orientation orientation) const {
+    // Axes lay out their labels from the event loop and drop old ones there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const QRectF area = chart()->mapRectToScene(chart()->plotArea());
+    QList<QPair<double, QString>> labels;
+    for (QGraphicsItem* item : chart()->scene()->items()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+      const QPointF centre = text->sceneBoundingRect().center();
+      const QString label = text->toPlainText();
+      if (Spaced(label) == DrawnTitle(Qt::Horizontal) || Spaced(label) == DrawnTitle(Qt::Vertical)) continue;
+      if (orientation == Qt::Horizontal && centre.y() > area.bottom() && area.left() - 1 <= centre.x() && centre.x() <= area.right() + 1)
+        labels.append({centre.x(), label});
+      if (orientation == Qt::Vertical && centre.x() < area.left() && area.top() - 1 <= centre.y() && centre.y() <= area.bottom() + 1)
+        labels.append({-centre.y(), label});
+    }
+    std::sort(labels.begin(), labels.end());
+    QStringList texts;
+    for (const auto& label : labels) texts << label.second;
+    return texts;
+  }
+
+  // The viewport position where the chart draws a point.
+  QPoint ScreenPositionOf(const ChartPoint& point, int seriesIndex) const {
+    const QPointF scene = chart()->mapToScene(chart()->mapToPosition(QPointF(point.x, point.y), series(seriesIndex)));
+    return chartView()->mapFromScene(scene);
+  }
+  void MoveMouse(QPoint position) {
+    QWidget* viewport = chartView()->viewport();
+    QMouseEvent move(QEvent::MouseMove, position, viewport->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+  }
+
+  ChartView view;
+};
+
+QList<QPointF> PointsOf(const ChartSeries& series) {
+  QList<QPointF> points;
+  for (const ChartPoint& point : series.Points()) points.append(QPointF(point.x, point.y));
+  return points;
+}
+
+// A concentration-like model: series 0 runs through the valence band with a
+// zero at the band edge, series 1 holds a conduction-band branch fed out of
+// order, series 2 the two-point Fermi-level marker, series 3 stays empty.
+ChartModel DensityModel() {
+  ChartModel model(4);
+  for (double energy = -2; energy <= 0; energy += 0.5) model.Append(0, std::exp(energy) * 1e19 * -energy, energy);
+  model.Append(1, 3e20, 1.5);
+  model.Append(1, 1e20, 1.2);  // goes before the point above: x is smaller
+  model.Append(1, 2e21, 1.3);
+  model.Append(2, 4e19, 0.5);
+  model.Append(2, 0, 0.5);
+  return model;
+}
+
+std::uint64_t BitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+}  // namespace
+
+class ChartViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void takesItsSettingsFromTheLayout() {
+    for (const ChartLayout& layout : MainWindowCharts()) {
+      ChartView view(layout);
+      const QChart* chart = view.findChild<QChartView*>()->chart();
+      QCOMPARE(view.objectName(), QString::fromUtf8(layout.name));
+      QVERIFY(!chart->legend()->isVisible());
+      QVERIFY(!chart->isPlotAreaBackgroundVisible());
+      QCOMPARE(chart->title(), QString::fromUtf8(layout.title));
+      QCOMPARE(chart->series().size(), static_cast<qsizetype>(layout.series.size()));
+    }
+  }
+
+  // Titles are drawn as rich text, where a run of spaces would shrink to one.
+  void axisTitlesAsWritten_data() {
+    QTest::addColumn<int>("chart");
+    QTest::newRow("f(E)") << int(ChartId::ChartFD);
+    QTest::newRow("n(E), two spaces before [") << int(ChartId::ChartElectronConcentrationDistributionECD);
+  }
+  void axisTitlesAsWritten() {
+    QFETCH(int, chart);
+    ShownChart shown(static_cast<ChartId>(chart));
+    QCOMPARE(shown.DrawnTitle(Qt::Horizontal), QString::fromUtf8(LayoutOf(static_cast<ChartId>(chart)).bottomAxis.title));
+    QCOMPARE(shown.DrawnTitle(Qt::Vertical), QStringLiteral("エネルギー [eV]"));
+  }
+
+  void seriesColours_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("n(E) 1 blue") << int(ChartId::ChartElectronConcentrationDistributionECD) << 1 << QColor(Qt::blue);
+    QTest::newRow("n(E) 2 black") << int(ChartId::ChartElectronConcentrationDistributionECD) << 2 << QColor(Qt::black);
+    QTest::newRow("n(E) 3 blue") << int(ChartId::ChartElectronConcentrationDistributionECD) << 3 << QColor(Qt::blue);
+    QTest::newRow("p(E) 3 red") << int(ChartId::ChartHoleConcentrationDistributionHCD) << 3 << QColor(Qt::red);
+    QTest::newRow("Z(E) 1 blue") << int(ChartId::ChartDensityOfStatesHCD) << 1 << QColor(Qt::blue);
+  }
+  void seriesColours() {
+    QFETCH(int, chart);
+    QFETCH(int, series);
+    QFETCH(QColor, colour);
+    ShownChart shown(static_cast<ChartId>(chart));
+    QCOMPARE(shown.series(series)->color(), colour);
+    // The automatic series keeps the colour the chart picked, whatever it is.
+    QVERIFY(shown.series(0)->color().isValid());
+  }
+
+  void showModelCopiesThePointsInStoredOrder() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    const ChartModel model = DensityModel();
+    shown.view.ShowModel(model);
+    for (int index = 0; index < model.SeriesCount(); ++index) {
+      QCOMPARE(shown.series(index)->points(), PointsOf(model.Series(index)));
+    }
+    QCOMPARE(shown.series(1)->at(0), QPointF(1e20, 1.2));
+  }
+
+  void unchangedRevisionIsNotRedrawn() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    ChartModel model = DensityModel();
+    shown.view.ShowModel(model);
+    shown.series(0)->clear();  // a redraw would bring the points back
+    shown.view.ShowModel(model);
+    QVERIFY(shown.series(0)->points().isEmpty());
+    model.Append(3, 1, 1);
+    shown.view.ShowModel(model);
+    QCOMPARE(shown.series(0)->points(), PointsOf(model.Series(0)));
+  }
+
+  void automaticAxisFitsAllSeries_data() {
+    QTest::addColumn<QList<QPointF>>("points");  // each point into its own series, at most four
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("spread over series") << QList<QPointF>{{2e19, 0}, {7e20, 1}, {3e18, 2}} << 3e18 << 7e20;
+    QTest::newRow("no points") << QList<QPointF>{} << 0.0 << 1.0;
+    // A marker at x = 0 alone must not give an axis without width.
+    QTest::newRow("all zero") << QList<QPointF>{{0, 0.5}, {0, 0.7}} << 0.0 << 1.0;
+    QTest::newRow("one value") << QList<QPointF>{{5e20, 1}} << 4.5e20 << 5.5e20;
+  }
+  void automaticAxisFitsAllSeries() {
+    QFETCH(QList<QPointF>, points);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    ChartModel model(4);
+    model.Append(0, 1, 1);
+    shown.view.ShowModel(model);  // a range before, so the test sees it change
+    model.Clear(0);
+    for (int index = 0; index < points.size(); ++index) model.Append(index, points[index].x(), points[index].y());
+    shown.view.ShowModel(model);
+    QCOMPARE(shown.linearBottomAxis()->min(), minimum);
+    QCOMPARE(shown.linearBottomAxis()->max(), maximum);
+    QCOMPARE(shown.leftAxis()->min(), -2.0);
+    QCOMPARE(shown.leftAxis()->max(), 5.0);
+  }
+
+  void fixedAxesKeepTheirRange() {
+    ShownChart shown(ChartId::ChartFD);
+    ChartModel model(1);
+    // The Fermi-Dirac page samples from -1 eV on: far outside the fixed axis.
+    for (int index = 0; index <= 800; ++index) {
+      const double energy = -1 + 0.005 * index;
+      model.Append(0, 1 / (1 + std::exp(energy / 0.0259)), energy);
+    }
+    shown.view.ShowModel(model);
+    QCOMPARE(shown.linearBottomAxis()->min(), 0.0);
+    QCOMPARE(shown.linearBottomAxis()->max(), 1.1);
+    QCOMPARE(shown.leftAxis()->min(), -0.5);
+    QCOMPARE(shown.leftAxis()->max(), 0.5);
+  }
+
+  void fixedAxisLabels() {
+    ShownChart shown(ChartId::ChartFD);
+    const QStringList bottom{"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.1"};
+    // 0 must come out as "0.0": a sum of steps from -0.5 writes "-0.0".
+    const QStringList left{"-0.5", "-0.4", "-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3", "0.4", "0.5"};
+    QCOMPARE(shown.DrawnLabels(Qt::Horizontal), bottom);
+    QCOMPARE(shown.DrawnLabels(Qt::Vertical), left);
+  }
+
+  void energyAxisLabelsOfTheBandCharts() {
+    ShownChart shown(ChartId::ChartDensityOfStatesECD);
+    const QStringList labels = shown.DrawnLabels(Qt::Vertical);
+    QVERIFY(labels.size() >= 3);
+    QVERIFY(labels.front().startsWith(u"-2"));
+    QVERIFY(labels.back().startsWith(u"5"));
+    QVERIFY2(!labels.contains(QStringLiteral("-0.0")) && !labels.contains(QStringLiteral("-0")),
+             qPrintable(labels.join(u' ')));
+  }
+
+  void scientificLabels() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    shown.view.ShowModel(DensityModel());
+    QCoreApplication::processEvents();
+    const QStringList labels = shown.DrawnLabels(Qt::Horizontal);
+    // "#.#E+##", whole: a label the axis had to cut short would end in "...".
+    const QRegularExpression pattern(QStringLiteral("^\\d\\.\\dE[+-]\\d\\d$"));
+    QVERIFY(labels.size() >= 2);
+    for (const QString& label : labels) QVERIFY2(pattern.match(label).hasMatch(), qPrintable(label));
+    QCOMPARE(labels.front(), QStringLiteral("0.0E+00"));
+    QCOMPARE(labels.back(), QStringLiteral("2.0E+21"));  // the largest x of the model
+  }
+
+  // The requested step where the labels fit, a wider one where they would overlap.
+  void labelStepsFitTheChart_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<double>("requestedStep");
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("f(E) page, wide") << int(ChartId::ChartFD) << 0.1 << false;
+    QTest::newRow("f(E) beside n(E), 177 px") << int(ChartId::ChartFermiDiracDistributionFunctionECD) << 0.01 << true;
+  }
+  void labelStepsFitTheChart() {
+    QFETCH(int, chart);
+    QFETCH(double, requestedStep);
+    QFETCH(bool, widened);
+    ShownChart shown(static_cast<ChartId>(chart));
+    const QStringList labels = shown.DrawnLabels(Qt::Horizontal);
+    QVERIFY(labels.size() >= 2);
+    const double step = labels[1].toDouble() - labels[0].toDouble();
+    QCOMPARE(step > requestedStep * 1.5, widened);
+    const double multiple = step / requestedStep;
+    QVERIFY2(std::abs(multiple - std::round(multiple)) < 1e-6, "the step must stay a multiple of the requested one");
+    QValueAxis* axis = shown.linearBottomAxis();
+    const QFontMetricsF metrics(axis->labelsFont());
+    const double spacing = step * shown.chart()->plotArea().width() / (axis->max() - axis->min());
+    for (const QString& label : labels) QVERIFY2(spacing > metrics.horizontalAdvance(label), "labels overlap");
+  }
+
+  void labelStepHelpers_data() {
+    QTest::addColumn<double>("requestedStep");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<double>("lengthPixels");
+    QTest::addColumn<double>("labelPixels");
+    QTest::addColumn<double>("step");
+    QTest::newRow("fits as asked") << 0.1 << 1.1 << 600.0 << 40.0 << 0.1;
+    QTest::newRow("widened to 5x") << 0.01 << 1.1 << 120.0 << 40.0 << 0.5;
+    QTest::newRow("free choice, 1-2-5") << 0.0 << 7.0 << 520.0 << 30.0 << 0.5;
+    QTest::newRow("free choice, scientific") << 0.0 << 2.8e21 << 220.0 << 57.0 << 1e21;
+    QTest::newRow("not laid out yet") << 0.01 << 1.1 << 0.0 << 40.0 << 0.01;
+    // A step of 1 on a range of 2.8E+21 would ask the axis for 2.8E+21 labels.
+    QTest::newRow("free choice, not laid out yet") << 0.0 << 2.8e21 << 0.0 << 57.0 << 1e22;
+    QTest::newRow("one label is all that fits") << 0.01 << 1.1 << 30.0 << 40.0 << 2.0;
+  }
+  void labelStepHelpers() {
+    QFETCH(double, requestedStep);
+    QFETCH(double, span);
+    QFETCH(double, lengthPixels);
+    QFETCH(double, labelPixels);
+    QFETCH(double, step);
+    const double chosen = FittingLabelStep(requestedStep, {0, span}, lengthPixels, [&](double) { return labelPixels; });
+    QVERIFY2(std::abs(chosen - step) <= 1e-12 * step, qPrintable(QString::number(chosen)));
+  }
+
+  void labelDecimals() {
+    QCOMPARE(LabelDecimals(0.01), 2);
+    QCOMPARE(LabelDecimals(0.5), 1);
+    QCOMPARE(LabelDecimals(0.25), 2);
+    QCOMPARE(LabelDecimals(2), 0);
+    QCOMPARE(LabelDecimals(0.1 * 3), 1);  // 0.30000000000000004 is still a step of 0.3
+  }
+
+  void readoutTexts_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("density") << int(ChartId::ChartElectronConcentrationDistributionECD) << 2.1e8 << 1.135
+                             << QStringLiteral("E = 1.135 eV, n = 2.1E+08 cm-3・eV-1");
+    // Grid energies carry binary noise: -2 + 390 * 0.005 is not exactly -0.05.
+    QTest::newRow("occupation") << int(ChartId::ChartFermiDiracDistributionFunctionHCD) << 0.8812 << -2 + 390 * 0.005
+                                << QStringLiteral("E = -0.05 eV, f = 0.88");
+    QTest::newRow("negative zero energy") << int(ChartId::ChartFD) << 0.5 << -1e-9
+                                          << QStringLiteral("E = 0 eV, f = 0.50");
+    QTest::newRow("density of states") << int(ChartId::ChartDensityOfStatesHCD) << 2.8e21 << 5.0
+                                       << QStringLiteral("E = 5 eV, Z = 2.8E+21 cm-3・eV-1");
+  }
+  void readoutTexts() {
+    QFETCH(int, chart);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, text);
+    QCOMPARE(ReadoutText({x, y}, LayoutOf(static_cast<ChartId>(chart)).bottomAxis), text);
+  }
+
+  void readoutShowsTheNearestStoredPoint_data() {
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("linear") << false;
+    QTest::newRow("logarithmic") << true;
+  }
+  void readoutShowsTheNearestStoredPoint() {
+    QFETCH(bool, logarithmic);
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    const ChartModel model = DensityModel();
+    shown.view.ShowModel(model);
+    shown.view.SetLogarithmicBottomAxis(logarithmic);
+    QCoreApplication::processEvents();
+    for (int seriesIndex : {0, 1}) {
+      for (const ChartPoint& point : model.Series(seriesIndex).Points()) {
+        if (point.x <= 0) continue;  // not drawn on a logarithmic axis; on a linear one it meets series 2
+        // A few pixels off the point towards the middle, as a hand would be.
+        const QPoint onPoint = shown.ScreenPositionOf(point, seriesIndex);
+        const QPointF middle = shown.chart()->plotArea().center();
+        shown.MoveMouse(onPoint + QPoint(onPoint.x() < middle.x() ? 2 : -2, onPoint.y() < middle.y() ? 1 : -1));
+        QCOMPARE(QToolTip::text(), ReadoutText(point, LayoutOf(ChartId::ChartElectronConcentrationDistributionECD).bottomAxis));
+      }
+    }
+    shown.MoveMouse(QPoint(1, 1));  // outside the plot area
+    QTRY_VERIFY(!QToolTip::isVisible());  // a tooltip fades out
+  }
+
+  void cornerTextSitsInTheUpperRightOfThePlotArea() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    shown.view.SetCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
+    QCoreApplication::processEvents();
+    const auto items = shown.chart()->childItems();
+    const auto corner = std::find_if(items.begin(), items.end(), [](QGraphicsItem* item) {
+      auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+      return text && text->text() == QStringLiteral("n = 9.7E+09 cm-3");
+    });
+    QVERIFY(corner != items.end());
+    const QRectF area = shown.chart()->plotArea();
+    const QRectF text = (*corner)->mapRectToParent((*corner)->boundingRect());
+    QVERIFY((*corner)->isVisible());
+    QVERIFY(area.contains(text));
+    // Near the corner: closer to it than the text's own height.
+    QVERIFY(area.right() - text.right() < text.height() && text.top() - area.top() < text.height());
+    shown.view.SetCornerText(QString());
+    QVERIFY(!(*corner)->isVisible());
+  }
+
+  void csvReadsBackBitForBit() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    ChartModel model = DensityModel();
+    // Doubles that a short decimal text would not give back exactly.
+    model.Append(3, 0.1 + 0.2, -0.0);
+    model.Append(3, 5e-324, 1.0 / 3);
+    model.Append(3, 1.7976931348623157e308, 2 - 0.005 * 3);
+    shown.view.ShowModel(model);
+    shown.view.SetExportHeader([] { return QStringList{QStringLiteral("carrierstats 1.0"), QStringLiteral("材料: Si")}; });
+    // The export holds the stored points, not what the logarithmic view leaves out.
+    shown.view.SetLogarithmicBottomAxis(true);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("n.csv"));
+    QString error;
+    QVERIFY2(shown.view.SaveCsv(path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("# carrierstats 1.0"));
+    QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("# 材料: Si"));
+    QCOMPARE(QString::fromUtf8(lines[2]), QStringLiteral("series,n(E) [cm-3・eV-1],E [eV]"));
+
+    std::vector<std::vector<ChartPoint>> readBack(static_cast<size_t>(model.SeriesCount()));
+    for (qsizetype row = 3; row < lines.size() && !lines[row].isEmpty(); ++row) {
+      const QList<QByteArray> fields = lines[row].split(',');
+      QCOMPARE(fields.size(), 3);
+      ChartPoint point;
+      std::from_chars(fields[1].begin(), fields[1].end(), point.x);
+      std::from_chars(fields[2].begin(), fields[2].end(), point.y);
+      readBack.at(fields[0].toULong()).push_back(point);
+    }
+    for (int index = 0; index < model.SeriesCount(); ++index) {
+      const std::vector<ChartPoint>& stored = model.Series(index).Points();
+      QCOMPARE(readBack[static_cast<size_t>(index)].size(), stored.size());
+      for (size_t point = 0; point < stored.size(); ++point) {
+        QCOMPARE(BitsOf(readBack[static_cast<size_t>(index)][point].x), BitsOf(stored[point].x));
+        QCOMPARE(BitsOf(readBack[static_cast<size_t>(index)][point].y), BitsOf(stored[point].y));
+      }
+    }
+  }
+
+  void savedPicturesOpen() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    shown.view.ShowModel(DensityModel());
+    QTemporaryDir folder;
+    QString error;
+
+    const QString png = folder.filePath(QStringLiteral("chart.png"));
+    QVERIFY2(shown.view.SaveImage(png, &error), qPrintable(error));
+    QCOMPARE(QImage(png).size(), kDensityChartSize * 2);
+
+    const QString svg = folder.filePath(QStringLiteral("chart.svg"));
+    QVERIFY2(shown.view.SaveImage(svg, &error), qPrintable(error));
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox().size(), kDensityChartSize);
+
+    const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+    QVERIFY2(shown.view.SaveImage(pdf, &error), qPrintable(error));
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(pdfFile.read(5) == "%PDF-");
+  }
+
+  void unwritablePathsFailAndLeaveNoFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << QStringLiteral("out.csv");
+    QTest::newRow("png") << QStringLiteral("out.png");
+    QTest::newRow("svg") << QStringLiteral("out.svg");
+    QTest::newRow("pdf") << QStringLiteral("out.pdf");
+  }
+  void unwritablePathsFailAndLeaveNoFile() {
+    QFETCH(QString, name);
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    shown.view.ShowModel(DensityModel());
+    QTemporaryDir folder;
+    // A plain file where a folder should be: unwritable even for root.
+    const QString notAFolder = folder.filePath(QStringLiteral("plain"));
+    QFile plain(notAFolder);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = notAFolder + u'/' + name;
+    QString error;
+    const bool saved = name.endsWith(u".csv") ? shown.view.SaveCsv(path, &error) : shown.view.SaveImage(path, &error);
+    QVERIFY(!saved);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(path));
+  }
+
+  void unknownPictureSuffixIsRefused() {
+    ShownChart shown(ChartId::ChartFD);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chart.bmp"));
+    QString error;
+    QVERIFY(!shown.view.SaveImage(path, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(path));
+  }
+
+  void copyPutsThePictureOnTheClipboard() {
+    ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionECD);
+    QApplication::clipboard()->clear();
+    shown.view.CopyImage();
+    QCOMPARE(QApplication::clipboard()->image().size(), kBandOccupationChartSize * shown.view.devicePixelRatioF());
+  }
+
+  void logarithmicAxisBothWays() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    ChartModel model = DensityModel();
+    shown.view.ShowModel(model);
+    const double linearMinimum = shown.linearBottomAxis()->min();
+    const double linearMaximum = shown.linearBottomAxis()->max();
+    const QStringList linearLabels = shown.DrawnLabels(Qt::Horizontal);
+
+    QVERIFY(shown.view.OffersLogarithmicBottomAxis());
+    shown.view.SetLogarithmicBottomAxis(true);
+    auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
+    QVERIFY(logarithmic);
+    QCOMPARE(logarithmic->labelFormat(), QStringLiteral("%.1E"));
+    for (int index = 0; index < model.SeriesCount(); ++index) {
+      for (const QPointF& point : shown.series(index)->points()) QVERIFY(point.x() > 0);
+      QCOMPARE(shown.series(index)->attachedAxes().size(), 2);
+      QVERIFY(shown.series(index)->attachedAxes().contains(logarithmic));
+    }
+    QCOMPARE(shown.series(2)->count(), 1);  // the marker's end at x = 0 is left out
+    QCOMPARE(logarithmic->min(), std::exp(-2.0) * 1e19 * 2);  // the smallest positive x, series 0 at -2 eV
+    QCOMPARE(logarithmic->max(), 2e21);
+
+    // The choice stays for the next run.
+    model.Append(3, 5e21, 2);
+    shown.view.ShowModel(model);
+    QVERIFY(qobject_cast<QLogValueAxis*>(shown.bottomAxis()));
+    QCOMPARE(logarithmic->max(), 5e21);
+    model.Clear(3);
+
+    shown.view.ShowModel(model);
+    shown.view.SetLogarithmicBottomAxis(false);
+    QVERIFY(shown.linearBottomAxis());
+    QCOMPARE(shown.linearBottomAxis()->min(), linearMinimum);
+    QCOMPARE(shown.linearBottomAxis()->max(), linearMaximum);
+    QCOMPARE(shown.DrawnLabels(Qt::Horizontal), linearLabels);
+    for (int index = 0; index < model.SeriesCount(); ++index) {
+      QCOMPARE(shown.series(index)->points(), PointsOf(model.Series(index)));
+    }
+  }
+
+  void logarithmicAxisOnlyForDensities() {
+    ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionECD);
+    QVERIFY(!shown.view.OffersLogarithmicBottomAxis());
+    shown.view.SetLogarithmicBottomAxis(true);
+    QVERIFY(!shown.view.LogarithmicBottomAxis());
+    QVERIFY(shown.linearBottomAxis());
+  }
+
+  void contextMenu_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QStringList>("actions");
+    const QStringList common{QStringLiteral("画像をコピー"), QStringLiteral("画像を保存…"),
+                             QStringLiteral("データをCSVで保存…")};
+    QTest::newRow("density, mouse") << int(ChartId::ChartDensityOfStatesHCD) << int(QContextMenuEvent::Mouse)
+                                    << common + QStringList{QStringLiteral("対数目盛")};
+    QTest::newRow("density, Menu key") << int(ChartId::ChartHoleConcentrationDistributionHCD)
+                                       << int(QContextMenuEvent::Keyboard)
+                                       << common + QStringList{QStringLiteral("対数目盛")};
+    QTest::newRow("occupation, mouse") << int(ChartId::ChartFD) << int(QContextMenuEvent::Mouse) << common;
+  }
+  void contextMenu() {
+    QFETCH(int, chart);
+    QFETCH(int, reason);
+    QFETCH(QStringList, actions);
+    ShownChart shown(static_cast<ChartId>(chart));
+    const bool keyboard = reason == QContextMenuEvent::Keyboard;
+    // The mouse's menu comes from the viewport, the Menu key's from the focused view.
+    QWidget* receiver = keyboard ? static_cast<QWidget*>(shown.chartView()) : shown.chartView()->viewport();
+    const QPoint position(50, 50);
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) seen << action->text();
+      }
+      menu->close();
+    });
+    QContextMenuEvent event(static_cast<QContextMenuEvent::Reason>(reason), position, receiver->mapToGlobal(position));
+    QApplication::sendEvent(receiver, &event);
+    QCOMPARE(seen, actions);
+  }
+};
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  ChartViewTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "chart_view_test.moc"

@@ -1,0 +1,82 @@
+#include "axis_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace carrierstats {
+
+namespace {
+
+double CoordinateOf(const ChartPoint& point, Coordinate coordinate) {
+  return coordinate == Coordinate::X ? point.x : point.y;
+}
+
+// 1, 2, 5, 10, 20, 50, ... for index 0, 1, 2, ...
+double NiceMultiplier(int index) {
+  constexpr double kMantissas[] = {1, 2, 5};
+  return kMantissas[index % 3] * std::pow(10.0, index / 3);
+}
+
+}  // namespace
+
+AxisRange FittedRange(std::span<const ChartSeries> series, Coordinate coordinate, bool logarithmic) {
+  double minimum = std::numeric_limits<double>::infinity();
+  double maximum = -std::numeric_limits<double>::infinity();
+  for (const ChartSeries& one : series) {
+    for (const ChartPoint& point : one.Points()) {
+      const double value = CoordinateOf(point, coordinate);
+      if (!std::isfinite(value) || (logarithmic && value <= 0)) continue;
+      minimum = std::min(minimum, value);
+      maximum = std::max(maximum, value);
+    }
+  }
+  if (minimum > maximum) return logarithmic ? AxisRange{1, 10} : AxisRange{0, 1};
+  if (minimum < maximum) return {minimum, maximum};
+  // One value only: keep it inside, at the left edge when it is 0 because
+  // the plotted densities and occupations are never negative.
+  if (logarithmic) return {minimum / 10, minimum * 10};
+  if (minimum == 0) return {0, 1};
+  const double margin = std::abs(minimum) / 10;
+  return {minimum - margin, minimum + margin};
+}
+
+double FittingLabelStep(double requestedStep, AxisRange range, double lengthPixels,
+                        const std::function<double(double step)>& labelPixels) {
+  const double span = range.maximum - range.minimum;
+  if (requestedStep > 0 && !(lengthPixels > 0)) return requestedStep;
+  if (!(span > 0)) return requestedStep > 0 ? requestedStep : 1;
+  // Before the chart is laid out, one label is enough: the real step follows with the layout.
+  if (!(lengthPixels > 0)) return std::pow(10.0, std::ceil(std::log10(span)));
+  // A free choice starts from the power of ten that puts about one pixel between labels.
+  const double unit = requestedStep > 0 ? requestedStep : std::pow(10.0, std::floor(std::log10(span / lengthPixels)));
+  for (int index = 0;; ++index) {
+    const double step = unit * NiceMultiplier(index);
+    if (step * lengthPixels / span >= labelPixels(step) || step >= span) return step;
+  }
+}
+
+int LabelDecimals(double step) {
+  // Fifteen digits is all a double carries, so more would only show noise.
+  constexpr int kMostDecimals = 15;
+  for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
+    const double scaled = step * std::pow(10.0, decimals);
+    if (std::abs(scaled - std::round(scaled)) <= 1e-9 * scaled) return decimals;
+  }
+  return kMostDecimals;
+}
+
+double LogarithmicLabelBase(AxisRange range, double lengthPixels, double labelPixels) {
+  const double decades = std::log10(range.maximum / range.minimum);
+  const double labelsThatFit = std::floor(lengthPixels / labelPixels);
+  if (!(decades > 0)) return 10;
+  if (labelsThatFit < 2) return std::pow(10.0, std::ceil(decades));
+  // n labels one base apart cover (n - 1) bases; 1, 2, 5, 10, ... decades
+  // apart they stay on round exponents.
+  const double fewestDecades = decades / (labelsThatFit - 1);
+  for (int index = 0;; ++index) {
+    if (NiceMultiplier(index) >= fewestDecades) return std::pow(10.0, NiceMultiplier(index));
+  }
+}
+
+}  // namespace carrierstats

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "chart_model.h"
+
+namespace carrierstats {
+
+struct AxisRange {
+  double minimum, maximum;  // in the axis' quantity
+};
+
+enum class Coordinate { X, Y };
+
+// The range that holds every finite point of all series along one coordinate,
+// only the points with a positive coordinate on a logarithmic axis. A range
+// without points or without width is widened so that the axis stays usable.
+AxisRange FittedRange(std::span<const ChartSeries> series, Coordinate coordinate, bool logarithmic);
+
+// The smallest label step, a multiple 1, 2, 5, 10, 20, ... of requestedStep
+// (or, for a requestedStep of 0, a power of ten times 1, 2 or 5), at which
+// neighbouring labels do not overlap. labelPixels(step) is the room in pixels
+// that one label at that step needs along the axis, its gap included.
+double FittingLabelStep(double requestedStep, AxisRange range, double lengthPixels,
+                        const std::function<double(double step)>& labelPixels);
+
+// Digits after the decimal point that write every multiple of step exactly.
+int LabelDecimals(double step);
+
+// The base of a logarithmic axis, a power of ten, that puts labels far enough
+// apart: one label per base^n inside the range.
+double LogarithmicLabelBase(AxisRange range, double lengthPixels, double labelPixels);
+
+}  // namespace carrierstats

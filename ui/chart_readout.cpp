@@ -1,0 +1,53 @@
+#include "chart_readout.h"
+
+#include <algorithm>
+
+#include "axis_scale.h"
+
+namespace carrierstats {
+
+namespace {
+
+QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The energy grids step by 0.005 eV, so three decimals show every sample;
+// trailing zeros are dropped as the energy axis drops them.
+QString EnergyText(double energy) {
+  constexpr int kEnergyDecimals = 3;
+  QString text = QString::number(energy, 'f', kEnergyDecimals);
+  while (text.endsWith(u'0')) text.chop(1);
+  if (text.endsWith(u'.')) text.chop(1);
+  return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+QString QuantityText(double value, const AxisLayout& axis) {
+  if (axis.scientificLabels) return QString::number(value, 'E', 1);
+  // Two decimals at least: an occupation read to 0.1 says too little.
+  constexpr int kFewestDecimals = 2;
+  return QString::number(value, 'f', std::max(kFewestDecimals, LabelDecimals(axis.labelStep)));
+}
+
+}  // namespace
+
+AxisQuantity QuantityOfAxisTitle(std::string_view title) {
+  const QString text = TextOf(title);
+  const qsizetype unitStart = text.indexOf(u'[');
+  const qsizetype unitEnd = text.lastIndexOf(u']');
+  qsizetype symbolEnd = text.indexOf(u'(');
+  if (symbolEnd < 0 || (unitStart >= 0 && unitStart < symbolEnd)) symbolEnd = unitStart;
+  AxisQuantity quantity;
+  quantity.symbol = text.left(symbolEnd).trimmed();
+  if (unitStart >= 0 && unitEnd > unitStart) quantity.unit = text.mid(unitStart + 1, unitEnd - unitStart - 1).trimmed();
+  return quantity;
+}
+
+QString ColumnTitleOfAxisTitle(std::string_view title) { return TextOf(title).simplified(); }
+
+QString ReadoutText(const ChartPoint& point, const AxisLayout& bottomAxis) {
+  const AxisQuantity quantity = QuantityOfAxisTitle(bottomAxis.title);
+  QString text = QStringLiteral("E = %1 eV, %2 = %3").arg(EnergyText(point.y), quantity.symbol, QuantityText(point.x, bottomAxis));
+  if (!quantity.unit.isEmpty()) text += u' ' + quantity.unit;
+  return text;
+}
+
+}  // namespace carrierstats

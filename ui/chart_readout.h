@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "chart_layout.h"
+#include "chart_model.h"
+
+namespace carrierstats {
+
+// The plotted quantity as its axis title names it: "n(E)  [cm-3・eV-1]" is
+// the symbol "n" in the unit "cm-3・eV-1"; "f(E)" has no unit.
+struct AxisQuantity {
+  QString symbol;
+  QString unit;  // empty for a pure number
+};
+
+AxisQuantity QuantityOfAxisTitle(std::string_view title);
+
+// The axis title as a column heading, its runs of spaces made single.
+QString ColumnTitleOfAxisTitle(std::string_view title);
+
+// One point written as the axes write it, energy first:
+// "E = 1.135 eV, n = 2.1E+08 cm-3・eV-1" or "E = -0.05 eV, f = 0.88".
+QString ReadoutText(const ChartPoint& point, const AxisLayout& bottomAxis);
+
+}  // namespace carrierstats

@@ -1,0 +1,477 @@
+#include "chart_view.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "axis_scale.h"
+#include "chart_csv.h"
+#include "chart_picture.h"
+#include "chart_readout.h"
+#include "nearest_point.h"
+
+namespace carrierstats {
+
+namespace {
+
+constexpr int kFontPixels = 12;            // axis labels and titles, as the window's design gives them
+constexpr int kChartMargin = 2;            // pixels; the narrow f(E) charts need every pixel for the curve
+constexpr double kCornerTextInset = 4;     // pixels between the corner text and the plot area's edges
+constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
+
+QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Titles are drawn as rich text: markup characters are escaped, and every
+// space after a space is made non-breaking so that a run of spaces keeps its width.
+QString TitleOf(std::string_view text) {
+  QString title = TextOf(text).toHtmlEscaped();
+  for (qsizetype index = 1; index < title.size(); ++index) {
+    if (title[index] == u' ' && (title[index - 1] == u' ' || title[index - 1] == QChar(0xA0))) title[index] = QChar(0xA0);
+  }
+  return title;
+}
+
+QColor ColourOf(SeriesColour colour) {
+  switch (colour) {
+    case SeriesColour::Blue: return Qt::blue;
+    case SeriesColour::Black: return Qt::black;
+    case SeriesColour::Red: return Qt::red;
+    case SeriesColour::Automatic: break;
+  }
+  return {};
+}
+
+QString LabelText(double value, double step, bool scientific) {
+  return scientific ? QString::number(value, 'E', 1) : QString::number(value, 'f', LabelDecimals(step));
+}
+
+// The folder of the last export, so that a series of exports lands together;
+// it lasts until the program ends, as everything else does.
+QString& ExportFolder() {
+  static QString folder;
+  return folder;
+}
+
+struct PictureFilter {
+  const char* text;
+  const char* suffix;
+};
+constexpr PictureFilter kPictureFilters[] = {
+    {"PNG 画像、2 倍の大きさ (*.png)", "png"},
+    {"SVG 画像 (*.svg)", "svg"},
+    {"PDF 文書 (*.pdf)", "pdf"},
+};
+
+void SetScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Qt::Orientation orientation,
+              const QFont& font, const QRectF& plotArea) {
+  const QFontMetricsF metrics(font);
+  // Gaps that keep neighbouring labels apart at a glance: a line between
+  // stacked labels, half a line between labels side by side.
+  const double lineHeight = metrics.height();
+  const bool scientific = axisLayout.scientificLabels;
+  const auto labelPixels = [&](double step) {
+    if (orientation == Qt::Vertical) return 2 * lineHeight;
+    return std::max(metrics.horizontalAdvance(LabelText(range.minimum, step, scientific)),
+                    metrics.horizontalAdvance(LabelText(range.maximum, step, scientific))) +
+           lineHeight / 2;
+  };
+  const double step = FittingLabelStep(axisLayout.labelStep, range,
+                                       orientation == Qt::Horizontal ? plotArea.width() : plotArea.height(), labelPixels);
+  const QString format =
+      scientific ? QString::fromLatin1(kScientificFormat) : QStringLiteral("%.%1f").arg(LabelDecimals(step));
+  // Setting an unchanged value would lay the chart out again for nothing.
+  if (axis->labelFormat() != format) axis->setLabelFormat(format);
+
+  // A range from one multiple of the step to another gets fixed ticks, whose
+  // values the axis forms one by one; dynamic ticks add the step up from the
+  // anchor, and a sum that crosses zero from below writes 0 as "-0.0".
+  constexpr double kWholeTolerance = 1e-9;  // in steps; far above rounding, far below any real fraction of a step
+  const auto isWhole = [](double steps) { return std::abs(steps - std::round(steps)) <= kWholeTolerance * std::max(1.0, std::abs(steps)); };
+  const double steps = (range.maximum - range.minimum) / step;
+  if (isWhole(range.minimum / step) && isWhole(steps)) {
+    if (axis->tickType() != QValueAxis::TicksFixed) axis->setTickType(QValueAxis::TicksFixed);
+    const int tickCount = static_cast<int>(std::round(steps)) + 1;
+    if (axis->tickCount() != tickCount) axis->setTickCount(tickCount);
+    axis->setRange(range.minimum, range.maximum);
+    return;
+  }
+  if (axis->tickAnchor() != 0) axis->setTickAnchor(0);
+  // The axis makes every label of its range at once, so range and step
+  // change in the order whose state in between has the fewer labels: a
+  // range grown from 1 to 1E+21 before its step would ask for 1E+21 labels.
+  const bool wasFixed = axis->tickType() == QValueAxis::TicksFixed;
+  const double oldStep = axis->tickInterval();
+  const double oldSpan = axis->max() - axis->min();
+  const bool rangeFirst = !wasFixed && oldStep > 0 && (range.maximum - range.minimum) / oldStep <= oldSpan / step;
+  if (rangeFirst) axis->setRange(range.minimum, range.maximum);
+  if (axis->tickInterval() != step) axis->setTickInterval(step);
+  if (!rangeFirst) axis->setRange(range.minimum, range.maximum);
+  if (wasFixed) axis->setTickType(QValueAxis::TicksDynamic);
+}
+
+void SetLogarithmicBase(QLogValueAxis* axis, const QFont& font, const QRectF& plotArea) {
+  const QFontMetricsF metrics(font);
+  const AxisRange range{axis->min(), axis->max()};
+  const double labelWidth = std::max(metrics.horizontalAdvance(LabelText(range.minimum, 0, true)),
+                                     metrics.horizontalAdvance(LabelText(range.maximum, 0, true)));
+  const double base = LogarithmicLabelBase(range, plotArea.width(), labelWidth + metrics.height() / 2);
+  if (axis->base() != base) axis->setBase(base);
+}
+
+}  // namespace
+
+struct ChartView::Plot {
+  QChartView* view;
+  QChart* chart;
+  QValueAxis* bottomAxis;
+  QValueAxis* leftAxis;
+  QLogValueAxis* logarithmicBottomAxis = nullptr;  // on the density charts only, shown in the logarithmic view
+  std::vector<QLineSeries*> series;
+  QGraphicsSimpleTextItem* cornerText;
+};
+
+ChartView::ChartView(const ChartLayout& layout, QWidget* parent)
+    : QWidget(parent), layout_(layout), plot_(std::make_unique<Plot>()), shownSeries_(layout.series.size()) {
+  setObjectName(TextOf(layout.name));
+
+  auto* chart = new QChart;
+  chart->legend()->hide();
+  chart->setBackgroundRoundness(0);
+  chart->setDropShadowEnabled(false);
+  chart->setPlotAreaBackgroundVisible(false);
+  chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  if (!layout.title.empty()) chart->setTitle(TitleOf(layout.title));
+  plot_->chart = chart;
+
+  plot_->bottomAxis = new QValueAxis;
+  plot_->bottomAxis->setTitleText(TitleOf(layout.bottomAxis.title));
+  chart->addAxis(plot_->bottomAxis, Qt::AlignBottom);
+  plot_->leftAxis = new QValueAxis;
+  plot_->leftAxis->setTitleText(TitleOf(layout.leftAxis.title));
+  chart->addAxis(plot_->leftAxis, Qt::AlignLeft);
+
+  // The logarithmic axis waits hidden beside the linear one; removing an axis
+  // from the chart would leave its labels drawn until the event loop runs.
+  if (OffersLogarithmicBottomAxis()) {
+    plot_->logarithmicBottomAxis = new QLogValueAxis;
+    plot_->logarithmicBottomAxis->setTitleText(TitleOf(layout.bottomAxis.title));
+    plot_->logarithmicBottomAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
+    chart->addAxis(plot_->logarithmicBottomAxis, Qt::AlignBottom);
+    plot_->logarithmicBottomAxis->hide();
+  }
+
+  for (const SeriesLayout& seriesLayout : layout.series) {
+    auto* series = new QLineSeries;
+    series->setName(TextOf(seriesLayout.name));
+    chart->addSeries(series);
+    // The chart picks the colour of an automatic series when it is added.
+    if (seriesLayout.colour != SeriesColour::Automatic) series->setColor(ColourOf(seriesLayout.colour));
+    series->attachAxis(plot_->bottomAxis);
+    series->attachAxis(plot_->leftAxis);
+    plot_->series.push_back(series);
+  }
+
+  plot_->cornerText = new QGraphicsSimpleTextItem(chart);
+  plot_->cornerText->setZValue(1);  // above the series
+  plot_->cornerText->hide();
+
+  plot_->view = new QChartView(chart, this);
+  plot_->view->setRenderHint(QPainter::Antialiasing);
+  plot_->view->setFrameShape(QFrame::NoFrame);
+  // Focus by click only, so that the Menu key works on a chart without the
+  // charts joining the window's tab order.
+  plot_->view->setFocusPolicy(Qt::ClickFocus);
+  plot_->view->viewport()->setMouseTracking(true);
+  plot_->view->installEventFilter(this);
+  plot_->view->viewport()->installEventFilter(this);
+  setFocusProxy(plot_->view);
+
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(plot_->view);
+
+  connect(chart, &QChart::plotAreaChanged, this, [this] {
+    ApplyScales();
+    PlaceCornerText();
+  });
+
+  ApplyFonts();
+  ApplyPalette();
+  ApplyScales();
+}
+
+ChartView::~ChartView() {
+  // The view outlives plot_ by a moment, as a child widget; no event may reach the filter then.
+  plot_->view->viewport()->removeEventFilter(this);
+  plot_->view->removeEventFilter(this);
+}
+
+void ChartView::ShowModel(const ChartModel& model) {
+  if (shownRevision_ == model.Revision()) return;
+  for (size_t index = 0; index < shownSeries_.size(); ++index) shownSeries_[index] = model.Series(static_cast<int>(index));
+  shownRevision_ = model.Revision();
+  ReplacePoints();
+  ApplyScales();
+}
+
+void ChartView::SetCornerText(const QString& text) {
+  plot_->cornerText->setText(text);
+  plot_->cornerText->setVisible(!text.isEmpty());
+  PlaceCornerText();
+}
+
+void ChartView::SetExportHeader(std::function<QStringList()> header) { exportHeader_ = std::move(header); }
+
+bool ChartView::OffersLogarithmicBottomAxis() const { return layout_.bottomAxis.scientificLabels; }
+
+void ChartView::SetLogarithmicBottomAxis(bool logarithmic) {
+  if (logarithmic == logarithmicBottomAxis_ || !OffersLogarithmicBottomAxis()) return;
+  logarithmicBottomAxis_ = logarithmic;
+  QAbstractAxis* leaving = logarithmic ? static_cast<QAbstractAxis*>(plot_->bottomAxis) : plot_->logarithmicBottomAxis;
+  QAbstractAxis* coming = logarithmic ? static_cast<QAbstractAxis*>(plot_->logarithmicBottomAxis) : plot_->bottomAxis;
+  // The logarithmic axis must never see x <= 0: the points leave before it comes and return after it went.
+  if (logarithmic) {
+    ReplacePoints();
+    const AxisRange range = FittedRange(shownSeries_, Coordinate::X, true);
+    plot_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
+  }
+  for (QLineSeries* series : plot_->series) {
+    series->detachAxis(leaving);
+    series->attachAxis(coming);
+  }
+  leaving->hide();
+  coming->show();
+  if (!logarithmic) ReplacePoints();
+  ApplyScales();
+}
+
+void ChartView::ReplacePoints() {
+  for (size_t index = 0; index < plot_->series.size(); ++index) {
+    const std::vector<ChartPoint>& stored = shownSeries_[index].Points();
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(stored.size()));
+    for (const ChartPoint& point : stored) {
+      if (!logarithmicBottomAxis_ || point.x > 0) points.append(QPointF(point.x, point.y));
+    }
+    plot_->series[index]->replace(points);
+  }
+}
+
+void ChartView::ApplyScales() {
+  if (applyingScales_) {
+    scalesOutdated_ = true;  // the plot area moved under the labels being set
+    return;
+  }
+  applyingScales_ = true;
+  // New labels change the room they take and so the plot area, which may ask
+  // for other labels in turn; a second pass settles every case seen, and the
+  // cap keeps two label sets that call for each other from looping.
+  constexpr int kMostPasses = 3;
+  int pass = 0;
+  do {
+    scalesOutdated_ = false;
+    ApplyScalesOnce();
+  } while (scalesOutdated_ && ++pass < kMostPasses);
+  applyingScales_ = false;
+}
+
+void ChartView::ApplyScalesOnce() {
+  const AxisLayout& bottom = layout_.bottomAxis;
+  const AxisLayout& left = layout_.leftAxis;
+  const QFont font = ChartFont();
+  const QRectF plotArea = plot_->chart->plotArea();
+  if (logarithmicBottomAxis_) {
+    const AxisRange range = FittedRange(shownSeries_, Coordinate::X, true);
+    plot_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
+    SetLogarithmicBase(plot_->logarithmicBottomAxis, font, plotArea);
+  } else {
+    SetScale(plot_->bottomAxis, bottom,
+             bottom.automatic ? FittedRange(shownSeries_, Coordinate::X, false) : AxisRange{bottom.minimum, bottom.maximum},
+             Qt::Horizontal, font, plotArea);
+  }
+  SetScale(plot_->leftAxis, left,
+           left.automatic ? FittedRange(shownSeries_, Coordinate::Y, false) : AxisRange{left.minimum, left.maximum},
+           Qt::Vertical, font, plotArea);
+}
+
+QFont ChartView::ChartFont() const {
+  QFont font = this->font();
+  font.setPixelSize(kFontPixels);
+  return font;
+}
+
+void ChartView::ApplyFonts() {
+  const QFont font = ChartFont();
+  for (QAbstractAxis* axis : plot_->chart->axes()) {
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+  }
+  plot_->chart->setTitleFont(font);
+  plot_->cornerText->setFont(font);
+  PlaceCornerText();
+}
+
+void ChartView::ApplyPalette() {
+  plot_->chart->setBackgroundBrush(palette().color(QPalette::Button));
+  plot_->cornerText->setBrush(palette().color(QPalette::ButtonText));
+}
+
+void ChartView::PlaceCornerText() {
+  const QRectF area = plot_->chart->plotArea();
+  const QRectF text = plot_->cornerText->boundingRect();
+  plot_->cornerText->setPos(area.right() - text.width() - kCornerTextInset, area.top() + kCornerTextInset);
+}
+
+void ChartView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    ApplyFonts();
+    ApplyScales();
+  } else if (event->type() == QEvent::PaletteChange) {
+    ApplyPalette();
+  }
+  QWidget::changeEvent(event);
+}
+
+bool ChartView::eventFilter(QObject* watched, QEvent* event) {
+  const bool onView = watched == plot_->view || watched == plot_->view->viewport();
+  if (onView && event->type() == QEvent::ContextMenu) {
+    HideReadout();
+    ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
+  if (watched == plot_->view->viewport()) {
+    if (event->type() == QEvent::MouseMove) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      ShowReadout(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+    } else if (event->type() == QEvent::Leave) {
+      HideReadout();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ChartView::ShowReadout(QPoint viewportPosition, QPoint globalPosition) {
+  PlotMapping mapping;
+  mapping.plotArea = plot_->view->viewportTransform().mapRect(plot_->chart->mapRectToScene(plot_->chart->plotArea()));
+  mapping.logarithmicBottom = logarithmicBottomAxis_;
+  mapping.bottomRange = logarithmicBottomAxis_
+                            ? AxisRange{plot_->logarithmicBottomAxis->min(), plot_->logarithmicBottomAxis->max()}
+                            : AxisRange{plot_->bottomAxis->min(), plot_->bottomAxis->max()};
+  mapping.leftRange = {plot_->leftAxis->min(), plot_->leftAxis->max()};
+
+  const std::optional<PointLocation> nearest =
+      mapping.plotArea.contains(viewportPosition) ? NearestPoint(shownSeries_, mapping, viewportPosition) : std::nullopt;
+  if (!nearest) {
+    HideReadout();
+    return;
+  }
+  const ChartPoint& point = shownSeries_[static_cast<size_t>(nearest->series)].Points()[static_cast<size_t>(nearest->index)];
+  QToolTip::showText(globalPosition, ReadoutText(point, layout_.bottomAxis), plot_->view->viewport());
+  readoutShown_ = true;
+}
+
+void ChartView::HideReadout() {
+  if (!readoutShown_) return;
+  QToolTip::hideText();
+  readoutShown_ = false;
+}
+
+void ChartView::ShowContextMenu(QPoint globalPosition) {
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("画像をコピー"), this, &ChartView::CopyImage);
+  menu.addAction(QStringLiteral("画像を保存…"), this, &ChartView::SaveImageWithDialog);
+  menu.addAction(QStringLiteral("データをCSVで保存…"), this, &ChartView::SaveCsvWithDialog);
+  if (OffersLogarithmicBottomAxis()) {
+    menu.addSeparator();
+    QAction* logarithmic = menu.addAction(QStringLiteral("対数目盛"));
+    logarithmic->setCheckable(true);
+    logarithmic->setChecked(logarithmicBottomAxis_);
+    connect(logarithmic, &QAction::toggled, this, &ChartView::SetLogarithmicBottomAxis);
+  }
+  menu.exec(globalPosition);
+}
+
+void ChartView::RenderChart(QPainter& painter, const QRectF& target) {
+  // A picture taken right after a change, before the event loop has laid
+  // the chart out, must still show the new axes.
+  plot_->chart->layout()->activate();
+  plot_->view->render(&painter, target, plot_->view->viewport()->rect(), Qt::IgnoreAspectRatio);
+}
+
+void ChartView::CopyImage() {
+  const double scale = devicePixelRatioF();
+  QImage image(size() * scale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  RenderChart(painter, QRectF(rect()));
+  painter.end();
+  QApplication::clipboard()->setImage(image);
+}
+
+bool ChartView::SaveImage(const QString& path, QString* error) {
+  return SavePicture(
+      path, size(), [this](QPainter& painter, const QRectF& target) { RenderChart(painter, target); }, error);
+}
+
+bool ChartView::SaveCsv(const QString& path, QString* error) {
+  const QStringList header = exportHeader_ ? exportHeader_() : QStringList();
+  return WriteChartCsv(path, header, ColumnTitleOfAxisTitle(layout_.bottomAxis.title), shownSeries_, error);
+}
+
+void ChartView::SaveImageWithDialog() {
+  QStringList filters;
+  for (const PictureFilter& filter : kPictureFilters) filters << QString::fromUtf8(filter.text);
+  QString chosenFilter = filters.front();
+  const QString suggestion = QFileInfo(ExportFolder(), objectName() + QStringLiteral(".png")).filePath();
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("画像を保存"), suggestion,
+                                              filters.join(QStringLiteral(";;")), &chosenFilter);
+  if (path.isEmpty()) return;
+  if (!PictureFormatOfPath(path)) {
+    const auto chosen = std::find_if(std::begin(kPictureFilters), std::end(kPictureFilters),
+                                     [&](const PictureFilter& filter) { return QString::fromUtf8(filter.text) == chosenFilter; });
+    path += u'.' + QString::fromLatin1(chosen != std::end(kPictureFilters) ? chosen->suffix : kPictureFilters[0].suffix);
+  }
+  ExportFolder() = QFileInfo(path).absolutePath();
+  QString error;
+  if (!SaveImage(path, &error)) ShowWriteError(path, error);
+}
+
+void ChartView::SaveCsvWithDialog() {
+  const QString suggestion = QFileInfo(ExportFolder(), objectName() + QStringLiteral(".csv")).filePath();
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("データをCSVで保存"), suggestion,
+                                              QStringLiteral("CSV ファイル (*.csv)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+  ExportFolder() = QFileInfo(path).absolutePath();
+  QString error;
+  if (!SaveCsv(path, &error)) ShowWriteError(path, error);
+}
+
+void ChartView::ShowWriteError(const QString& path, const QString& reason) {
+  QMessageBox::critical(this, QApplication::applicationDisplayName(),
+                        QStringLiteral("%1 を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+}  // namespace carrierstats

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QPainter;
+
+#include "chart_layout.h"
+#include "chart_model.h"
+
+namespace carrierstats {
+
+// One chart of the main window: draws a ChartModel with the settings of its
+// ChartLayout, and offers what people expect of a scientific chart: a
+// context menu to copy or save the picture and the data, the value under the
+// mouse and, for the densities, a logarithmic bottom axis. The plotting
+// library is used in chart_view.cpp only, so that it can be replaced there.
+class ChartView : public QWidget {
+  Q_OBJECT
+
+ public:
+  ChartView(const ChartLayout& layout, QWidget* parent = nullptr);
+  ~ChartView() override;
+
+  // Redraws from the model if its Revision() differs from the last one shown: one repaint per handler, not per point.
+  void ShowModel(const ChartModel& model);
+  // One small line of text in the plot area's free (upper right) corner; empty hides it.
+  void SetCornerText(const QString& text);
+  // Lines (each without the leading "# ") written as the CSV export's comment header.
+  void SetExportHeader(std::function<QStringList()> header);
+
+  // What the context menu runs, without its dialogs and message boxes.
+  void CopyImage();
+  // PNG at twice the size, SVG or PDF, chosen by the path's suffix.
+  bool SaveImage(const QString& path, QString* error);
+  // Every stored point of every series, whatever the axes show.
+  bool SaveCsv(const QString& path, QString* error);
+
+  // Only the charts with scientific bottom-axis labels (the densities) offer
+  // a logarithmic bottom axis; the choice stays for later models.
+  bool OffersLogarithmicBottomAxis() const;
+  bool LogarithmicBottomAxis() const { return logarithmicBottomAxis_; }
+  void SetLogarithmicBottomAxis(bool logarithmic);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  struct Plot;
+
+  void ReplacePoints();
+  // Fits the ranges to the points and the labels to the room the chart has.
+  void ApplyScales();
+  void ApplyScalesOnce();
+  QFont ChartFont() const;
+  void ApplyFonts();
+  void ApplyPalette();
+  void PlaceCornerText();
+  void RenderChart(QPainter& painter, const QRectF& target);
+  void ShowReadout(QPoint viewportPosition, QPoint globalPosition);
+  void HideReadout();
+  void ShowContextMenu(QPoint globalPosition);
+  void SaveImageWithDialog();
+  void SaveCsvWithDialog();
+  void ShowWriteError(const QString& path, const QString& reason);
+
+  const ChartLayout layout_;
+  std::unique_ptr<Plot> plot_;
+  std::vector<ChartSeries> shownSeries_;  // what the chart was last given, kept for export and readout
+  std::optional<std::uint64_t> shownRevision_;
+  std::function<QStringList()> exportHeader_;
+  bool logarithmicBottomAxis_ = false;
+  bool readoutShown_ = false;
+  bool applyingScales_ = false;
+  bool scalesOutdated_ = false;
+};
+
+}  // namespace carrierstats

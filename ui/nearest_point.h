@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include <QPointF>
+#include <QRectF>
+
+#include "axis_scale.h"
+#include "chart_model.h"
+
+namespace carrierstats {
+
+// Where a chart draws its points: the plot area on screen and the axis
+// ranges it shows, the bottom axis linear or logarithmic.
+struct PlotMapping {
+  QRectF plotArea;        // in pixels
+  AxisRange bottomRange;  // the plotted quantity
+  AxisRange leftRange;    // eV
+  bool logarithmicBottom;
+
+  // The point's place on screen; none where the chart cannot draw it
+  // (x <= 0 on a logarithmic axis).
+  std::optional<QPointF> ToScreen(const ChartPoint& point) const;
+};
+
+struct PointLocation {
+  int series;
+  int index;  // in the series' stored order
+};
+
+// The stored point drawn nearest to position on screen, among the points
+// drawn inside the plot area; none if no point is drawn there.
+std::optional<PointLocation> NearestPoint(std::span<const ChartSeries> series, const PlotMapping& mapping,
+                                          QPointF position);
+
+}  // namespace carrierstats
