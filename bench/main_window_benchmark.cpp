@@ -1,0 +1,186 @@
+// Timing of the main window under the offscreen platform (a benchmark, not a
+// test): a "計算" click to the end of the repaint of its page, for each page,
+// and process start to the first paint of the main window beside a bare
+// window started the same way.
+//
+//   carrierstats-window-bench [RUNS]      RUNS start-ups of each kind, default 7
+#include <time.h>
+#include <unistd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QChartView>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "start_up.h"
+#include "web_engine_process.h"
+
+extern char** environ;
+
+using namespace carrierstats;
+
+namespace {
+
+constexpr char kMainWindowChild[] = "--first-paint-of-main-window";
+constexpr char kBareWindowChild[] = "--first-paint-of-bare-window";
+// Enough clicks per page for a stable median and a telling worst case.
+constexpr int kClicksPerPage = 40;
+
+double NowMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Counts paints of the watched widgets.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// Prints the clock once the first paint of the window has been handled (the
+// queued call runs after the paint and the flush of that event round), then ends.
+class FirstPaintReporter : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(
+          this,
+          [] {
+            std::printf("%.3f\n", NowMilliseconds());
+            std::fflush(stdout);
+            QApplication::exit(0);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+int RunFirstPaintChild(int argc, char* argv[], bool mainWindow) {
+  PrepareWebEngineForProcess();
+  QApplication application(argc, argv);
+  FirstPaintReporter reporter;
+  if (mainWindow) {
+    const ProgramWindows windows = OpenProgramWindows();
+    windows.mainWindow->installEventFilter(&reporter);
+    return QApplication::exec();
+  }
+  QWidget bare;
+  bare.resize(1087, 725);  // px, the main window's client area
+  bare.installEventFilter(&reporter);
+  bare.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, bare.size(), bare.screen()->availableGeometry()).topLeft());
+  bare.show();
+  return QApplication::exec();
+}
+
+// From just before the process is spawned to the first paint it reports.
+double TimeToFirstPaint(const char* self, const char* mode) {
+  int output[2];
+  if (pipe(output) != 0) std::exit(1);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  char* arguments[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+  const double started = NowMilliseconds();
+  pid_t child = 0;
+  if (posix_spawn(&child, self, &actions, nullptr, arguments, environ) != 0) std::exit(1);
+  close(output[1]);
+  std::string text;
+  char buffer[64];
+  for (ssize_t read_ = 0; (read_ = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, read_);
+  close(output[0]);
+  waitpid(child, nullptr, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  return std::strtod(text.c_str(), nullptr) - started;
+}
+
+void MeasureStartUp(const char* self, int runs) {
+  std::vector<double> mainWindow, bareWindow;
+  for (int run = 0; run < runs; ++run) {  // alternating, so that both see the same machine load
+    mainWindow.push_back(TimeToFirstPaint(self, kMainWindowChild));
+    bareWindow.push_back(TimeToFirstPaint(self, kBareWindowChild));
+  }
+  const double mainMedian = Median(mainWindow), bareMedian = Median(bareWindow);
+  std::printf("start-up to first paint, median of %d: main window %.1f ms, bare window %.1f ms, ratio %.2f (aim <= 1.5)\n",
+              runs, mainMedian, bareMedian, mainMedian / bareMedian);
+}
+
+struct PageRun {
+  const char* page;
+  const char* button;
+};
+
+void MeasureClicks(int argc, char* argv[]) {
+  PrepareWebEngineForProcess();
+  QApplication application(argc, argv);
+  TForm1 window;
+  window.SetErrorBoxPresenter([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
+  window.show();
+  const PageRun pages[] = {
+      {"TabSheetFermiDiracDistributionFunction", "ButtonFermiDiracDistributionSimulation"},
+      {"TabSheetElectronConcentratinDistribution", "ButtonElectronConcentrationDistributionSimulation"},
+      {"TabSheetHoleConcentration", "ButtonHoleConcentrationDistributionSimulation"},
+      {"TabSheetElectronConcentratinDistribution", "ButtonShowElectronConcentrationInEC"},
+      {"TabSheetHoleConcentration", "ButtonShowHoleConcentrationInEV"},
+  };
+  for (const PageRun& run : pages) {
+    QWidget* page = window.Control(run.page);
+    window.Control<QTabWidget>("PageControl1")->setCurrentWidget(page);
+    QApplication::processEvents();
+    PaintCounter counter;
+    QList<QChartView*> charts = page->findChildren<QChartView*>();
+    charts.removeIf([](const QChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
+    for (QChartView* chart : charts) chart->viewport()->installEventFilter(&counter);
+    auto* button = window.Control<QAbstractButton>(run.button);
+    std::vector<double> times;
+    for (int click = 0; click < kClicksPerPage; ++click) {
+      counter.paints = 0;
+      const double started = NowMilliseconds();
+      button->click();
+      while (counter.paints < charts.size()) QApplication::processEvents();
+      times.push_back(NowMilliseconds() - started);
+    }
+    std::printf("click %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim <= 16)\n", run.button,
+                static_cast<long long>(charts.size()), Median(times), *std::max_element(times.begin(), times.end()));
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc > 1 && std::strcmp(argv[1], kMainWindowChild) == 0) return RunFirstPaintChild(argc, argv, true);
+  if (argc > 1 && std::strcmp(argv[1], kBareWindowChild) == 0) return RunFirstPaintChild(argc, argv, false);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  MeasureClicks(argc, argv);
+  MeasureStartUp("/proc/self/exe", runs);
+  return 0;
+}
