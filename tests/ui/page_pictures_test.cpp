@@ -62,6 +62,8 @@ void PagePicturesTest::renderEveryPageAfterRun() {
   for (const QString& action : actions) PerformInWindow(window, action);
   window.Control<QTabWidget>("PageControl1")->setCurrentWidget(window.Control(page.toStdString()));
   window.Control<QPushButton>("ButtonHTML")->setFocus();  // no focus frame inside the picture
+  // The charts lay themselves out, and choose their axis labels, from the event loop.
+  QApplication::processEvents();
 
   const QImage picture = window.grab().toImage();
   QCOMPARE(picture.size() / picture.devicePixelRatio(), QSize(1087, 725));
