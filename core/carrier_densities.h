@@ -5,7 +5,8 @@ namespace carrierstats {
 // Integrated carrier densities of one completed electron or hole run, all in
 // cm⁻³. They are the program's own addition beside the distributions.
 struct CarrierDensities {
-  double carrierDensity;                   // n (electron page) or p (hole page): the distribution summed over its band
+  double electronDensity;                  // n: Z·f summed over the conduction band
+  double holeDensity;                      // p: Z·(1 − f) summed over the valence band
   double conductionBandEffectiveDensity;   // N_c = 2 (2π me* k T / h²)^1.5
   double valenceBandEffectiveDensity;      // N_v = 2 (2π mh* k T / h²)^1.5
   double intrinsicDensity;                 // n_i = √(N_c N_v) exp(−Eg / 2kT)

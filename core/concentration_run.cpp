@@ -88,16 +88,32 @@ ConcentrationRunRecord Simulation::RecordRun(const ConcentrationPage& page) cons
     run.concentration.push_back(concentration[i]);
   }
 
-  // Trapezoidal sum over the close-up band's range, m⁻³ J⁻¹ × eV × J/eV → m⁻³ → cm⁻³.
-  const auto [first, last] = RangeOf(page.closeUpBand, run.valenceEdgeIndex, run.gapEdgeIndex);
-  ExtendedReal carriers = 0;
-  for (int i = first; i < last; ++i) {
-    const auto k = static_cast<size_t>(i);
-    carriers += (static_cast<ExtendedReal>(run.concentration[k]) + run.concentration[k + 1]) / 2 *
-                (static_cast<ExtendedReal>(run.energy[k + 1]) - run.energy[k]);
-  }
+  // The page's own carriers are summed from the stored distribution, the
+  // other band's from the stored density of states with the occupation
+  // written as 1 / (e^±x + 1), which keeps tiny occupations exact.
+  const ExtendedReal q = s.ElementaryCharge;
+  auto occupation = [&](int i, bool emptyStates) {
+    const ExtendedReal exponent = (static_cast<ExtendedReal>(s.Energy[i]) - s.FermiLevel) * q / s.BoltzmannConstant /
+                                  s.AbsoluteTemperature;
+    return 1 / (std::exp(emptyStates ? -exponent : exponent) + 1);
+  };
+  auto sumOverBand = [&](Band band) {
+    const bool ownBand = band == page.closeUpBand;
+    const bool emptyStates = band == Band::Valence;
+    auto integrand = [&](int i) -> ExtendedReal {
+      if (ownBand) return run.concentration[static_cast<size_t>(i)];
+      return static_cast<ExtendedReal>(s.DensityOfStates[i]) * occupation(i, emptyStates);
+    };
+    // Trapezoidal sum: m⁻³ J⁻¹ × eV × J/eV = m⁻³, then cm⁻³.
+    const auto [first, last] = RangeOf(band, run.valenceEdgeIndex, run.gapEdgeIndex);
+    ExtendedReal sum = 0;
+    for (int i = first; i < last; ++i)
+      sum += (integrand(i) + integrand(i + 1)) / 2 * (static_cast<ExtendedReal>(s.Energy[i + 1]) - s.Energy[i]);
+    return static_cast<double>(sum * q * 1e-6L);
+  };
   CarrierDensities& densities = run.densities;
-  densities.carrierDensity = static_cast<double>(carriers * s.ElementaryCharge * 1e-6L);
+  densities.electronDensity = sumOverBand(Band::Conduction);
+  densities.holeDensity = sumOverBand(Band::Valence);
   densities.conductionBandEffectiveDensity = EffectiveDensityOfStates(
       s.Pi, s.ElectronEffectiveMass, s.BoltzmannConstant, s.AbsoluteTemperature, s.PlanckConstant);
   densities.valenceBandEffectiveDensity = EffectiveDensityOfStates(

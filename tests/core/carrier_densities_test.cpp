@@ -74,11 +74,29 @@ TEST_P(CarrierDensity, MatchesTheEffectiveDensityTimesTheFermiDiracIntegral) {
   const double electronsExpected =
       conductionDensity * FermiDiracIntegralOneHalf((fermiLevel - bandGap) / thermalVolts);
   const double holesExpected = valenceDensity * FermiDiracIntegralOneHalf((0 - fermiLevel) / thermalVolts);
-  EXPECT_NEAR(electrons->densities.carrierDensity / electronsExpected, 1, 0.02);
-  EXPECT_NEAR(holes->densities.carrierDensity / holesExpected, 1, 0.02);
+  // Each page sums its own carriers from its distribution and the other
+  // band's from its density of states: both ways must agree. The stored p(E)
+  // is formed as 1 − f, which keeps about 2⁻⁶⁴ / (1 − f) of relative
+  // precision: 1e-5 where 1 − f is near 1e-15, hence 1e-4.
+  for (const ConcentrationRunRecord* run : {electrons, holes}) {
+    EXPECT_NEAR(run->densities.electronDensity / electronsExpected, 1, 0.02);
+    EXPECT_NEAR(run->densities.holeDensity / holesExpected, 1, 0.02);
+  }
+  EXPECT_NEAR(holes->densities.electronDensity / electrons->densities.electronDensity, 1, 1e-4);
+  EXPECT_NEAR(electrons->densities.holeDensity / holes->densities.holeDensity, 1, 1e-4);
 
   const double intrinsic = std::sqrt(conductionDensity * valenceDensity) * std::exp(-bandGap / (2 * thermalVolts));
   EXPECT_NEAR(electrons->densities.intrinsicDensity / intrinsic, 1, 1e-12);
+}
+
+TEST_F(SessionTest, MassActionLawHoldsOutsideDegeneracy) {
+  // Si at 300 K with EF 0.2 eV above the valence band: both bands are
+  // non-degenerate, so n·p = n_i² up to the two sums' grid error (2 % each).
+  Type("EditFermiLevelECD", "0.2");
+  RunElectrons();
+  const CarrierDensities& densities = session.Model().CompletedRun(ElectronPage)->densities;
+  EXPECT_NEAR(densities.electronDensity * densities.holeDensity /
+                  (densities.intrinsicDensity * densities.intrinsicDensity), 1, 0.04);
 }
 
 INSTANTIATE_TEST_SUITE_P(
