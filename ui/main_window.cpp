@@ -13,10 +13,12 @@
 #include <QTabWidget>
 
 #include "HTML.h"
+#include "chart_annotations.h"
 #include "chart_view.h"
 #include "material_combo_box.h"
 #include "window_builder.h"
 #include "window_font.h"
+#include "simulation_error.h"
 #include "window_layout.h"
 
 namespace carrierstats {
@@ -81,8 +83,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   resize(settings.clientWidth, settings.clientHeight);
 
   controls_ = BuildMainWindowControls(this);
-  for (const ChartLayout& chart : MainWindowCharts())
-    chartViews_.emplace_back(chart.id, Control<ChartView>(chart.name));
+  for (const ChartLayout& chart : MainWindowCharts()) {
+    auto* view = Control<ChartView>(chart.name);
+    chartViews_.emplace_back(chart.id, view);
+    view->SetExportHeader([this, id = chart.id] {
+      return ExportHeader(Model(), id, Control("LabelAbsoluteTemperatureFD")->property("text").toString());
+    });
+  }
   presentErrorBox_ = [this](const QString& boxText) { ShowErrorBox(boxText, this); };
 
   simulation_ = std::make_unique<Simulation>(panel_);
@@ -161,6 +168,8 @@ void TForm1::RunHandler(void (Simulation::*handler)()) {
   std::optional<std::string> error;
   try {
     ((*simulation_).*handler)();
+  } catch (const SimulationError& exception) {
+    error = exception.Message();
   } catch (const std::exception& exception) {
     error = exception.what();
   }
@@ -169,7 +178,10 @@ void TForm1::RunHandler(void (Simulation::*handler)()) {
 }
 
 void TForm1::ShowChangedCharts() {
-  for (const auto& [chart, view] : chartViews_) view->ShowModel(Model().Chart(chart));
+  for (const auto& [chart, view] : chartViews_) {
+    view->ShowModel(Model().Chart(chart));
+    view->SetCornerText(CarrierDensityText(Model(), chart));
+  }
 }
 
 // The frame is known once the window exists on the screen, so the window is
