@@ -19,8 +19,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolTip>
-#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include "axis_scale.h"
@@ -150,9 +150,26 @@ struct ChartView::Plot {
 };
 
 ChartView::ChartView(const ChartLayout& layout, QWidget* parent)
-    : QWidget(parent), layout_(layout), plot_(std::make_unique<Plot>()), shownSeries_(layout.series.size()) {
+    : QWidget(parent), layout_(layout), shownSeries_(layout.series.size()) {
   setObjectName(TextOf(layout.name));
+}
 
+ChartView::~ChartView() {
+  if (!plot_) return;
+  // The view outlives plot_ by a moment, as a child widget; no event may reach the filter then.
+  plot_->view->viewport()->removeEventFilter(this);
+  plot_->view->removeEventFilter(this);
+}
+
+ChartView::Plot& ChartView::EnsurePlot() {
+  if (!plot_) BuildPlot();
+  return *plot_;
+}
+
+QWidget* ChartView::PlotWidget() { return EnsurePlot().view; }
+
+void ChartView::BuildPlot() {
+  plot_ = std::make_unique<Plot>();
   auto* chart = new QChart;
   chart->legend()->hide();
   chart->setBackgroundRoundness(0);
@@ -160,40 +177,44 @@ ChartView::ChartView(const ChartLayout& layout, QWidget* parent)
   chart->setPlotAreaBackgroundVisible(false);
   chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
-  if (!layout.title.empty()) chart->setTitle(TitleOf(layout.title));
+  if (!layout_.title.empty()) chart->setTitle(TitleOf(layout_.title));
   plot_->chart = chart;
 
   plot_->bottomAxis = new QValueAxis;
-  plot_->bottomAxis->setTitleText(TitleOf(layout.bottomAxis.title));
+  plot_->bottomAxis->setTitleText(TitleOf(layout_.bottomAxis.title));
   chart->addAxis(plot_->bottomAxis, Qt::AlignBottom);
   plot_->leftAxis = new QValueAxis;
-  plot_->leftAxis->setTitleText(TitleOf(layout.leftAxis.title));
+  plot_->leftAxis->setTitleText(TitleOf(layout_.leftAxis.title));
   chart->addAxis(plot_->leftAxis, Qt::AlignLeft);
 
   // The logarithmic axis waits hidden beside the linear one; removing an axis
   // from the chart would leave its labels drawn until the event loop runs.
   if (OffersLogarithmicBottomAxis()) {
     plot_->logarithmicBottomAxis = new QLogValueAxis;
-    plot_->logarithmicBottomAxis->setTitleText(TitleOf(layout.bottomAxis.title));
+    plot_->logarithmicBottomAxis->setTitleText(TitleOf(layout_.bottomAxis.title));
     plot_->logarithmicBottomAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
     chart->addAxis(plot_->logarithmicBottomAxis, Qt::AlignBottom);
-    plot_->logarithmicBottomAxis->hide();
+    // A logarithmic view chosen before the plot existed is shown from the start.
+    (logarithmicBottomAxis_ ? static_cast<QAbstractAxis*>(plot_->bottomAxis) : plot_->logarithmicBottomAxis)->hide();
   }
+  QAbstractAxis* bottomAxis =
+      logarithmicBottomAxis_ ? static_cast<QAbstractAxis*>(plot_->logarithmicBottomAxis) : plot_->bottomAxis;
 
-  for (const SeriesLayout& seriesLayout : layout.series) {
+  for (const SeriesLayout& seriesLayout : layout_.series) {
     auto* series = new QLineSeries;
     series->setName(TextOf(seriesLayout.name));
     chart->addSeries(series);
     // The chart picks the colour of an automatic series when it is added.
     if (seriesLayout.colour != SeriesColour::Automatic) series->setColor(ColourOf(seriesLayout.colour));
-    series->attachAxis(plot_->bottomAxis);
+    series->attachAxis(bottomAxis);
     series->attachAxis(plot_->leftAxis);
     plot_->series.push_back(series);
   }
 
   plot_->cornerText = new QGraphicsSimpleTextItem(chart);
   plot_->cornerText->setZValue(1);  // above the series
-  plot_->cornerText->hide();
+  plot_->cornerText->setText(cornerText_);
+  plot_->cornerText->setVisible(!cornerText_.isEmpty());
 
   plot_->view = new QChartView(chart, this);
   plot_->view->setRenderHint(QPainter::Antialiasing);
@@ -205,10 +226,9 @@ ChartView::ChartView(const ChartLayout& layout, QWidget* parent)
   plot_->view->installEventFilter(this);
   plot_->view->viewport()->installEventFilter(this);
   setFocusProxy(plot_->view);
-
-  auto* box = new QVBoxLayout(this);
-  box->setContentsMargins(0, 0, 0, 0);
-  box->addWidget(plot_->view);
+  plot_->view->setGeometry(rect());
+  // Labels the window placed on the chart came first and must stay in front of the plot.
+  plot_->view->lower();
 
   connect(chart, &QChart::plotAreaChanged, this, [this] {
     ApplyScales();
@@ -217,24 +237,56 @@ ChartView::ChartView(const ChartLayout& layout, QWidget* parent)
 
   ApplyFonts();
   ApplyPalette();
+  ReplacePoints();
   ApplyScales();
+  plot_->view->show();
 }
 
-ChartView::~ChartView() {
-  // The view outlives plot_ by a moment, as a child widget; no event may reach the filter then.
-  plot_->view->viewport()->removeEventFilter(this);
-  plot_->view->removeEventFilter(this);
+void ChartView::SizePlotAsIfShown() {
+  // A hidden chart hears of its own resizing only when shown. The view sizes
+  // its viewport on its own resize, and the chart on the viewport's.
+  const Plot& plot = EnsurePlot();
+  plot.view->setGeometry(rect());
+  for (QWidget* widget : {static_cast<QWidget*>(plot.view), plot.view->viewport()}) {
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) continue;
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resize(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resize);
+  }
+}
+
+void ChartView::showEvent(QShowEvent* event) {
+  EnsurePlot();
+  QWidget::showEvent(event);
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+  if (plot_) plot_->view->setGeometry(rect());
+  QWidget::resizeEvent(event);
+}
+
+// Only a picture taken of a chart never shown (grab() of a page behind) paints
+// the chart itself: the plot is made then, and painted as the chart's child.
+void ChartView::paintEvent(QPaintEvent* event) {
+  if (!plot_) {
+    SizePlotAsIfShown();
+    plot_->chart->layout()->activate();
+  }
+  QWidget::paintEvent(event);
 }
 
 void ChartView::ShowModel(const ChartModel& model) {
   if (shownRevision_ == model.Revision()) return;
   for (size_t index = 0; index < shownSeries_.size(); ++index) shownSeries_[index] = model.Series(static_cast<int>(index));
   shownRevision_ = model.Revision();
+  if (!plot_) return;
   ReplacePoints();
   ApplyScales();
 }
 
 void ChartView::SetCornerText(const QString& text) {
+  cornerText_ = text;
+  if (!plot_) return;
   plot_->cornerText->setText(text);
   plot_->cornerText->setVisible(!text.isEmpty());
   PlaceCornerText();
@@ -247,6 +299,7 @@ bool ChartView::OffersLogarithmicBottomAxis() const { return layout_.bottomAxis.
 void ChartView::SetLogarithmicBottomAxis(bool logarithmic) {
   if (logarithmic == logarithmicBottomAxis_ || !OffersLogarithmicBottomAxis()) return;
   logarithmicBottomAxis_ = logarithmic;
+  if (!plot_) return;
   QAbstractAxis* leaving = logarithmic ? static_cast<QAbstractAxis*>(plot_->bottomAxis) : plot_->logarithmicBottomAxis;
   QAbstractAxis* coming = logarithmic ? static_cast<QAbstractAxis*>(plot_->logarithmicBottomAxis) : plot_->bottomAxis;
   // The logarithmic axis must never see x <= 0: the points leave before it comes and return after it went.
@@ -342,11 +395,12 @@ void ChartView::PlaceCornerText() {
   plot_->cornerText->setPos(area.right() - text.width() - kCornerTextInset, area.top() + kCornerTextInset);
 }
 
+// A plot made later takes the font and palette of that moment.
 void ChartView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) {
+  if (plot_ && event->type() == QEvent::FontChange) {
     ApplyFonts();
     ApplyScales();
-  } else if (event->type() == QEvent::PaletteChange) {
+  } else if (plot_ && event->type() == QEvent::PaletteChange) {
     ApplyPalette();
   }
   QWidget::changeEvent(event);
@@ -412,6 +466,7 @@ void ChartView::ShowContextMenu(QPoint globalPosition) {
 }
 
 void ChartView::RenderChart(QPainter& painter, const QRectF& target) {
+  SizePlotAsIfShown();
   // A picture taken right after a change, before the event loop has laid
   // the chart out, must still show the new axes.
   plot_->chart->layout()->activate();

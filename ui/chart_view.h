@@ -22,6 +22,9 @@ namespace carrierstats {
 // context menu to copy or save the picture and the data, the value under the
 // mouse and, for the densities, a logarithmic bottom axis. The plotting
 // library is used in chart_view.cpp only, so that it can be replaced there.
+// The plot itself is made when the chart is first shown or first needed: the
+// charts of the pages behind the one in front would otherwise be built and
+// laid out at start-up for nobody to see.
 class ChartView : public QWidget {
   Q_OBJECT
 
@@ -49,13 +52,25 @@ class ChartView : public QWidget {
   bool LogarithmicBottomAxis() const { return logarithmicBottomAxis_; }
   void SetLogarithmicBottomAxis(bool logarithmic);
 
+  // The widget that draws the plot, made now if the chart was never shown;
+  // for whoever looks inside the plot, such as tests.
+  QWidget* PlotWidget();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   struct Plot;
 
+  Plot& EnsurePlot();
+  void BuildPlot();
+  // Gives the plot the size a first show would give it, so that a chart
+  // never shown can still be drawn into a picture.
+  void SizePlotAsIfShown();
   void ReplacePoints();
   // Fits the ranges to the points and the labels to the room the chart has.
   void ApplyScales();
@@ -73,9 +88,10 @@ class ChartView : public QWidget {
   void ShowWriteError(const QString& path, const QString& reason);
 
   const ChartLayout layout_;
-  std::unique_ptr<Plot> plot_;
+  std::unique_ptr<Plot> plot_;  // none until the chart is first shown or needed
   std::vector<ChartSeries> shownSeries_;  // what the chart was last given, kept for export and readout
   std::optional<std::uint64_t> shownRevision_;
+  QString cornerText_;
   std::function<QStringList()> exportHeader_;
   bool logarithmicBottomAxis_ = false;
   bool readoutShown_ = false;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
@@ -158,7 +159,7 @@ class ChartViewTest : public QObject {
   void takesItsSettingsFromTheLayout() {
     for (const ChartLayout& layout : MainWindowCharts()) {
       ChartView view(layout);
-      const QChart* chart = view.findChild<QChartView*>()->chart();
+      const QChart* chart = qobject_cast<QChartView*>(view.PlotWidget())->chart();
       QCOMPARE(view.objectName(), QString::fromUtf8(layout.name));
       QVERIFY(!chart->legend()->isVisible());
       QVERIFY(!chart->isPlotAreaBackgroundVisible());
@@ -168,6 +169,80 @@ class ChartViewTest : public QObject {
   }
 
   // Titles are drawn as rich text, where a run of spaces would shrink to one.
+  // A chart on a page behind the one in front keeps what it is given and
+  // builds its plot only when the page comes to the front.
+  void hiddenChartDrawsWhatItWasGivenOnceShown_data() {
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("linear") << false;
+    QTest::newRow("logarithmic chosen while hidden") << true;
+  }
+  void hiddenChartDrawsWhatItWasGivenOnceShown() {
+    QFETCH(bool, logarithmic);
+    QWidget page;
+    page.resize(kDensityChartSize);
+    ChartView view(LayoutOf(ChartId::ChartElectronConcentrationDistributionECD), &page);
+    view.resize(kDensityChartSize);
+    const ChartModel model = DensityModel();
+    view.ShowModel(model);
+    view.SetCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
+    view.SetLogarithmicBottomAxis(logarithmic);
+    QVERIFY2(!view.findChild<QChartView*>(), "a chart never shown must not build its plot");
+
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* chartView = view.findChild<QChartView*>();
+    QVERIFY(chartView);
+    QCOMPARE(chartView->geometry(), view.rect());
+    const QList<QAbstractSeries*> series = chartView->chart()->series();
+    for (int index = 0; index < model.SeriesCount(); ++index) {
+      QList<QPointF> expected = PointsOf(model.Series(index));
+      if (logarithmic) expected.removeIf([](const QPointF& point) { return point.x() <= 0; });
+      QCOMPARE(static_cast<QLineSeries*>(series.at(index))->points(), expected);
+      QCOMPARE(qobject_cast<QLogValueAxis*>(series.at(index)->attachedAxes().at(0)) != nullptr, logarithmic);
+    }
+    const auto items = chartView->chart()->childItems();
+    QVERIFY(std::any_of(items.begin(), items.end(), [](QGraphicsItem* item) {
+      auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+      return text && text->isVisible() && text->text() == QStringLiteral("n = 9.7E+09 cm-3");
+    }));
+  }
+
+  // The window puts labels on some charts before any chart is shown.
+  void labelsPutOnTheChartStayInFrontOfThePlot() {
+    ChartView view(LayoutOf(ChartId::ChartElectronConcentrationDistributionECD));
+    view.resize(kDensityChartSize);
+    auto* label = new QLabel(QStringLiteral("全体の電子密度分布"), &view);
+    label->move(32, 0);
+    label->adjustSize();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.childAt(label->geometry().center()), label);
+  }
+
+  // Pictures of a chart that was never shown look as they would after showing it.
+  void picturesOfANeverShownChartMatchAShownOne() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    ChartView neverShown(LayoutOf(ChartId::ChartElectronConcentrationDistributionECD));
+    neverShown.resize(kDensityChartSize);
+    const ChartModel model = DensityModel();
+    shown.view.ShowModel(model);
+    neverShown.ShowModel(model);
+    QCoreApplication::processEvents();
+
+    QTemporaryDir folder;
+    QString error;
+    const QString shownPath = folder.filePath(QStringLiteral("shown.png"));
+    const QString neverShownPath = folder.filePath(QStringLiteral("never-shown.png"));
+    QVERIFY2(shown.view.SaveImage(shownPath, &error), qPrintable(error));
+    QVERIFY2(neverShown.SaveImage(neverShownPath, &error), qPrintable(error));
+    QCOMPARE(QImage(neverShownPath), QImage(shownPath));
+
+    ChartView grabbed(LayoutOf(ChartId::ChartElectronConcentrationDistributionECD));
+    grabbed.resize(kDensityChartSize);
+    grabbed.ShowModel(model);
+    QCOMPARE(grabbed.grab().toImage(), shown.view.grab().toImage());
+  }
+
   void axisTitlesAsWritten_data() {
     QTest::addColumn<int>("chart");
     QTest::newRow("f(E)") << int(ChartId::ChartFD);

@@ -52,8 +52,8 @@ void ClickLikeUser(TForm1& window, QAbstractButton* button) {
     button->click();
 }
 
-QList<QPointF> DrawnPoints(const ChartView* view, int seriesIndex) {
-  const QList<QAbstractSeries*> series = view->findChild<QChartView*>()->chart()->series();
+QList<QPointF> DrawnPoints(ChartView* view, int seriesIndex) {
+  const QList<QAbstractSeries*> series = qobject_cast<QChartView*>(view->PlotWidget())->chart()->series();
   return static_cast<const QXYSeries*>(series.at(seriesIndex))->points();
 }
 
@@ -105,7 +105,7 @@ void CompareWithReplay(const TForm1& window, const ReplaySession& session) {
     }
   }
   for (const ChartLayout& chart : MainWindowCharts()) {
-    const auto* view = window.Control<ChartView>(chart.name);
+    auto* view = window.Control<ChartView>(chart.name);
     const ChartModel& expected = session.Model().Chart(chart.id);
     for (int series = 0; series < expected.SeriesCount(); ++series) {
       const QList<QPointF> drawn = DrawnPoints(view, series);
