@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -35,6 +36,10 @@ namespace {
 
 constexpr int kFontPixels = 12;            // axis labels and titles, as the window's design gives them
 constexpr int kChartMargin = 2;            // pixels; the narrow f(E) charts need every pixel for the curve
+// The window puts a label of this size (pixels) at the top of some charts,
+// and keeps this many pixels (a hairline and a bit) between it and the top axis label.
+constexpr int kTopLabelPixels = 16;
+constexpr int kTopLabelGap = 2;
 constexpr double kCornerTextInset = 4;     // pixels between the corner text and the plot area's edges
 constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
 
@@ -175,7 +180,6 @@ void ChartView::BuildPlot() {
   chart->setBackgroundRoundness(0);
   chart->setDropShadowEnabled(false);
   chart->setPlotAreaBackgroundVisible(false);
-  chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   if (!layout_.title.empty()) chart->setTitle(TitleOf(layout_.title));
   plot_->chart = chart;
@@ -373,7 +377,16 @@ QFont ChartView::ChartFont() const {
   return font;
 }
 
+// Every chart without a title leaves room for the label at the top, not only
+// those that carry one, so that the energy axes of the charts side by side
+// line up. A chart with a title has its title there instead, and the window
+// aims a picture at its 0 eV line: it keeps the narrow margin.
 void ChartView::ApplyFonts() {
+  QFont topLabelFont = this->font();
+  topLabelFont.setPixelSize(kTopLabelPixels);
+  const int topMargin = layout_.title.empty() ? QFontMetrics(topLabelFont).height() + kTopLabelGap : kChartMargin;
+  plot_->chart->setMargins(QMargins(kChartMargin, topMargin, kChartMargin, kChartMargin));
+
   const QFont font = ChartFont();
   for (QAbstractAxis* axis : plot_->chart->axes()) {
     axis->setLabelsFont(font);

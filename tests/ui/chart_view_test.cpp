@@ -88,30 +88,46 @@ struct ShownChart {
     return {};
   }
 
+  struct DrawnLabel {
+    QString text;
+    QRectF area;  // in the chart widget's pixels
+  };
   // The labels the chart draws along one axis, as a reader sees them: left
   // to right, or bottom to top.
-  QStringList DrawnLabels(Qt::Orientation orientation) const {
+  QList<DrawnLabel> DrawnLabelAreas(Qt::Orientation orientation) const {
     // Axes lay out their labels from the event loop and drop old ones there.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     const QRectF area = chart()->mapRectToScene(chart()->plotArea());
-    QList<QPair<double, QString>> labels;
+    QList<QPair<double, DrawnLabel>> labels;
     for (QGraphicsItem* item : chart()->scene()->items()) {
       auto* text = dynamic_cast<QGraphicsTextItem*>(item);
       if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
       const QPointF centre = text->sceneBoundingRect().center();
-      const QString label = text->toPlainText();
-      if (Spaced(label) == DrawnTitle(Qt::Horizontal) || Spaced(label) == DrawnTitle(Qt::Vertical)) continue;
+      const DrawnLabel label{text->toPlainText(), WidgetAreaOf(text->sceneBoundingRect())};
+      if (Spaced(label.text) == DrawnTitle(Qt::Horizontal) || Spaced(label.text) == DrawnTitle(Qt::Vertical)) continue;
       if (orientation == Qt::Horizontal && centre.y() > area.bottom() && area.left() - 1 <= centre.x() && centre.x() <= area.right() + 1)
         labels.append({centre.x(), label});
       if (orientation == Qt::Vertical && centre.x() < area.left() && area.top() - 1 <= centre.y() && centre.y() <= area.bottom() + 1)
         labels.append({-centre.y(), label});
     }
-    std::sort(labels.begin(), labels.end());
+    std::sort(labels.begin(), labels.end(), [](const auto& one, const auto& other) { return one.first < other.first; });
+    QList<DrawnLabel> sorted;
+    for (const auto& label : labels) sorted << label.second;
+    return sorted;
+  }
+  QStringList DrawnLabels(Qt::Orientation orientation) const {
     QStringList texts;
-    for (const auto& label : labels) texts << label.second;
+    for (const DrawnLabel& label : DrawnLabelAreas(orientation)) texts << label.text;
     return texts;
   }
+
+  // A rectangle of the chart's scene in the chart widget's pixels.
+  QRectF WidgetAreaOf(const QRectF& sceneArea) const {
+    const QPoint viewportCorner = chartView()->viewport()->mapTo(&view, QPoint(0, 0));
+    return chartView()->mapFromScene(sceneArea).boundingRect().toRectF().translated(viewportCorner);
+  }
+  QRectF PlotArea() const { return WidgetAreaOf(chart()->mapRectToScene(chart()->plotArea())); }
 
   // The viewport position where the chart draws a point.
   QPoint ScreenPositionOf(const ChartPoint& point, int seriesIndex) const {
@@ -346,6 +362,38 @@ class ChartViewTest : public QObject {
     const QStringList left{"-0.5", "-0.4", "-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3", "0.4", "0.5"};
     QCOMPARE(shown.DrawnLabels(Qt::Horizontal), bottom);
     QCOMPARE(shown.DrawnLabels(Qt::Vertical), left);
+  }
+
+  // The window puts a 16-px label of what the chart shows at its top left
+  // corner; the plot and the energy labels keep clear of it.
+  void labelAtTheTopLeavesThePlotClear_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("text");
+    // Where the window puts them, in pixels from the chart's left edge.
+    QTest::newRow("n(E)") << int(ChartId::ChartElectronConcentrationDistributionECD) << 32 << QStringLiteral("全体の電子密度分布");
+    QTest::newRow("p(E)") << int(ChartId::ChartHoleConcentrationDistributionHCD) << 24 << QStringLiteral("全体の正孔密度分布");
+  }
+  void labelAtTheTopLeavesThePlotClear() {
+    QFETCH(int, chart);
+    QFETCH(int, left);
+    QFETCH(QString, text);
+    ShownChart shown(static_cast<ChartId>(chart));
+    auto* label = new QLabel(text, &shown.view);
+    QFont font = shown.view.font();
+    font.setPixelSize(16);  // the window's font size for these labels
+    label->setFont(font);
+    label->move(left, 0);
+    label->adjustSize();
+    label->show();
+    const QRectF labelArea(label->geometry());
+    QVERIFY2(labelArea.bottom() < shown.PlotArea().top(), qPrintable(QString::number(shown.PlotArea().top())));
+    const QList<ShownChart::DrawnLabel> energyLabels = shown.DrawnLabelAreas(Qt::Vertical);
+    QCOMPARE(energyLabels.back().text, QStringLiteral("5.0"));
+    for (const ShownChart::DrawnLabel& energyLabel : energyLabels) {
+      QVERIFY2(labelArea.bottom() < energyLabel.area.top() || labelArea.right() < energyLabel.area.left(),
+               qPrintable(energyLabel.text));
+    }
   }
 
   void energyAxisLabelsOfTheBandCharts() {
