@@ -66,17 +66,21 @@ int LabelDecimals(double step) {
   return kMostDecimals;
 }
 
+AxisRange LogarithmicRange(AxisRange fitted, double mostDecades) {
+  // A maximum on a whole decade gives exactly mostDecades, whatever the last bit of its logarithm.
+  constexpr double kDecadeTolerance = 1e-9;
+  const double lowest = std::pow(10.0, std::floor(std::log10(fitted.maximum) - mostDecades + kDecadeTolerance));
+  return {std::max(fitted.minimum, lowest), fitted.maximum};
+}
+
 double LogarithmicLabelBase(AxisRange range, double lengthPixels, double labelPixels) {
   const double decades = std::log10(range.maximum / range.minimum);
-  const double labelsThatFit = std::floor(lengthPixels / labelPixels);
   if (!(decades > 0)) return 10;
-  if (labelsThatFit < 2) return std::pow(10.0, std::ceil(decades));
-  // n labels one base apart cover (n - 1) bases; 1, 2, 5, 10, ... decades
-  // apart they stay on round exponents.
-  const double fewestDecades = decades / (labelsThatFit - 1);
-  for (int index = 0;; ++index) {
-    if (NiceMultiplier(index) >= fewestDecades) return std::pow(10.0, NiceMultiplier(index));
+  constexpr double kDecadeSteps[] = {1, 2, 5, 10};
+  for (double step : kDecadeSteps) {
+    if (step * lengthPixels / decades >= labelPixels) return std::pow(10.0, step);
   }
+  return std::pow(10.0, std::ceil(decades));
 }
 
 }  // namespace carrierstats

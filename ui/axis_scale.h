@@ -28,8 +28,14 @@ double FittingLabelStep(double requestedStep, AxisRange range, double lengthPixe
 // Digits after the decimal point that write every multiple of step exactly.
 int LabelDecimals(double step);
 
-// The base of a logarithmic axis, a power of ten, that puts labels far enough
-// apart: one label per base^n inside the range.
+// The part of a fitted positive range that a logarithmic axis shows: at most
+// mostDecades below the maximum, that lower end rounded down to a whole
+// decade. The smaller values stay in the data; the plot area cuts them off.
+AxisRange LogarithmicRange(AxisRange fitted, double mostDecades);
+
+// The base of a logarithmic axis, 10 to the power 1, 2, 5 or 10, that puts
+// labels far enough apart: one label per base^n inside the range, so on whole
+// decades. Where even 10 decades between labels are too few, one label is left.
 double LogarithmicLabelBase(AxisRange range, double lengthPixels, double labelPixels);
 
 }  // namespace carrierstats

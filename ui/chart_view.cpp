@@ -1,6 +1,7 @@
 #include "chart_view.h"
 
 #include <algorithm>
+#include <span>
 
 #include <QApplication>
 #include <QChart>
@@ -42,6 +43,10 @@ constexpr int kTopLabelPixels = 16;
 constexpr int kTopLabelGap = 2;
 constexpr double kCornerTextInset = 4;     // pixels between the corner text and the plot area's edges
 constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
+// The logarithmic view shows this many decades below the largest value: the
+// exponential tail of a density would otherwise stretch the axis over some
+// seventy decades and leave labels fifty decades apart.
+constexpr double kMostLogarithmicDecades = 20;
 
 QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -63,6 +68,10 @@ QColor ColourOf(SeriesColour colour) {
     case SeriesColour::Automatic: break;
   }
   return {};
+}
+
+AxisRange LogarithmicBottomRange(std::span<const ChartSeries> series) {
+  return LogarithmicRange(FittedRange(series, Coordinate::X, true), kMostLogarithmicDecades);
 }
 
 QString LabelText(double value, double step, bool scientific) {
@@ -309,7 +318,7 @@ void ChartView::SetLogarithmicBottomAxis(bool logarithmic) {
   // The logarithmic axis must never see x <= 0: the points leave before it comes and return after it went.
   if (logarithmic) {
     ReplacePoints();
-    const AxisRange range = FittedRange(shownSeries_, Coordinate::X, true);
+    const AxisRange range = LogarithmicBottomRange(shownSeries_);
     plot_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
   }
   for (QLineSeries* series : plot_->series) {
@@ -358,7 +367,7 @@ void ChartView::ApplyScalesOnce() {
   const QFont font = ChartFont();
   const QRectF plotArea = plot_->chart->plotArea();
   if (logarithmicBottomAxis_) {
-    const AxisRange range = FittedRange(shownSeries_, Coordinate::X, true);
+    const AxisRange range = LogarithmicBottomRange(shownSeries_);
     plot_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
     SetLogarithmicBase(plot_->logarithmicBottomAxis, font, plotArea);
   } else {

@@ -693,6 +693,74 @@ class ChartViewTest : public QObject {
     }
   }
 
+  // The exponential tail of n(E) reaches some seventy decades below its peak.
+  void logarithmicViewOfALongTail() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    ChartModel model(4);
+    // One point per decade from 1E-49 up to the peak 2E+21, over the energy axis.
+    for (int exponent = -49; exponent <= 21; ++exponent) model.Append(0, 2 * std::pow(10.0, exponent), -2 + 0.1 * (exponent + 49));
+    shown.view.ShowModel(model);
+    shown.view.SetLogarithmicBottomAxis(true);
+    auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
+    QVERIFY(logarithmic);
+    QCOMPARE(logarithmic->max(), 2e21);
+    QCOMPARE(logarithmic->min(), 1e1);  // 2E+21 / 1E+20, down to a whole decade
+    QCOMPARE(shown.series(0)->count(), 71);  // the plot area cuts off the tail, the series keeps it
+
+    const QStringList labels = shown.DrawnLabels(Qt::Horizontal);
+    QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u' ')));
+    const QRegularExpression wholeDecade(QStringLiteral("^1\\.0E([+-]\\d\\d)$"));
+    QList<int> exponents;
+    for (const QString& label : labels) {
+      const QRegularExpressionMatch match = wholeDecade.match(label);
+      QVERIFY2(match.hasMatch(), qPrintable(label));
+      exponents << match.captured(1).toInt();
+    }
+    const int step = exponents[1] - exponents[0];
+    QVERIFY2(QList<int>({1, 2, 5, 10}).contains(step), qPrintable(labels.join(u' ')));
+    for (qsizetype index = 1; index < exponents.size(); ++index) QCOMPARE(exponents[index] - exponents[index - 1], step);
+  }
+
+  void logarithmicRanges_data() {
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("shownMinimum");
+    QTest::newRow("70 decades") << 2e-49 << 2e21 << 1e1;
+    QTest::newRow("within 20 decades, kept") << 2.7e18 << 2e21 << 2.7e18;
+    // log10 of a whole decade must not round to just below its exponent.
+    QTest::newRow("maximum on a whole decade") << 1e-50 << 1e21 << 1e1;
+    QTest::newRow("just beyond 20 decades") << 5.0 << 1e21 << 1e1;
+    QTest::newRow("small values") << 1e-80 << 3e-5 << 1e-25;
+  }
+  void logarithmicRanges() {
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, shownMinimum);
+    const AxisRange shown = LogarithmicRange({minimum, maximum}, 20);
+    QCOMPARE(shown.minimum, shownMinimum);
+    QCOMPARE(shown.maximum, maximum);
+  }
+
+  void logarithmicLabelSteps_data() {
+    QTest::addColumn<double>("decades");
+    QTest::addColumn<double>("lengthPixels");
+    QTest::addColumn<double>("labelPixels");
+    QTest::addColumn<double>("base");
+    // About the room of a density chart: 230 pixels, labels 60 pixels with their gap.
+    QTest::newRow("few decades, every one") << 3.0 << 230.0 << 60.0 << 1e1;
+    QTest::newRow("20 decades, every tenth") << 20.3 << 230.0 << 60.0 << 1e10;
+    QTest::newRow("20 decades on a wide chart, every second") << 20.0 << 600.0 << 60.0 << 1e2;
+    QTest::newRow("20 decades, every fifth") << 20.0 << 300.0 << 60.0 << 1e5;
+    QTest::newRow("too narrow for two labels") << 20.0 << 100.0 << 60.0 << 1e20;
+  }
+  void logarithmicLabelSteps() {
+    QFETCH(double, decades);
+    QFETCH(double, lengthPixels);
+    QFETCH(double, labelPixels);
+    QFETCH(double, base);
+    QCOMPARE(LogarithmicLabelBase({1, std::pow(10.0, decades)}, lengthPixels, labelPixels), base);
+  }
+
   void logarithmicAxisOnlyForDensities() {
     ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionECD);
     QVERIFY(!shown.view.OffersLogarithmicBottomAxis());
