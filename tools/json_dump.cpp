@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "chart_layout.h"
+#include "simulation_state_fields.h"
 
 namespace carrierstats {
 
@@ -98,31 +99,11 @@ constexpr auto kDumpedControls = std::to_array<std::string_view>({
     "ButtonShowHoleConcentrationInEV",
 });
 
-void AppendFields(std::string& out, const SimulationState& s) {
+void AppendFields(std::string& out, const SimulationState& state) {
   out += "\"fields\":{";
-  AppendMember(out, "WholeViewECD", s.WholeViewECD);
-  AppendMember(out, "WholeViewHCD", s.WholeViewHCD);
-  AppendMember(out, "ValenceEdgeIndexECD", s.ValenceEdgeIndexECD);
-  AppendMember(out, "GapEdgeIndexHCD", s.GapEdgeIndexHCD);
-  AppendMember(out, "ValenceEdgeIndexHCD", s.ValenceEdgeIndexHCD);
-  AppendMember(out, "GapEdgeIndexECD", s.GapEdgeIndexECD);
-  AppendMember(out, "PeakIndexECD", s.PeakIndexECD);
-  AppendMember(out, "PeakIndexHCD", s.PeakIndexHCD);
-  AppendMember(out, "BoltzmannConstant", s.BoltzmannConstant);
-  AppendMember(out, "ElementaryCharge", s.ElementaryCharge);
-  AppendMember(out, "PlanckConstant", s.PlanckConstant);
-  AppendMember(out, "Pi", s.Pi);
-  AppendMember(out, "ElectronMass", s.ElectronMass);
-  AppendMember(out, "ElectronEffectiveMass", s.ElectronEffectiveMass);
-  AppendMember(out, "HoleEffectiveMass", s.HoleEffectiveMass);
-  AppendMember(out, "BandGap", s.BandGap);
-  AppendMember(out, "BandGapAtZero", s.BandGapAtZero);
-  AppendMember(out, "VarshniAlpha", s.VarshniAlpha);
-  AppendMember(out, "VarshniBeta", s.VarshniBeta);
-  AppendMember(out, "AbsoluteTemperature", s.AbsoluteTemperature);
-  AppendMember(out, "Temperature", s.Temperature);
-  AppendMember(out, "CelsiusZero", s.CelsiusZero);
-  AppendMember(out, "FermiLevel", s.FermiLevel);
+  for (const auto& [name, field] : kViewFlagFields) AppendMember(out, name, state.*field);
+  for (const auto& [name, field] : kIndexFields) AppendMember(out, name, state.*field);
+  for (const auto& [name, field] : kRealFields) AppendMember(out, name, state.*field);
   out += '}';
 }
 

@@ -5,7 +5,7 @@
 
 #include "real_number_grammar.h"
 #include "real_text.h"
-#include "state_fields.h"
+#include "simulation_state_fields.h"
 #include "strict_json.h"
 
 namespace carrierstats {

@@ -9,7 +9,7 @@
 
 #include "chart_layout.h"
 #include "replay_session.h"
-#include "state_fields.h"
+#include "simulation_state_fields.h"
 #include "window_layout.h"
 
 namespace carrierstats {

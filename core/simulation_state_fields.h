@@ -8,8 +8,9 @@
 
 namespace carrierstats {
 
-// The scalar fields of the simulation state by name, for checks that look at
-// every field alike.
+// The scalar fields of the simulation state by name, in declaration order
+// within each table: view flags, grid indices, reals. The replay dump and the
+// checks that treat every field alike read them from here.
 inline constexpr auto kRealFields = std::to_array<std::pair<std::string_view, double SimulationState::*>>({
     {"BoltzmannConstant", &SimulationState::BoltzmannConstant},
     {"ElementaryCharge", &SimulationState::ElementaryCharge},
