@@ -107,8 +107,12 @@ ConcentrationRunRecord Simulation::RecordRun(const ConcentrationPage& page) cons
     // Trapezoidal sum: m⁻³ J⁻¹ × eV × J/eV = m⁻³, then cm⁻³.
     const auto [first, last] = RangeOf(band, run.valenceEdgeIndex, run.gapEdgeIndex);
     ExtendedReal sum = 0;
-    for (int i = first; i < last; ++i)
-      sum += (integrand(i) + integrand(i + 1)) / 2 * (static_cast<ExtendedReal>(s.Energy[i + 1]) - s.Energy[i]);
+    ExtendedReal lower = integrand(first);
+    for (int i = first; i < last; ++i) {
+      const ExtendedReal upper = integrand(i + 1);
+      sum += (lower + upper) / 2 * (static_cast<ExtendedReal>(s.Energy[i + 1]) - s.Energy[i]);
+      lower = upper;
+    }
     return static_cast<double>(sum * q * 1e-6L);
   };
   CarrierDensities& densities = run.densities;
