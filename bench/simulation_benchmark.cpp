@@ -4,14 +4,26 @@
 
 #include <cmath>
 
+#include "chart_layout.h"
 #include "replay_session.h"
 
 namespace carrierstats {
 namespace {
 
+// A press as the window sees it: the handler, then every chart's points read
+// for drawing.
+void Press(ReplaySession& session, std::string_view button) {
+  session.Click(button);
+  for (const ChartLayout& layout : MainWindowCharts()) {
+    const ChartModel& chart = session.Model().Chart(layout.id);
+    for (int series = 0; series < chart.SeriesCount(); ++series)
+      benchmark::DoNotOptimize(chart.Series(series).Points().data());
+  }
+}
+
 void FermiDiracRun(benchmark::State& state) {
   ReplaySession session;
-  for (auto _ : state) session.Click("ButtonFermiDiracDistributionSimulation");
+  for (auto _ : state) Press(session, "ButtonFermiDiracDistributionSimulation");
 }
 BENCHMARK(FermiDiracRun);
 
@@ -28,13 +40,13 @@ BENCHMARK(FermiDiracExponentialsOnly);
 
 void ElectronRun(benchmark::State& state) {
   ReplaySession session;
-  for (auto _ : state) session.Click("ButtonElectronConcentrationDistributionSimulation");
+  for (auto _ : state) Press(session, "ButtonElectronConcentrationDistributionSimulation");
 }
 BENCHMARK(ElectronRun);
 
 void HoleRun(benchmark::State& state) {
   ReplaySession session;
-  for (auto _ : state) session.Click("ButtonHoleConcentrationDistributionSimulation");
+  for (auto _ : state) Press(session, "ButtonHoleConcentrationDistributionSimulation");
 }
 BENCHMARK(HoleRun);
 
@@ -53,7 +65,7 @@ BENCHMARK(ConcentrationTranscendentalsOnly);
 void ElectronTogglePress(benchmark::State& state) {
   ReplaySession session;
   session.Click("ButtonElectronConcentrationDistributionSimulation");
-  for (auto _ : state) session.Click("ButtonShowElectronConcentrationInEC");
+  for (auto _ : state) Press(session, "ButtonShowElectronConcentrationInEC");
 }
 BENCHMARK(ElectronTogglePress);
 

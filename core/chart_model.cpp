@@ -5,14 +5,17 @@
 namespace carrierstats {
 
 void ChartSeries::Append(double x, double y) {
-  // Most curves arrive in ascending x; only then is the end the right place.
-  if (points_.empty() || points_.back().x <= x) {
-    points_.push_back({x, y});
-    return;
+  if (!points_.empty() && x < points_.back().x) sorted_ = false;
+  points_.push_back({x, y});
+}
+
+const std::vector<ChartPoint>& ChartSeries::Points() const {
+  if (!sorted_) {
+    std::stable_sort(points_.begin(), points_.end(),
+                     [](const ChartPoint& left, const ChartPoint& right) { return left.x < right.x; });
+    sorted_ = true;
   }
-  const auto place = std::upper_bound(points_.begin(), points_.end(), x,
-                                      [](double newX, const ChartPoint& point) { return newX < point.x; });
-  points_.insert(place, {x, y});
+  return points_;
 }
 
 void ChartModel::Clear(int seriesIndex) {

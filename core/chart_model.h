@@ -19,12 +19,19 @@ struct ChartPoint {
 // curve that is not monotonic in x must be fed as several series.
 class ChartSeries {
  public:
-  void Clear() { points_.clear(); }
+  void Clear() {
+    points_.clear();
+    sorted_ = true;
+  }
   void Append(double x, double y);
-  const std::vector<ChartPoint>& Points() const { return points_; }
+  const std::vector<ChartPoint>& Points() const;
 
  private:
-  std::vector<ChartPoint> points_;
+  // Inserting each point in its place costs a move of every point above it,
+  // quadratic for the falling curves; the same order is a stable sort by x of
+  // the points in append order, done once when the points are read.
+  mutable std::vector<ChartPoint> points_;
+  mutable bool sorted_ = true;
 };
 
 // A chart as an ordered list of series addressed by index. Handlers only clear

@@ -16,6 +16,20 @@ TEST(ChartSeries, KeepsPointsSortedWithEqualXInAppendOrder) {
   EXPECT_EQ(series.Points(), expected);
 }
 
+TEST(ChartSeries, ReadingBetweenAppendsKeepsTheInsertionOrder) {
+  // Reading the points in the middle must not change where later points go.
+  ChartSeries series;
+  series.Append(1, 10);
+  series.Append(3, 30);
+  ASSERT_EQ(series.Points().size(), 2u);
+  series.Append(1, 11);
+  series.Append(2, 20);
+  EXPECT_EQ(series.Points(), (std::vector<ChartPoint>{{1, 10}, {1, 11}, {2, 20}, {3, 30}}));
+  series.Clear();
+  series.Append(5, 50);
+  EXPECT_EQ(series.Points(), (std::vector<ChartPoint>{{5, 50}}));
+}
+
 TEST(ChartSeries, DescendingInputEndsReversed) {
   // A falling curve such as f(E) arrives in descending x.
   ChartSeries series;
