@@ -9,10 +9,10 @@ int main(int, char* argv[]) {
   carrierstats::DisplayRequirement displayRequirement;
   QApplication application(qtArgumentCount, argv);
   displayRequirement.end();
-  return carrierstats::RunGuarded(
+  return carrierstats::runGuarded(
       [] {
-        const carrierstats::ProgramWindows windows = carrierstats::OpenProgramWindows();
+        const carrierstats::ProgramWindows windows = carrierstats::openProgramWindows();
         QApplication::exec();
       },
-      [](const QString& boxText) { carrierstats::ShowErrorBox(boxText); });
+      [](const QString& boxText) { carrierstats::showErrorBox(boxText); });
 }

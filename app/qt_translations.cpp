@@ -7,7 +7,7 @@
 
 namespace carrierstats {
 
-bool InstallQtJapaneseTranslations() {
+bool installQtJapaneseTranslations() {
   // Dates and sizes in Qt's dialogs (the file dialog's 更新日) in the Japanese
   // way too; the program's own numbers are written and read independently
   // of any locale.

@@ -9,6 +9,6 @@ namespace carrierstats {
 // folder, and their dates follow the Japanese locale. Without the catalogue
 // they stay in English. Call once after the application object exists;
 // returns whether the catalogue was loaded.
-bool InstallQtJapaneseTranslations();
+bool installQtJapaneseTranslations();
 
 }  // namespace carrierstats

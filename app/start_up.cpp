@@ -10,28 +10,28 @@
 
 namespace carrierstats {
 
-ProgramWindows OpenProgramWindows() {
-  InstallQtJapaneseTranslations();
+ProgramWindows openProgramWindows() {
+  installQtJapaneseTranslations();
   // Every text the program shows, Qt's own included, is drawn in the
   // window's one Japanese face: Japanese in a face without it would pull in
   // a second Japanese face (2 MB more at start-up).
-  InstallDesignFontSubstitute();
-  QApplication::setFont(DesignFont(MainWindowSettings().fontHeight));
+  installDesignFontSubstitute();
+  QApplication::setFont(designFont(mainWindowSettings().fontHeight));
   ProgramWindows windows;
-  windows.mainWindow = std::make_unique<TForm1>();
+  windows.mainWindow = std::make_unique<MainWindow>();
   windows.viewer = std::make_unique<LaboratoryViewer>();
-  windows.mainWindow->SetLaboratoryViewer(windows.viewer.get());
-  windows.mainWindow->ShowCentred();
+  windows.mainWindow->setLaboratoryViewer(windows.viewer.get());
+  windows.mainWindow->showCentred();
   return windows;
 }
 
-int RunGuarded(const std::function<void()>& startUpAndRun, const ErrorBoxPresenter& presentErrorBox) {
+int runGuarded(const std::function<void()>& startUpAndRun, const ErrorBoxPresenter& presentErrorBox) {
   try {
     startUpAndRun();
   } catch (const std::exception& exception) {
-    presentErrorBox(ErrorBoxTextOf(exception.what()));
+    presentErrorBox(errorBoxTextOf(exception.what()));
   } catch (...) {
-    presentErrorBox(ErrorBoxTextOf(""));
+    presentErrorBox(errorBoxTextOf(""));
   }
   return 0;
 }

@@ -11,19 +11,19 @@ namespace carrierstats {
 
 // The program's two windows; the main window shows the viewer.
 struct ProgramWindows {
-  std::unique_ptr<TForm1> mainWindow;
+  std::unique_ptr<MainWindow> mainWindow;
   std::unique_ptr<LaboratoryViewer> viewer;
 };
 
 // Loads Qt's Japanese translations, creates the main window (which runs the
 // simulation's start-up), then the viewer, hidden, then shows the main window
 // centred on the screen.
-ProgramWindows OpenProgramWindows();
+ProgramWindows openProgramWindows();
 
 // Runs the program's start-up and event loop inside the start-up guard: an
 // exception is shown in the error box with its message, any other thrown
 // value with an empty text, and the program ends. The exit status is 0 in
 // every case.
-int RunGuarded(const std::function<void()>& startUpAndRun, const ErrorBoxPresenter& presentErrorBox);
+int runGuarded(const std::function<void()>& startUpAndRun, const ErrorBoxPresenter& presentErrorBox);
 
 }  // namespace carrierstats

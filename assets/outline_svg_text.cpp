@@ -68,7 +68,7 @@ class OutlineDevice : public QPaintDevice {
 };
 
 // SVG path data, to a hundredth of a pixel.
-QString PathData(const QPainterPath& path) {
+QString pathData(const QPainterPath& path) {
   auto number = [](qreal value) {
     QString text = QString::number(value, 'f', 2);
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
@@ -95,7 +95,7 @@ QString PathData(const QPainterPath& path) {
 
 // A copy of the drawing with its text alone: the elements that hold or
 // style text stay, every shape goes.
-QByteArray TextAlone(const QByteArray& drawing) {
+QByteArray textAlone(const QByteArray& drawing) {
   static const QStringList kKept{QStringLiteral("svg"), QStringLiteral("g"), QStringLiteral("text"),
                                  QStringLiteral("tspan")};
   QXmlStreamReader reader(drawing);
@@ -131,7 +131,7 @@ int main(int argc, char* argv[]) {
   }
   const QByteArray drawing = source.readAll();
 
-  QSvgRenderer renderer(TextAlone(drawing));
+  QSvgRenderer renderer(textAlone(drawing));
   if (!renderer.isValid()) {
     std::fprintf(stderr, "%s: not a drawing Qt can read\n", argv[1]);
     return 1;
@@ -151,7 +151,7 @@ int main(int argc, char* argv[]) {
     if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
       if (!outlinesWritten) {
         writer.writeEmptyElement(QStringLiteral("path"));
-        writer.writeAttribute(QStringLiteral("d"), PathData(device.engine.outlines));
+        writer.writeAttribute(QStringLiteral("d"), pathData(device.engine.outlines));
         outlinesWritten = true;
       }
       reader.skipCurrentElement();

@@ -9,7 +9,7 @@
 // The drawings are compiled into a static library, whose resource object the
 // linker would drop and Qt would never register without this call.
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void RegisterPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace carrierstats {
 namespace {
@@ -44,8 +44,8 @@ constexpr std::array<PictureFile, 20> kPictureFiles{{
 
 }  // namespace
 
-const char* PictureResourcePath(std::string_view imageName) {
-  [[maybe_unused]] static const bool registered = (RegisterPictureResources(), true);
+const char* pictureResourcePath(std::string_view imageName) {
+  [[maybe_unused]] static const bool registered = (registerPictureResources(), true);
   for (const PictureFile& picture : kPictureFiles) {
     if (picture.imageName == imageName) return picture.resourcePath;
   }

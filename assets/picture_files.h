@@ -10,6 +10,6 @@ namespace carrierstats {
 // registers the drawings with Qt's resource system, so a program that takes
 // its paths from here needs no Q_INIT_RESOURCE of its own.
 // Throws std::out_of_range for a name that is not one of the window's pictures.
-const char* PictureResourcePath(std::string_view imageName);
+const char* pictureResourcePath(std::string_view imageName);
 
 }  // namespace carrierstats

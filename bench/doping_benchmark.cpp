@@ -24,8 +24,8 @@ constexpr DopingCase kCases[] = {{"Si", {1e15, 0, 0.045, 0.045}},
                                  {"GaAs", {1e19, 1e14, 0.0058, 0.031}}};
 
 const SimulationState& stateOf(ReplaySession& session, const DopingCase& c) {
-  session.TypeText("ComboBoxName", c.material);
-  return session.Model().State();
+  session.typeText("ComboBoxName", c.material);
+  return session.model().state();
 }
 
 void DopingSweepBothCharts(benchmark::State& state) {

@@ -44,13 +44,13 @@ constexpr char kBareWindowChild[] = "--first-paint-of-bare-window";
 // Enough clicks per page for a stable median and a telling worst case.
 constexpr int kClicksPerPage = 40;
 
-double NowMilliseconds() {
+double nowMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
@@ -77,7 +77,7 @@ class FirstPaintReporter : public QObject {
       QMetaObject::invokeMethod(
           this,
           [] {
-            std::printf("%.3f\n", NowMilliseconds());
+            std::printf("%.3f\n", nowMilliseconds());
             std::fflush(stdout);
             QApplication::exit(0);
           },
@@ -87,11 +87,11 @@ class FirstPaintReporter : public QObject {
   }
 };
 
-int RunFirstPaintChild(int argc, char* argv[], bool mainWindow) {
+int runFirstPaintChild(int argc, char* argv[], bool mainWindow) {
   QApplication application(argc, argv);
   FirstPaintReporter reporter;
   if (mainWindow) {
-    const ProgramWindows windows = OpenProgramWindows();
+    const ProgramWindows windows = openProgramWindows();
     windows.mainWindow->installEventFilter(&reporter);
     return QApplication::exec();
   }
@@ -104,7 +104,7 @@ int RunFirstPaintChild(int argc, char* argv[], bool mainWindow) {
 }
 
 // From just before the process is spawned to the first paint it reports.
-double TimeToFirstPaint(const char* self, const char* mode) {
+double timeToFirstPaint(const char* self, const char* mode) {
   int output[2];
   if (pipe(output) != 0) std::exit(1);
   posix_spawn_file_actions_t actions;
@@ -112,7 +112,7 @@ double TimeToFirstPaint(const char* self, const char* mode) {
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, output[0]);
   char* arguments[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
-  const double started = NowMilliseconds();
+  const double started = nowMilliseconds();
   pid_t child = 0;
   if (posix_spawn(&child, self, &actions, nullptr, arguments, environ) != 0) std::exit(1);
   close(output[1]);
@@ -125,13 +125,13 @@ double TimeToFirstPaint(const char* self, const char* mode) {
   return std::strtod(text.c_str(), nullptr) - started;
 }
 
-void MeasureStartUp(const char* self, int runs) {
+void measureStartUp(const char* self, int runs) {
   std::vector<double> mainWindow, bareWindow;
   for (int run = 0; run < runs; ++run) {  // alternating, so that both see the same machine load
-    mainWindow.push_back(TimeToFirstPaint(self, kMainWindowChild));
-    bareWindow.push_back(TimeToFirstPaint(self, kBareWindowChild));
+    mainWindow.push_back(timeToFirstPaint(self, kMainWindowChild));
+    bareWindow.push_back(timeToFirstPaint(self, kBareWindowChild));
   }
-  const double mainMedian = Median(mainWindow), bareMedian = Median(bareWindow);
+  const double mainMedian = median(mainWindow), bareMedian = median(bareWindow);
   std::printf("start-up to first paint, in process, median of %d: main window %.1f ms, bare window %.1f ms, ratio %.2f "
               "(aim <= 1.5)\n",
               runs, mainMedian, bareMedian, mainMedian / bareMedian);
@@ -139,19 +139,19 @@ void MeasureStartUp(const char* self, int runs) {
 
 // The program and the bare window, each started RUNS times in turn under
 // the X server and closed once drawn.
-void MeasureStartUpFromOutside(WindowLauncher& launcher, int runs) {
-  const WindowSettings& settings = MainWindowSettings();
+void measureStartUpFromOutside(WindowLauncher& launcher, int runs) {
+  const WindowSettings& settings = mainWindowSettings();
   const std::string caption(settings.caption);
   const std::vector<std::string> program{CARRIERSTATS_PROGRAM};
   const std::vector<std::string> bare{CARRIERSTATS_BARE_WINDOW, caption, std::to_string(settings.clientWidth),
                                       std::to_string(settings.clientHeight)};
   const std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
   constexpr int kTimeoutMs = 60000;
-  launcher.LaunchAndClose(program, environment, caption, kTimeoutMs);  // loads the libraries into the page cache
+  launcher.launchAndClose(program, environment, caption, kTimeoutMs);  // loads the libraries into the page cache
   std::vector<double> programPainted, barePainted, programMapped, bareMapped, programCpu, bareCpu, programMemory, bareMemory;
   for (int run = 0; run < runs; ++run) {  // alternating, so that both see the same machine load
-    const WindowLaunch ours = launcher.LaunchAndClose(program, environment, caption, kTimeoutMs);
-    const WindowLaunch theirs = launcher.LaunchAndClose(bare, environment, caption, kTimeoutMs);
+    const WindowLaunch ours = launcher.launchAndClose(program, environment, caption, kTimeoutMs);
+    const WindowLaunch theirs = launcher.launchAndClose(bare, environment, caption, kTimeoutMs);
     if (ours.paintedMs < 0 || theirs.paintedMs < 0) {
       std::printf("start-up under X: a window was not drawn within %d ms\n", kTimeoutMs);
       return;
@@ -167,12 +167,12 @@ void MeasureStartUpFromOutside(WindowLauncher& launcher, int runs) {
   }
   std::printf("start-up under X, from outside, median of %d: program mapped %.1f ms, drawn %.1f ms; bare window mapped %.1f ms, "
               "drawn %.1f ms; ratio drawn %.2f (aim <= 1.5)\n",
-              runs, Median(programMapped), Median(programPainted), Median(bareMapped), Median(barePainted),
-              Median(programPainted) / Median(barePainted));
+              runs, median(programMapped), median(programPainted), median(bareMapped), median(barePainted),
+              median(programPainted) / median(barePainted));
   std::printf("CPU time until drawn, median of %d: program %.1f ms, bare window %.1f ms, ratio %.2f\n", runs,
-              Median(programCpu), Median(bareCpu), Median(programCpu) / Median(bareCpu));
+              median(programCpu), median(bareCpu), median(programCpu) / median(bareCpu));
   std::printf("peak resident memory when drawn, median of %d: program %.1f MB, bare window %.1f MB, ratio %.2f (aim <= 1.5)\n",
-              runs, Median(programMemory), Median(bareMemory), Median(programMemory) / Median(bareMemory));
+              runs, median(programMemory), median(bareMemory), median(programMemory) / median(bareMemory));
 }
 
 struct PageRun {
@@ -180,10 +180,10 @@ struct PageRun {
   const char* button;
 };
 
-void MeasureClicks(int argc, char* argv[]) {
+void measureClicks(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  TForm1 window;
-  window.SetErrorBoxPresenter([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
+  MainWindow window;
+  window.setErrorBoxPresenter([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
   window.show();
   const PageRun pages[] = {
       {"TabSheetFermiDiracDistributionFunction", "ButtonFermiDiracDistributionSimulation"},
@@ -193,24 +193,24 @@ void MeasureClicks(int argc, char* argv[]) {
       {"TabSheetHoleConcentration", "ButtonShowHoleConcentrationInEV"},
   };
   for (const PageRun& run : pages) {
-    QWidget* page = window.Control(run.page);
-    window.Control<QTabWidget>("PageControl1")->setCurrentWidget(page);
+    QWidget* page = window.control(run.page);
+    window.control<QTabWidget>("PageControl1")->setCurrentWidget(page);
     QApplication::processEvents();
     PaintCounter counter;
     QList<QChartView*> charts = page->findChildren<QChartView*>();
     charts.removeIf([](const QChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
     for (QChartView* chart : charts) chart->viewport()->installEventFilter(&counter);
-    auto* button = window.Control<QAbstractButton>(run.button);
+    auto* button = window.control<QAbstractButton>(run.button);
     std::vector<double> times;
     for (int click = 0; click < kClicksPerPage; ++click) {
       counter.paints = 0;
-      const double started = NowMilliseconds();
+      const double started = nowMilliseconds();
       button->click();
       while (counter.paints < charts.size()) QApplication::processEvents();
-      times.push_back(NowMilliseconds() - started);
+      times.push_back(nowMilliseconds() - started);
     }
     std::printf("click %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim <= 16)\n", run.button,
-                static_cast<long long>(charts.size()), Median(times), *std::max_element(times.begin(), times.end()));
+                static_cast<long long>(charts.size()), median(times), *std::max_element(times.begin(), times.end()));
     std::fflush(stdout);
   }
 }
@@ -219,15 +219,15 @@ void MeasureClicks(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc > 1 && std::strcmp(argv[1], kMainWindowChild) == 0) return RunFirstPaintChild(argc, argv, true);
-  if (argc > 1 && std::strcmp(argv[1], kBareWindowChild) == 0) return RunFirstPaintChild(argc, argv, false);
+  if (argc > 1 && std::strcmp(argv[1], kMainWindowChild) == 0) return runFirstPaintChild(argc, argv, true);
+  if (argc > 1 && std::strcmp(argv[1], kBareWindowChild) == 0) return runFirstPaintChild(argc, argv, false);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   std::printf("platform %s\n", qgetenv("QT_QPA_PLATFORM").constData());
   // Connected first, so that the X server never loses its last client and resets between measurements.
   std::optional<WindowLauncher> launcher;
   if (qgetenv("QT_QPA_PLATFORM") == "xcb") launcher.emplace();
-  MeasureClicks(argc, argv);
-  MeasureStartUp("/proc/self/exe", runs);
-  if (launcher) MeasureStartUpFromOutside(*launcher, runs);
+  measureClicks(argc, argv);
+  measureStartUp("/proc/self/exe", runs);
+  if (launcher) measureStartUpFromOutside(*launcher, runs);
   return 0;
 }

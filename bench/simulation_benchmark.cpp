@@ -13,18 +13,18 @@ namespace {
 
 // A press as the window sees it: the handler, then every chart's points read
 // for drawing.
-void Press(ReplaySession& session, std::string_view button) {
-  session.Click(button);
-  for (const ChartLayout& layout : MainWindowCharts()) {
-    const ChartModel& chart = session.Model().Chart(layout.id);
-    for (int series = 0; series < chart.SeriesCount(); ++series)
-      benchmark::DoNotOptimize(chart.Series(series).Points().data());
+void press(ReplaySession& session, std::string_view button) {
+  session.click(button);
+  for (const ChartLayout& layout : mainWindowCharts()) {
+    const ChartModel& chart = session.model().chart(layout.id);
+    for (int series = 0; series < chart.seriesCount(); ++series)
+      benchmark::DoNotOptimize(chart.series(series).points().data());
   }
 }
 
 void FermiDiracRun(benchmark::State& state) {
   ReplaySession session;
-  for (auto _ : state) Press(session, "ButtonFermiDiracDistributionSimulation");
+  for (auto _ : state) press(session, "ButtonFermiDiracDistributionSimulation");
 }
 BENCHMARK(FermiDiracRun);
 
@@ -41,13 +41,13 @@ BENCHMARK(FermiDiracExponentialsOnly);
 
 void ElectronRun(benchmark::State& state) {
   ReplaySession session;
-  for (auto _ : state) Press(session, "ButtonElectronConcentrationDistributionSimulation");
+  for (auto _ : state) press(session, "ButtonElectronConcentrationDistributionSimulation");
 }
 BENCHMARK(ElectronRun);
 
 void HoleRun(benchmark::State& state) {
   ReplaySession session;
-  for (auto _ : state) Press(session, "ButtonHoleConcentrationDistributionSimulation");
+  for (auto _ : state) press(session, "ButtonHoleConcentrationDistributionSimulation");
 }
 BENCHMARK(HoleRun);
 
@@ -77,11 +77,11 @@ constexpr DerivedCase kDerivedCases[] = {{"Si", "300", "0.5"}, {"AlN", "10", "-0
 void DerivedQuantitiesOfOneRun(benchmark::State& state) {
   const DerivedCase& c = kDerivedCases[state.range(0)];
   ReplaySession session;
-  session.TypeText("ComboBoxName", c.material);
-  session.TypeText("EditAbsoluteTemperature", c.kelvin);
-  session.TypeText("EditFermiLevelECD", c.fermiLevel);
-  session.Click("ButtonElectronConcentrationDistributionSimulation");
-  const SimulationState& s = session.Model().State();
+  session.typeText("ComboBoxName", c.material);
+  session.typeText("EditAbsoluteTemperature", c.kelvin);
+  session.typeText("EditFermiLevelECD", c.fermiLevel);
+  session.click("ButtonElectronConcentrationDistributionSimulation");
+  const SimulationState& s = session.model().state();
   for (auto _ : state)
     benchmark::DoNotOptimize(deriveCarrierStatistics(describeBands(s, s.AbsoluteTemperature, s.BandGap), s.FermiLevel));
   state.SetLabel(std::string(c.material) + " " + c.kelvin + " K");
@@ -90,8 +90,8 @@ BENCHMARK(DerivedQuantitiesOfOneRun)->DenseRange(0, 2);
 
 void ElectronTogglePress(benchmark::State& state) {
   ReplaySession session;
-  session.Click("ButtonElectronConcentrationDistributionSimulation");
-  for (auto _ : state) Press(session, "ButtonShowElectronConcentrationInEC");
+  session.click("ButtonElectronConcentrationDistributionSimulation");
+  for (auto _ : state) press(session, "ButtonShowElectronConcentrationInEC");
 }
 BENCHMARK(ElectronTogglePress);
 

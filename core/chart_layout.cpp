@@ -10,7 +10,7 @@ constexpr std::string_view kEnergyTitle = "エネルギー [eV]";
 constexpr AxisLayout kFermiDiracEnergyAxis{false, -0.5, 0.5, 0.1, kEnergyTitle, false};
 constexpr AxisLayout kBandEnergyAxis{false, -2, 5, 0, kEnergyTitle, false};
 
-constexpr AxisLayout Density(std::string_view title) { return {true, 0, 0, 0, title, true}; }
+constexpr AxisLayout density(std::string_view title) { return {true, 0, 0, 0, title, true}; }
 
 constexpr std::array<SeriesLayout, 1> kFDSeries{{{"Series1", Automatic}}};
 constexpr std::array<SeriesLayout, 1> kChart1Series{{{"LineSeries1", Automatic}}};
@@ -28,27 +28,27 @@ constexpr std::array<SeriesLayout, 4> kHoleSeries{
 constexpr AxisLayout kFermiDiracAxis{false, 0, 1.1, 0.1, "f(E)", false};
 constexpr AxisLayout kBandDistributionAxis{false, 0, 1.1, 0.01, "f(E)", false};
 
-constexpr std::array<ChartLayout, ChartCount> kCharts{{
+constexpr std::array<ChartLayout, kChartCount> kCharts{{
     {ChartId::ChartFD, "ChartFD", "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kFDSeries},
     {ChartId::Chart1, "Chart1", "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kChart1Series},
-    {ChartId::ChartDensityOfStatesECD, "ChartDensityOfStatesECD", "", Density("Z(E)  [cm-3・eV-1]"),
+    {ChartId::ChartDensityOfStatesECD, "ChartDensityOfStatesECD", "", density("Z(E)  [cm-3・eV-1]"),
      kBandEnergyAxis, kDensityOfStatesECDSeries},
     {ChartId::ChartFermiDiracDistributionFunctionECD, "ChartFermiDiracDistributionFunctionECD", "",
      kBandDistributionAxis, kBandEnergyAxis, kDistributionECDSeries},
     {ChartId::ChartElectronConcentrationDistributionECD, "ChartElectronConcentrationDistributionECD", "",
-     Density("n(E)  [cm-3・eV-1]"), kBandEnergyAxis, kElectronSeries},
-    {ChartId::ChartDensityOfStatesHCD, "ChartDensityOfStatesHCD", "", Density("Z(E)  [cm-3・eV-1]"),
+     density("n(E)  [cm-3・eV-1]"), kBandEnergyAxis, kElectronSeries},
+    {ChartId::ChartDensityOfStatesHCD, "ChartDensityOfStatesHCD", "", density("Z(E)  [cm-3・eV-1]"),
      kBandEnergyAxis, kDensityOfStatesHCDSeries},
     {ChartId::ChartFermiDiracDistributionFunctionHCD, "ChartFermiDiracDistributionFunctionHCD", "",
      kBandDistributionAxis, kBandEnergyAxis, kDistributionHCDSeries},
     {ChartId::ChartHoleConcentrationDistributionHCD, "ChartHoleConcentrationDistributionHCD", "",
-     Density("p(E)  [cm-3・eV-1]"), kBandEnergyAxis, kHoleSeries},
+     density("p(E)  [cm-3・eV-1]"), kBandEnergyAxis, kHoleSeries},
 }};
 
 }  // namespace
 
-std::span<const ChartLayout> MainWindowCharts() { return kCharts; }
+std::span<const ChartLayout> mainWindowCharts() { return kCharts; }
 
-const ChartLayout& LayoutOf(ChartId chart) { return kCharts[static_cast<size_t>(chart)]; }
+const ChartLayout& layoutOf(ChartId chart) { return kCharts[static_cast<size_t>(chart)]; }
 
 }  // namespace carrierstats

@@ -17,7 +17,7 @@ enum class ChartId {
   ChartFermiDiracDistributionFunctionHCD,
   ChartHoleConcentrationDistributionHCD,
 };
-inline constexpr int ChartCount = 8;
+inline constexpr int kChartCount = 8;
 
 enum class SeriesColour { Automatic, Blue, Black, Red };
 
@@ -48,7 +48,7 @@ struct ChartLayout {
   std::span<const SeriesLayout> series;
 };
 
-std::span<const ChartLayout> MainWindowCharts();
-const ChartLayout& LayoutOf(ChartId chart);
+std::span<const ChartLayout> mainWindowCharts();
+const ChartLayout& layoutOf(ChartId chart);
 
 }  // namespace carrierstats

@@ -4,12 +4,12 @@
 
 namespace carrierstats {
 
-void ChartSeries::Append(double x, double y) {
+void ChartSeries::append(double x, double y) {
   if (!points_.empty() && x < points_.back().x) sorted_ = false;
   points_.push_back({x, y});
 }
 
-const std::vector<ChartPoint>& ChartSeries::Points() const {
+const std::vector<ChartPoint>& ChartSeries::points() const {
   if (!sorted_) {
     std::stable_sort(points_.begin(), points_.end(),
                      [](const ChartPoint& left, const ChartPoint& right) { return left.x < right.x; });
@@ -18,13 +18,13 @@ const std::vector<ChartPoint>& ChartSeries::Points() const {
   return points_;
 }
 
-void ChartModel::Clear(int seriesIndex) {
-  series_.at(static_cast<size_t>(seriesIndex)).Clear();
+void ChartModel::clear(int seriesIndex) {
+  series_.at(static_cast<size_t>(seriesIndex)).clear();
   ++revision_;
 }
 
-void ChartModel::Append(int seriesIndex, double x, double y) {
-  series_.at(static_cast<size_t>(seriesIndex)).Append(x, y);
+void ChartModel::append(int seriesIndex, double x, double y) {
+  series_.at(static_cast<size_t>(seriesIndex)).append(x, y);
   ++revision_;
 }
 

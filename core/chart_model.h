@@ -19,12 +19,12 @@ struct ChartPoint {
 // curve that is not monotonic in x must be fed as several series.
 class ChartSeries {
  public:
-  void Clear() {
+  void clear() {
     points_.clear();
     sorted_ = true;
   }
-  void Append(double x, double y);
-  const std::vector<ChartPoint>& Points() const;
+  void append(double x, double y);
+  const std::vector<ChartPoint>& points() const;
 
  private:
   // Inserting each point in its place costs a move of every point above it,
@@ -40,12 +40,12 @@ class ChartModel {
  public:
   explicit ChartModel(int seriesCount) : series_(static_cast<size_t>(seriesCount)) {}
 
-  void Clear(int seriesIndex);
-  void Append(int seriesIndex, double x, double y);
+  void clear(int seriesIndex);
+  void append(int seriesIndex, double x, double y);
 
-  int SeriesCount() const { return static_cast<int>(series_.size()); }
-  const ChartSeries& Series(int seriesIndex) const { return series_.at(static_cast<size_t>(seriesIndex)); }
-  std::uint64_t Revision() const { return revision_; }
+  int seriesCount() const { return static_cast<int>(series_.size()); }
+  const ChartSeries& series(int seriesIndex) const { return series_.at(static_cast<size_t>(seriesIndex)); }
+  std::uint64_t revision() const { return revision_; }
 
  private:
   std::vector<ChartSeries> series_;

@@ -2,7 +2,7 @@
 
 namespace carrierstats {
 
-const ConcentrationPage ElectronPage{
+const ConcentrationPage kElectronConcentrationPage{
     0,
     "ButtonShowElectronConcentrationInEC", "LabelShowElectronConcentrationInEC", "LabelSemiconductorECD",
     "LabelAbsoluteTemperatureECD", "LabelTemperatureECD", "EditFermiLevelECD", "LabelFermiLevelECD",
@@ -14,7 +14,7 @@ const ConcentrationPage ElectronPage{
     ChartId::ChartElectronConcentrationDistributionECD,
 };
 
-const ConcentrationPage HolePage{
+const ConcentrationPage kHoleConcentrationPage{
     1,
     "ButtonShowHoleConcentrationInEV", "LabelShowHoleConcentrationInEV", "LabelSemiconductorHCD",
     "LabelAbsoluteTemperatureHCD", "LabelTemperatureHCD", "EditFermiLevelHCD", "LabelFermiLevelHCD",
@@ -26,8 +26,8 @@ const ConcentrationPage HolePage{
     ChartId::ChartHoleConcentrationDistributionHCD,
 };
 
-const ConcentrationPage* ConcentrationPageOfChart(ChartId chart) {
-  for (const ConcentrationPage* page : {&ElectronPage, &HolePage})
+const ConcentrationPage* concentrationPageOfChart(ChartId chart) {
+  for (const ConcentrationPage* page : {&kElectronConcentrationPage, &kHoleConcentrationPage})
     if (chart == page->densityOfStatesChart || chart == page->distributionFunctionChart ||
         chart == page->concentrationChart)
       return page;

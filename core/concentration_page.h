@@ -30,12 +30,12 @@ struct ConcentrationPage {
   ChartId densityOfStatesChart, distributionFunctionChart, concentrationChart;
 };
 
-extern const ConcentrationPage ElectronPage;
-extern const ConcentrationPage HolePage;
+extern const ConcentrationPage kElectronConcentrationPage;
+extern const ConcentrationPage kHoleConcentrationPage;
 
 // The page whose run fills the chart, or nullptr for the charts of the
 // Fermi–Dirac page and its copy.
-const ConcentrationPage* ConcentrationPageOfChart(ChartId chart);
+const ConcentrationPage* concentrationPageOfChart(ChartId chart);
 
 // What a run of a page computed, kept once its curves are sampled so that the
 // page's toggle always re-plots its own run, whatever other runs did since.

@@ -14,10 +14,10 @@ constexpr int kFromPeakSeries = 3;
 constexpr int kMarkerSeries = 2;
 
 // The series that holds a band's curve, or its part below the peak.
-int SeriesOf(Band band) { return band == Band::Valence ? 0 : 1; }
+int seriesOf(Band band) { return band == Band::Valence ? 0 : 1; }
 
 // Densities are computed in m⁻³ J⁻¹ and plotted in cm⁻³ eV⁻¹.
-double Plotted(double density, double elementaryCharge) {
+double plotted(double density, double elementaryCharge) {
   return static_cast<double>(static_cast<ExtendedReal>(density) * 1e-6 * elementaryCharge);
 }
 
@@ -25,55 +25,55 @@ double Plotted(double density, double elementaryCharge) {
 // past its band edge into the gap so that the curve ends on the energy axis.
 // Without a gap sample (a band gap at or below the first sample above 0) the
 // conduction range starts right above the valence range.
-std::pair<int, int> RangeOf(Band band, int valenceEdgeIndex, int gapEdgeIndex) {
+std::pair<int, int> rangeOf(Band band, int valenceEdgeIndex, int gapEdgeIndex) {
   if (band == Band::Valence) return {0, valenceEdgeIndex + 1};
   return {gapEdgeIndex > 0 ? gapEdgeIndex - 1 : valenceEdgeIndex + 1, kLastSample};
 }
 
 }  // namespace
 
-void Simulation::ButtonElectronConcentrationDistributionSimulationClick() { RunConcentrationPage(ElectronPage); }
-void Simulation::ButtonHoleConcentrationDistributionSimulationClick() { RunConcentrationPage(HolePage); }
-void Simulation::ButtonShowElectronConcentrationInECClick() { ToggleCloseUp(ElectronPage); }
-void Simulation::ButtonShowHoleConcentrationInEVClick() { ToggleCloseUp(HolePage); }
+void Simulation::ButtonElectronConcentrationDistributionSimulationClick() { runConcentrationPage(kElectronConcentrationPage); }
+void Simulation::ButtonHoleConcentrationDistributionSimulationClick() { runConcentrationPage(kHoleConcentrationPage); }
+void Simulation::ButtonShowElectronConcentrationInECClick() { toggleCloseUp(kElectronConcentrationPage); }
+void Simulation::ButtonShowHoleConcentrationInEVClick() { toggleCloseUp(kHoleConcentrationPage); }
 
-void Simulation::RunConcentrationPage(const ConcentrationPage& page) {
-  controls_.SetEnabled(page.toggleButton, true);
-  state_.Energy.SetLength(kSamples);
-  state_.FermiDiracDistributionFunction.SetLength(kSamples);
-  state_.DensityOfStates.SetLength(kSamples);
-  (state_.*page.concentration).SetLength(kSamples);
+void Simulation::runConcentrationPage(const ConcentrationPage& page) {
+  controls_.setEnabled(page.toggleButton, true);
+  state_.Energy.setLength(kSamples);
+  state_.FermiDiracDistributionFunction.setLength(kSamples);
+  state_.DensityOfStates.setLength(kSamples);
+  (state_.*page.concentration).setLength(kSamples);
   state_.*page.wholeView = 1;
-  controls_.SetText(page.toggleButton, std::string(page.wholeViewButtonText));
-  controls_.SetText(page.viewLabel, std::string(page.wholeViewLabelText));
+  controls_.setText(page.toggleButton, std::string(page.wholeViewButtonText));
+  controls_.setText(page.viewLabel, std::string(page.wholeViewLabelText));
   state_.*page.valenceEdgeIndex = 0;
   state_.*page.gapEdgeIndex = 0;
   state_.*page.peakIndex = 0;
-  controls_.SetText(page.semiconductorLabel, materialName_);
+  controls_.setText(page.semiconductorLabel, materialName_);
 
-  ReadTemperature(10.0, page.absoluteTemperatureLabel, page.temperatureLabel);
+  readTemperature(10.0, page.absoluteTemperatureLabel, page.temperatureLabel);
   state_.BandGap = varshniBandGap(state_, state_.AbsoluteTemperature);
-  ReadFermiLevel(page);
+  readFermiLevel(page);
 
-  SampleConcentration(page);
-  FindPeak(page);
+  sampleConcentration(page);
+  findPeak(page);
 
   auto& record = concentrationRuns_[static_cast<size_t>(page.recordIndex)];
-  record = RecordRun(page);
+  record = recordRun(page);
 
-  PlotDensityOfStates(page);
-  PlotDistributionFunction(page);
-  ChartModel& chart = Chart(page.concentrationChart);
-  for (int series = 0; series < chart.SeriesCount(); ++series) chart.Clear(series);
-  PlotConcentration(page, *record, true);
+  plotDensityOfStates(page);
+  plotDistributionFunction(page);
+  ChartModel& chart = writableChart(page.concentrationChart);
+  for (int series = 0; series < chart.seriesCount(); ++series) chart.clear(series);
+  plotConcentration(page, *record, true);
 }
 
-const ConcentrationRunRecord* Simulation::CompletedRun(const ConcentrationPage& page) const {
+const ConcentrationRunRecord* Simulation::completedRun(const ConcentrationPage& page) const {
   const auto& run = concentrationRuns_[static_cast<size_t>(page.recordIndex)];
   return run ? &*run : nullptr;
 }
 
-ConcentrationRunRecord Simulation::RecordRun(const ConcentrationPage& page) const {
+ConcentrationRunRecord Simulation::recordRun(const ConcentrationPage& page) const {
   const SimulationState& s = state_;
   const SampleArray<double>& concentration = s.*page.concentration;
   ConcentrationRunRecord run{{}, {}, s.*page.valenceEdgeIndex, s.*page.gapEdgeIndex, s.*page.peakIndex,
@@ -88,21 +88,21 @@ ConcentrationRunRecord Simulation::RecordRun(const ConcentrationPage& page) cons
   return run;
 }
 
-void Simulation::ReadFermiLevel(const ConcentrationPage& page) {
+void Simulation::readFermiLevel(const ConcentrationPage& page) {
   double& fermiLevel = state_.FermiLevel;
-  fermiLevel = StoreAsDouble(ParseReal(controls_.Text(page.fermiLevelEdit)));
+  fermiLevel = storeAsDouble(parseReal(controls_.text(page.fermiLevelEdit)));
   if (!(fermiLevel >= -0.5)) fermiLevel = -0.5;
   if (fermiLevel > static_cast<ExtendedReal>(state_.BandGap) + 0.5) {
     // Down to the first tenth of an eV at or below the gap, plus 0.5 eV.
     const int tenths = static_cast<int>(10 * static_cast<ExtendedReal>(state_.BandGap));
     fermiLevel = static_cast<double>(tenths * 0.1L + 0.5);
   }
-  const std::string text = DefaultDecimalText(fermiLevel);
-  controls_.SetText(page.fermiLevelEdit, text);
-  controls_.SetText(page.fermiLevelLabel, text);
+  const std::string text = defaultDecimalText(fermiLevel);
+  controls_.setText(page.fermiLevelEdit, text);
+  controls_.setText(page.fermiLevelLabel, text);
 }
 
-void Simulation::SampleConcentration(const ConcentrationPage& page) {
+void Simulation::sampleConcentration(const ConcentrationPage& page) {
   const ExtendedReal q = state_.ElementaryCharge;
   const ExtendedReal k = state_.BoltzmannConstant;
   const ExtendedReal h = state_.PlanckConstant;
@@ -137,7 +137,7 @@ void Simulation::SampleConcentration(const ConcentrationPage& page) {
   }
 }
 
-void Simulation::FindPeak(const ConcentrationPage& page) {
+void Simulation::findPeak(const ConcentrationPage& page) {
   // The highest concentration within the close-up band; the lowest index wins a tie.
   const SampleArray<double>& concentration = state_.*page.concentration;
   const int valenceEdge = state_.*page.valenceEdgeIndex;
@@ -154,51 +154,51 @@ void Simulation::FindPeak(const ConcentrationPage& page) {
   state_.*page.peakIndex = peak;
 }
 
-void Simulation::PlotDensityOfStates(const ConcentrationPage& page) {
-  ChartModel& chart = Chart(page.densityOfStatesChart);
+void Simulation::plotDensityOfStates(const ConcentrationPage& page) {
+  ChartModel& chart = writableChart(page.densityOfStatesChart);
   const double q = state_.ElementaryCharge;
-  for (int series = 0; series <= kMarkerSeries; ++series) chart.Clear(series);
+  for (int series = 0; series <= kMarkerSeries; ++series) chart.clear(series);
   for (Band band : {Band::Valence, Band::Conduction}) {
-    const auto [first, last] = RangeOf(band, state_.*page.valenceEdgeIndex, state_.*page.gapEdgeIndex);
-    for (int i = first; i <= last; ++i) chart.Append(SeriesOf(band), Plotted(state_.DensityOfStates[i], q), state_.Energy[i]);
+    const auto [first, last] = rangeOf(band, state_.*page.valenceEdgeIndex, state_.*page.gapEdgeIndex);
+    for (int i = first; i <= last; ++i) chart.append(seriesOf(band), plotted(state_.DensityOfStates[i], q), state_.Energy[i]);
   }
-  chart.Append(kMarkerSeries, Plotted(state_.DensityOfStates[kMarkerSample], q), state_.FermiLevel);
-  chart.Append(kMarkerSeries, 0, state_.FermiLevel);
+  chart.append(kMarkerSeries, plotted(state_.DensityOfStates[kMarkerSample], q), state_.FermiLevel);
+  chart.append(kMarkerSeries, 0, state_.FermiLevel);
 }
 
-void Simulation::PlotDistributionFunction(const ConcentrationPage& page) {
-  ChartModel& chart = Chart(page.distributionFunctionChart);
-  chart.Clear(0);
+void Simulation::plotDistributionFunction(const ConcentrationPage& page) {
+  ChartModel& chart = writableChart(page.distributionFunctionChart);
+  chart.clear(0);
   for (int i = 0; i < kSamples; ++i)
-    chart.Append(0, static_cast<double>(state_.FermiDiracDistributionFunction[i]), state_.Energy[i]);
+    chart.append(0, static_cast<double>(state_.FermiDiracDistributionFunction[i]), state_.Energy[i]);
 }
 
-void Simulation::PlotConcentration(const ConcentrationPage& page, const ConcentrationRunRecord& run, bool wholeView) {
-  ChartModel& chart = Chart(page.concentrationChart);
+void Simulation::plotConcentration(const ConcentrationPage& page, const ConcentrationRunRecord& run, bool wholeView) {
+  ChartModel& chart = writableChart(page.concentrationChart);
   const double q = state_.ElementaryCharge;
   for (Band band : {Band::Valence, Band::Conduction}) {
     const bool closeUpBand = band == page.closeUpBand;
     if (!wholeView && !closeUpBand) continue;
-    const auto [first, last] = RangeOf(band, run.valenceEdgeIndex, run.gapEdgeIndex);
+    const auto [first, last] = rangeOf(band, run.valenceEdgeIndex, run.gapEdgeIndex);
     for (int i = first; i <= last; ++i) {
-      const int series = closeUpBand && i >= run.peakIndex ? kFromPeakSeries : SeriesOf(band);
-      chart.Append(series, Plotted(run.concentration[static_cast<size_t>(i)], q), run.energy[static_cast<size_t>(i)]);
+      const int series = closeUpBand && i >= run.peakIndex ? kFromPeakSeries : seriesOf(band);
+      chart.append(series, plotted(run.concentration[static_cast<size_t>(i)], q), run.energy[static_cast<size_t>(i)]);
     }
   }
   if (!wholeView) return;
-  chart.Append(kMarkerSeries, Plotted(run.densityOfStatesAt200, q), run.statistics.fermiLevel);
-  chart.Append(kMarkerSeries, 0, run.statistics.fermiLevel);
+  chart.append(kMarkerSeries, plotted(run.densityOfStatesAt200, q), run.statistics.fermiLevel);
+  chart.append(kMarkerSeries, 0, run.statistics.fermiLevel);
 }
 
-void Simulation::ToggleCloseUp(const ConcentrationPage& page) {
+void Simulation::toggleCloseUp(const ConcentrationPage& page) {
   const bool showWholeView = state_.*page.wholeView == 0;
   state_.*page.wholeView = showWholeView ? 1 : 0;
-  controls_.SetText(page.toggleButton, std::string(showWholeView ? page.wholeViewButtonText : page.closeUpButtonText));
-  controls_.SetText(page.viewLabel, std::string(showWholeView ? page.wholeViewLabelText : page.closeUpLabelText));
-  ChartModel& chart = Chart(page.concentrationChart);
-  for (int series = 0; series < chart.SeriesCount(); ++series) chart.Clear(series);
+  controls_.setText(page.toggleButton, std::string(showWholeView ? page.wholeViewButtonText : page.closeUpButtonText));
+  controls_.setText(page.viewLabel, std::string(showWholeView ? page.wholeViewLabelText : page.closeUpLabelText));
+  ChartModel& chart = writableChart(page.concentrationChart);
+  for (int series = 0; series < chart.seriesCount(); ++series) chart.clear(series);
   const auto& run = concentrationRuns_[static_cast<size_t>(page.recordIndex)];
-  if (run) PlotConcentration(page, *run, showWholeView);
+  if (run) plotConcentration(page, *run, showWholeView);
 }
 
 }  // namespace carrierstats

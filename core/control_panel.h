@@ -12,10 +12,10 @@ namespace carrierstats {
 class ControlPanel {
  public:
   virtual ~ControlPanel() = default;
-  virtual std::string Text(std::string_view control) const = 0;
-  virtual void SetText(std::string_view control, const std::string& text) = 0;
-  virtual bool IsEnabled(std::string_view control) const = 0;
-  virtual void SetEnabled(std::string_view control, bool enabled) = 0;
+  virtual std::string text(std::string_view control) const = 0;
+  virtual void setText(std::string_view control, const std::string& text) = 0;
+  virtual bool isEnabled(std::string_view control) const = 0;
+  virtual void setEnabled(std::string_view control, bool enabled) = 0;
 };
 
 }  // namespace carrierstats

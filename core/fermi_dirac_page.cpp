@@ -9,9 +9,9 @@ constexpr int kFermiDiracSamples = 801;  // −1 eV … +3 eV in steps of 0.005 
 }
 
 void Simulation::ButtonFermiDiracDistributionSimulationClick() {
-  state_.Energy.SetLength(kFermiDiracSamples);
-  state_.FermiDiracDistributionFunction.SetLength(kFermiDiracSamples);
-  ReadTemperature(4.0, "LabelAbsoluteTemperatureFD", "LabelTemperatureFD");
+  state_.Energy.setLength(kFermiDiracSamples);
+  state_.FermiDiracDistributionFunction.setLength(kFermiDiracSamples);
+  readTemperature(4.0, "LabelAbsoluteTemperatureFD", "LabelTemperatureFD");
 
   // Energies here are measured from the Fermi level.
   const double temperature = state_.AbsoluteTemperature;
@@ -23,10 +23,10 @@ void Simulation::ButtonFermiDiracDistributionSimulationClick() {
     state_.FermiDiracDistributionFunction[i] = 1 / (std::exp(exponent) + 1);
   }
 
-  ChartModel& chart = Chart(ChartId::ChartFD);
-  chart.Clear(0);
+  ChartModel& chart = writableChart(ChartId::ChartFD);
+  chart.clear(0);
   for (int i = 0; i < kFermiDiracSamples; ++i)
-    chart.Append(0, static_cast<double>(state_.FermiDiracDistributionFunction[i]), state_.Energy[i]);
+    chart.append(0, static_cast<double>(state_.FermiDiracDistributionFunction[i]), state_.Energy[i]);
   fermiDiracRun_ = FermiDiracRunRecord{temperature};
 }
 

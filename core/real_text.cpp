@@ -13,57 +13,57 @@ namespace carrierstats {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Index one past the number that starts at `position`, or npos when the text
 // there is not a number of the accepted grammar.
-size_t EndOfNumber(const std::string& text, size_t position) {
+size_t endOfNumber(const std::string& text, size_t position) {
   if (position < text.size() && (text[position] == '+' || text[position] == '-')) ++position;
   size_t digits = 0;
-  while (position < text.size() && IsDigit(text[position])) ++position, ++digits;
+  while (position < text.size() && isDigit(text[position])) ++position, ++digits;
   if (position < text.size() && text[position] == '.') {
     ++position;
-    while (position < text.size() && IsDigit(text[position])) ++position, ++digits;
+    while (position < text.size() && isDigit(text[position])) ++position, ++digits;
   }
   if (digits == 0) return std::string::npos;
   if (position < text.size() && (text[position] == 'e' || text[position] == 'E')) {
     ++position;
     if (position < text.size() && (text[position] == '+' || text[position] == '-')) ++position;
     size_t exponentDigits = 0;
-    while (position < text.size() && IsDigit(text[position])) ++position, ++exponentDigits;
+    while (position < text.size() && isDigit(text[position])) ++position, ++exponentDigits;
     if (exponentDigits == 0) return std::string::npos;
   }
   return position;
 }
 
-locale_t CLocale() {
+locale_t cLocale() {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return locale;
 }
 
 }  // namespace
 
-ExtendedReal ParseReal(const std::string& text) {
+ExtendedReal parseReal(const std::string& text) {
   const SimulationError notANumber("'" + text + "' は浮動小数点数ではありません");
   size_t begin = 0;
   while (begin < text.size() && text[begin] == ' ') ++begin;
-  const size_t end = EndOfNumber(text, begin);
+  const size_t end = endOfNumber(text, begin);
   if (end == std::string::npos) throw notANumber;
   for (size_t rest = end; rest < text.size(); ++rest)
     if (text[rest] != ' ') throw notANumber;
   const std::string number = text.substr(begin, end - begin);
-  const ExtendedReal value = strtold_l(number.c_str(), nullptr, CLocale());
+  const ExtendedReal value = strtold_l(number.c_str(), nullptr, cLocale());
   if (std::isinf(value)) throw notANumber;
   return value;
 }
 
-double StoreAsDouble(ExtendedReal value) {
+double storeAsDouble(ExtendedReal value) {
   const double stored = static_cast<double>(value);
   if (std::isinf(stored) && !std::isinf(value)) throw SimulationError("浮動小数点数のオーバーフロー");
   return stored;
 }
 
-std::string DefaultDecimalText(double value) {
+std::string defaultDecimalText(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   // "-d.dddddddddddddde-ddd": 15 significant digits, correctly rounded.

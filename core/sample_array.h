@@ -17,9 +17,9 @@ class SampleArray {
   SampleArray(const SampleArray&) = delete;
   SampleArray& operator=(const SampleArray&) = delete;
 
-  int Length() const { return length_; }
+  int length() const { return length_; }
 
-  void SetLength(int newLength) {
+  void setLength(int newLength) {
     std::unique_ptr<Element[]> storage;
     if (newLength > 0) storage = std::make_unique<Element[]>(static_cast<size_t>(newLength));
     for (int k = std::min(length_, newLength) - 1; k >= 0; --k) storage[k] = (*this)[k];
@@ -28,16 +28,16 @@ class SampleArray {
   }
 
   Element& operator[](int index) {
-    Check(index);
+    check(index);
     return storage_[index];
   }
   const Element& operator[](int index) const {
-    Check(index);
+    check(index);
     return storage_[index];
   }
 
  private:
-  void Check(int index) const {
+  void check(int index) const {
     if (index < 0 || index >= length_) throw DynArrayOutOfRange(index, length_);
   }
 

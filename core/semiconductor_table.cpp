@@ -24,9 +24,9 @@ constexpr auto kTable = std::to_array<Semiconductor>({
 
 }  // namespace
 
-std::span<const Semiconductor> SemiconductorTable() { return kTable; }
+std::span<const Semiconductor> semiconductorTable() { return kTable; }
 
-const Semiconductor* FindSemiconductor(std::string_view name) {
+const Semiconductor* findSemiconductor(std::string_view name) {
   for (const Semiconductor& row : kTable)
     if (row.name == name) return &row;
   return nullptr;

@@ -17,10 +17,10 @@ struct Semiconductor {
 };
 
 // The 13 materials in lookup order.
-std::span<const Semiconductor> SemiconductorTable();
+std::span<const Semiconductor> semiconductorTable();
 
 // The row whose name equals the text exactly (case-sensitive, no trimming),
 // or nullptr.
-const Semiconductor* FindSemiconductor(std::string_view name);
+const Semiconductor* findSemiconductor(std::string_view name);
 
 }  // namespace carrierstats

@@ -38,36 +38,36 @@ class Simulation {
   void ButtonShowElectronConcentrationInECClick();
   void ButtonShowHoleConcentrationInEVClick();
 
-  const SimulationState& State() const { return state_; }
-  const ChartModel& Chart(ChartId chart) const { return charts_[static_cast<size_t>(chart)]; }
+  const SimulationState& state() const { return state_; }
+  const ChartModel& chart(ChartId chart) const { return charts_[static_cast<size_t>(chart)]; }
   // The last completed run of a concentration page, or nullptr before its first.
-  const ConcentrationRunRecord* CompletedRun(const ConcentrationPage& page) const;
+  const ConcentrationRunRecord* completedRun(const ConcentrationPage& page) const;
   // The last completed run of the Fermi–Dirac page, or nullptr before its first.
-  const FermiDiracRunRecord* CompletedFermiDiracRun() const { return fermiDiracRun_ ? &*fermiDiracRun_ : nullptr; }
+  const FermiDiracRunRecord* completedFermiDiracRun() const { return fermiDiracRun_ ? &*fermiDiracRun_ : nullptr; }
   // The material whose parameters the next electron or hole run uses.
-  const std::string& MaterialName() const { return materialName_; }
+  const std::string& materialName() const { return materialName_; }
 
  private:
-  void InitializeSimulationState();
-  void LoadMaterial(const Semiconductor& row);
-  ChartModel& Chart(ChartId chart) { return charts_[static_cast<size_t>(chart)]; }
+  void initializeSimulationState();
+  void loadMaterial(const Semiconductor& row);
+  ChartModel& writableChart(ChartId chart) { return charts_[static_cast<size_t>(chart)]; }
 
   // Parses, clamps and shows the shared temperature.
-  void ReadTemperature(double lowestTemperature, std::string_view absoluteTemperatureLabel,
+  void readTemperature(double lowestTemperature, std::string_view absoluteTemperatureLabel,
                        std::string_view temperatureLabel);
-  void ReadFermiLevel(const ConcentrationPage& page);
-  void SampleConcentration(const ConcentrationPage& page);
-  void FindPeak(const ConcentrationPage& page);
-  void PlotDensityOfStates(const ConcentrationPage& page);
-  void PlotDistributionFunction(const ConcentrationPage& page);
-  void RunConcentrationPage(const ConcentrationPage& page);
-  ConcentrationRunRecord RecordRun(const ConcentrationPage& page) const;
-  void ToggleCloseUp(const ConcentrationPage& page);
-  void PlotConcentration(const ConcentrationPage& page, const ConcentrationRunRecord& run, bool wholeView);
+  void readFermiLevel(const ConcentrationPage& page);
+  void sampleConcentration(const ConcentrationPage& page);
+  void findPeak(const ConcentrationPage& page);
+  void plotDensityOfStates(const ConcentrationPage& page);
+  void plotDistributionFunction(const ConcentrationPage& page);
+  void runConcentrationPage(const ConcentrationPage& page);
+  ConcentrationRunRecord recordRun(const ConcentrationPage& page) const;
+  void toggleCloseUp(const ConcentrationPage& page);
+  void plotConcentration(const ConcentrationPage& page, const ConcentrationRunRecord& run, bool wholeView);
 
   ControlPanel& controls_;
   SimulationState state_;
-  std::array<ChartModel, ChartCount> charts_;
+  std::array<ChartModel, kChartCount> charts_;
   std::string materialName_;
   std::array<std::optional<ConcentrationRunRecord>, 2> concentrationRuns_;  // by ConcentrationPage::recordIndex
   std::optional<FermiDiracRunRecord> fermiDiracRun_;
@@ -79,6 +79,6 @@ struct ButtonBinding {
   std::string_view button;
   void (Simulation::*handler)();
 };
-std::span<const ButtonBinding> SimulationButtonBindings();
+std::span<const ButtonBinding> simulationButtonBindings();
 
 }  // namespace carrierstats

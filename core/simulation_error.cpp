@@ -12,7 +12,7 @@ namespace {
 
 // Code point of the last UTF-8 character; bytes that do not form a valid
 // sequence count as characters of their own byte value.
-char32_t LastCodePoint(const std::string& text) {
+char32_t lastCodePoint(const std::string& text) {
   size_t start = text.size() - 1;
   while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 && text.size() - start < 4) --start;
   const auto lead = static_cast<unsigned char>(text[start]);
@@ -27,8 +27,8 @@ char32_t LastCodePoint(const std::string& text) {
 
 }  // namespace
 
-std::string ErrorBoxText(const std::string& message) {
-  if (message.empty() || LastCodePoint(message) <= U'.') return message;
+std::string errorBoxText(const std::string& message) {
+  if (message.empty() || lastCodePoint(message) <= U'.') return message;
   return message + ".";
 }
 

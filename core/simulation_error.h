@@ -11,7 +11,7 @@ class SimulationError : public std::runtime_error {
  public:
   explicit SimulationError(const std::string& message) : std::runtime_error(message), message_(message) {}
   // The whole message: what() ends at the first NUL that a typed text may hold.
-  const std::string& Message() const { return message_; }
+  const std::string& message() const { return message_; }
 
  private:
   std::string message_;
@@ -21,8 +21,8 @@ class SimulationError : public std::runtime_error {
 class DynArrayOutOfRange : public SimulationError {
  public:
   DynArrayOutOfRange(int index, int length);
-  int Index() const { return index_; }
-  int Length() const { return length_; }
+  int index() const { return index_; }
+  int length() const { return length_; }
 
  private:
   int index_;
@@ -31,6 +31,6 @@ class DynArrayOutOfRange : public SimulationError {
 
 // The text of the error box for a message: a "." is appended when the message
 // is not empty and its last character (a Unicode code point) sorts after ".".
-std::string ErrorBoxText(const std::string& message);
+std::string errorBoxText(const std::string& message);
 
 }  // namespace carrierstats

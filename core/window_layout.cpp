@@ -15,23 +15,23 @@ constexpr std::string_view kElectronPage = "TabSheetElectronConcentratinDistribu
 constexpr std::string_view kHolePage = "TabSheetHoleConcentration";
 constexpr std::string_view kHoleContent = "TabSheetHoleConcentrationDistribution";
 constexpr std::string_view kCopyPage = "TabSheet1";
-constexpr int A = AutomaticSize;
-constexpr int N = NoTabStop;
+constexpr int A = kAutomaticSize;
+constexpr int N = kNoTabStop;
 
 constexpr auto kControls = std::to_array<ControlLayout>({
     // Outside the pages: the material and the temperature that all pages share.
     {"Label6", Label, "", 0, 8, 126, 21, "半導体の種類", 21, N},
     {"ComboBoxName", ComboBox, "", 8, 32, 105, 20, "ComboBoxName", 12, 1},
     {"Label7", Label, "", 8, 552, 42, 21, "温度", 21, N},
-    {"EditAbsoluteTemperature", Edit, "", 8, 584, 73, 20, "EditAbsoluteTemperature", 12, 2},
+    {"EditAbsoluteTemperature", LineEdit, "", 8, 584, 73, 20, "EditAbsoluteTemperature", 12, 2},
     {"Label8", Label, "", 88, 584, 7, 12, "K", 12, N},
-    {"PageControl1", PageControl, "", 128, 8, 961, 673, "", 12, 0},
-    {"ButtonHTML", Button, "", 720, 688, 313, 25, "星灯大学　工学部　電気電子工学科　柚原研究室", 12, 3},
+    {"PageControl1", TabWidget, "", 128, 8, 961, 673, "", 12, 0},
+    {"ButtonHTML", PushButton, "", 720, 688, 313, 25, "星灯大学　工学部　電気電子工学科　柚原研究室", 12, 3},
     {"Label20", Label, "", 1036, 701, 30, 12, "Ver. 1", 12, N, AnchorRight | AnchorBottom},
 
-    {kFermiDiracPage, TabSheet, "PageControl1", 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
-    {kElectronPage, TabSheet, "PageControl1", 0, 0, 953, 645, "電子密度分布", 16, N},
-    {kHolePage, TabSheet, "PageControl1", 0, 0, 953, 645, "正孔密度分布", 12, N},
+    {kFermiDiracPage, Page, "PageControl1", 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
+    {kElectronPage, Page, "PageControl1", 0, 0, 953, 645, "電子密度分布", 16, N},
+    {kHolePage, Page, "PageControl1", 0, 0, 953, 645, "正孔密度分布", 12, N},
 
     // Fermi–Dirac page.
     {"Image1", Picture, kFermiDiracPage, 8, 56, 201, 83, "", 0, N},
@@ -43,7 +43,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"Label3", Label, kFermiDiracPage, 88, 560, 7, 12, "K", 12, N},
     {"LabelTemperatureFD", Label, kFermiDiracPage, 8, 584, A, A, "LabelTemperatureFD", 12, N},
     {"Label4", Label, kFermiDiracPage, 88, 584, 12, 12, "℃", 12, N},
-    {"ButtonFermiDiracDistributionSimulation", Button, kFermiDiracPage, 8, 608, 75, 25, "計算", 12, 1},
+    {"ButtonFermiDiracDistributionSimulation", PushButton, kFermiDiracPage, 8, 608, 75, 25, "計算", 12, 1},
     {"ChartFD", Chart, kFermiDiracPage, 232, 8, 713, 633, "", 0, 0},
 
     // Electron concentration page: header Z(E) × f(E) = n(E).
@@ -55,7 +55,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"Label16", Label, kElectronPage, 656, 24, 11, 21, "=", 21, N},
     {"Label14", Label, kElectronPage, 704, 0, 96, 16, "電子密度分布", 16, N},
     {"Image5", Picture, kElectronPage, 712, 24, 43, 27, "", 0, N},
-    {"ButtonShowElectronConcentrationInEC", Button, kElectronPage, 760, 24, 193, 25, "伝導帯中の電子密度分布を示す", 12, 5},
+    {"ButtonShowElectronConcentrationInEC", PushButton, kElectronPage, 760, 24, 193, 25, "伝導帯中の電子密度分布を示す", 12, 5},
     // Electron page, left column.
     {"Label21", Label, kElectronPage, 8, 8, 84, 21, "状態密度", 21, N},
     {"Label22", Label, kElectronPage, 16, 40, 64, 16, "伝導帯中", 16, N},
@@ -68,7 +68,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"LabelSemiconductorECD", Label, kElectronPage, 24, 376, A, A, "LabelSemiconductorECD", 16, N},
     {"Label17", Label, kElectronPage, 8, 416, 109, 21, "フェルミ準位", 21, N},
     {"Image6", Picture, kElectronPage, 16, 448, 45, 24, "", 0, N},
-    {"EditFermiLevelECD", Edit, kElectronPage, 64, 448, 89, 24, "EditFermiLevelECD", 16, 4},
+    {"EditFermiLevelECD", LineEdit, kElectronPage, 64, 448, 89, 24, "EditFermiLevelECD", 16, 4},
     {"Label18", Label, kElectronPage, 160, 456, 18, 16, "eV", 16, N},
     {"Image7", Picture, kElectronPage, 16, 480, 45, 24, "", 0, N},
     {"LabelFermiLevelECD", Label, kElectronPage, 64, 488, A, A, "LabelFermiLevelECD", 16, N},
@@ -78,7 +78,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"Label10", Label, kElectronPage, 104, 552, 10, 16, "K", 16, N},
     {"LabelTemperatureECD", Label, kElectronPage, 16, 576, A, A, "LabelTemperatureECD", 16, N},
     {"Label11", Label, kElectronPage, 96, 576, 16, 16, "℃", 16, N},
-    {"ButtonElectronConcentrationDistributionSimulation", Button, kElectronPage, 16, 608, 75, 25, "計算", 16, 0},
+    {"ButtonElectronConcentrationDistributionSimulation", PushButton, kElectronPage, 16, 608, 75, 25, "計算", 16, 0},
     // Electron page, charts; the view label sits on the n(E) chart.
     {"ChartDensityOfStatesECD", Chart, kElectronPage, 200, 56, 289, 585, "", 0, 1},
     {"ChartFermiDiracDistributionFunctionECD", Chart, kElectronPage, 488, 56, 177, 585, "", 0, 2},
@@ -86,10 +86,10 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"LabelShowElectronConcentrationInEC", Label, "ChartElectronConcentrationDistributionECD", 32, 0, 144, 16, "全体の電子密度分布", 16, N},
 
     // Hole concentration page: a nested page control whose tab strip lies out of view.
-    {"PageControl2", PageControl, kHolePage, -8, -27, 961, 673, "", 12, 0, AnchorAllSides},
-    {kCopyPage, TabSheet, "PageControl2", 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
-    {kHoleContent, TabSheet, "PageControl2", 0, 0, 953, 645, "電子密度分布", 16, N},
-    {"TabSheet3", TabSheet, "PageControl2", 0, 0, 953, 645, "正孔密度分布", 12, N},
+    {"PageControl2", TabWidget, kHolePage, -8, -27, 961, 673, "", 12, 0, kAnchorAllSides},
+    {kCopyPage, Page, "PageControl2", 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
+    {kHoleContent, Page, "PageControl2", 0, 0, 953, 645, "電子密度分布", 16, N},
+    {"TabSheet3", Page, "PageControl2", 0, 0, 953, 645, "正孔密度分布", 12, N},
 
     // Copy of the Fermi–Dirac page that the window never shows.
     {"Label25", Label, kCopyPage, 24, 352, 42, 21, "温度", 21, N},
@@ -101,8 +101,8 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"Label30", Label, kCopyPage, 208, 256, 21, 21, "→", 21, N},
     {"Image11", Picture, kCopyPage, 8, 16, 201, 83, "", 0, N},
     {"Image12", Picture, kCopyPage, 184, 248, 24, 26, "", 0, N},
-    {"Chart1", Chart, kCopyPage, 232, 8, 721, 625, "", 0, 0, AnchorAllSides},
-    {"Button1", Button, kCopyPage, 24, 472, 75, 25, "計算", 12, 1},
+    {"Chart1", Chart, kCopyPage, 232, 8, 721, 625, "", 0, 0, kAnchorAllSides},
+    {"Button1", PushButton, kCopyPage, 24, 472, 75, 25, "計算", 12, 1},
 
     // Hole page content: header Z(E) × (1 − f(E)) = p(E).
     {"Label37", Label, kHoleContent, 304, 8, 64, 16, "状態密度", 16, N},
@@ -113,7 +113,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"Label41", Label, kHoleContent, 664, 32, 11, 21, "=", 21, N},
     {"Label39", Label, kHoleContent, 712, 8, 96, 16, "正孔密度分布", 16, N},
     {"Image15", Picture, kHoleContent, 712, 32, 46, 25, "", 0, N},
-    {"ButtonShowHoleConcentrationInEV", Button, kHoleContent, 760, 24, 193, 25, "価電子帯中の正孔密度分布を示す", 12, 5},
+    {"ButtonShowHoleConcentrationInEV", PushButton, kHoleContent, 760, 24, 193, 25, "価電子帯中の正孔密度分布を示す", 12, 5},
     {"Label46", Label, kHoleContent, 16, 8, 84, 21, "状態密度", 21, N},
     {"Label47", Label, kHoleContent, 24, 40, 64, 16, "伝導帯中", 16, N},
     {"Image18", Picture, kHoleContent, 24, 56, 175, 57, "", 0, N},
@@ -125,7 +125,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"LabelSemiconductorHCD", Label, kHoleContent, 24, 360, A, A, "LabelSemiconductorHCD", 16, N},
     {"Label42", Label, kHoleContent, 8, 408, 109, 21, "フェルミ準位", 21, N},
     {"Image16", Picture, kHoleContent, 16, 440, 45, 24, "", 0, N},
-    {"EditFermiLevelHCD", Edit, kHoleContent, 64, 440, 89, 24, "EditFermiLevelHCD", 16, 4},
+    {"EditFermiLevelHCD", LineEdit, kHoleContent, 64, 440, 89, 24, "EditFermiLevelHCD", 16, 4},
     {"Label43", Label, kHoleContent, 160, 448, 18, 16, "eV", 16, N},
     {"Image17", Picture, kHoleContent, 16, 480, 45, 24, "", 0, N},
     {"LabelFermiLevelHCD", Label, kHoleContent, 64, 488, A, A, "LabelFermiLevelHCD", 16, N},
@@ -135,7 +135,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"Label35", Label, kHoleContent, 104, 560, 10, 16, "K", 16, N},
     {"LabelTemperatureHCD", Label, kHoleContent, 16, 584, A, A, "LabelTemperatureHCD", 16, N},
     {"Label36", Label, kHoleContent, 96, 584, 16, 16, "℃", 16, N},
-    {"ButtonHoleConcentrationDistributionSimulation", Button, kHoleContent, 16, 608, 75, 25, "計算", 16, 0},
+    {"ButtonHoleConcentrationDistributionSimulation", PushButton, kHoleContent, 16, 608, 75, 25, "計算", 16, 0},
     {"ChartDensityOfStatesHCD", Chart, kHoleContent, 208, 56, 281, 585, "", 0, 1},
     {"ChartFermiDiracDistributionFunctionHCD", Chart, kHoleContent, 488, 56, 177, 585, "", 0, 2},
     {"ChartHoleConcentrationDistributionHCD", Chart, kHoleContent, 664, 56, 289, 589, "", 0, 3},
@@ -147,16 +147,16 @@ constexpr auto kMaterialListItems = std::to_array<std::string_view>(
 
 }  // namespace
 
-const WindowSettings& MainWindowSettings() { return kMainWindow; }
+const WindowSettings& mainWindowSettings() { return kMainWindow; }
 
-std::span<const ControlLayout> MainWindowControls() { return kControls; }
+std::span<const ControlLayout> mainWindowControls() { return kControls; }
 
-const ControlLayout* FindControl(std::string_view name) {
+const ControlLayout* findControlLayout(std::string_view name) {
   for (const ControlLayout& control : kControls)
     if (control.name == name) return &control;
   return nullptr;
 }
 
-std::span<const std::string_view> MaterialListItems() { return kMaterialListItems; }
+std::span<const std::string_view> materialListItems() { return kMaterialListItems; }
 
 }  // namespace carrierstats

@@ -10,15 +10,15 @@ namespace carrierstats {
 // the two can never disagree. Positions are pixels at 96 dpi in the parent's
 // client area.
 
-enum class ControlKind { Label, Edit, Button, ComboBox, Picture, PageControl, TabSheet, Chart };
+enum class ControlKind { Label, LineEdit, PushButton, ComboBox, Picture, TabWidget, Page, Chart };
 
 // Which edges of its parent a control keeps its distance to.
 enum AnchorEdges : unsigned { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
-inline constexpr unsigned AnchorLeftTop = AnchorLeft | AnchorTop;
-inline constexpr unsigned AnchorAllSides = AnchorLeft | AnchorTop | AnchorRight | AnchorBottom;
+inline constexpr unsigned kAnchorLeftTop = AnchorLeft | AnchorTop;
+inline constexpr unsigned kAnchorAllSides = AnchorLeft | AnchorTop | AnchorRight | AnchorBottom;
 
-inline constexpr int NoTabStop = -1;
-inline constexpr int AutomaticSize = 0;  // a label that sizes itself to its text
+inline constexpr int kNoTabStop = -1;
+inline constexpr int kAutomaticSize = 0;  // a label that sizes itself to its text
 
 struct ControlLayout {
   std::string_view name;
@@ -27,8 +27,8 @@ struct ControlLayout {
   int left, top, width, height;  // pixels
   std::string_view text;         // design-time text; a picture's is empty
   int fontHeight;                // pixels; 0 inherits the parent's font
-  int tabOrder;                  // NoTabStop for controls that take no focus
-  unsigned anchors = AnchorLeftTop;
+  int tabOrder;                  // kNoTabStop for controls that take no focus
+  unsigned anchors = kAnchorLeftTop;
 };
 
 struct WindowSettings {
@@ -38,16 +38,16 @@ struct WindowSettings {
   int fontHeight;  // pixels
 };
 
-const WindowSettings& MainWindowSettings();
+const WindowSettings& mainWindowSettings();
 
 // Every control in creation order: a parent comes before its children, and
 // the tab sheets of a page control in page-index order.
-std::span<const ControlLayout> MainWindowControls();
+std::span<const ControlLayout> mainWindowControls();
 
 // The layout of one control, or nullptr when no control has that name.
-const ControlLayout* FindControl(std::string_view name);
+const ControlLayout* findControlLayout(std::string_view name);
 
 // The items of the material combo box, in list order.
-std::span<const std::string_view> MaterialListItems();
+std::span<const std::string_view> materialListItems();
 
 }  // namespace carrierstats

@@ -9,7 +9,7 @@ namespace carrierstats {
 namespace {
 
 template <typename Map>
-auto& Entry(Map& map, std::string_view control) {
+auto& entry(Map& map, std::string_view control) {
   const auto found = map.find(control);
   if (found == map.end()) throw std::out_of_range("no such control: " + std::string(control));
   return found->second;
@@ -18,13 +18,13 @@ auto& Entry(Map& map, std::string_view control) {
 }  // namespace
 
 HeadlessControls::HeadlessControls() {
-  for (const ControlLayout& control : MainWindowControls()) {
+  for (const ControlLayout& control : mainWindowControls()) {
     switch (control.kind) {
-      case ControlKind::Button:
+      case ControlKind::PushButton:
         enabled_.emplace(control.name, true);
         [[fallthrough]];
       case ControlKind::Label:
-      case ControlKind::Edit:
+      case ControlKind::LineEdit:
       case ControlKind::ComboBox:
         texts_.emplace(control.name, control.text);
         break;
@@ -34,16 +34,16 @@ HeadlessControls::HeadlessControls() {
   }
 }
 
-std::string HeadlessControls::Text(std::string_view control) const {
-  return Entry(texts_, control);
+std::string HeadlessControls::text(std::string_view control) const {
+  return entry(texts_, control);
 }
 
-void HeadlessControls::SetText(std::string_view control, const std::string& text) { Entry(texts_, control) = text; }
+void HeadlessControls::setText(std::string_view control, const std::string& text) { entry(texts_, control) = text; }
 
-bool HeadlessControls::IsEnabled(std::string_view control) const {
-  return Entry(enabled_, control);
+bool HeadlessControls::isEnabled(std::string_view control) const {
+  return entry(enabled_, control);
 }
 
-void HeadlessControls::SetEnabled(std::string_view control, bool enabled) { Entry(enabled_, control) = enabled; }
+void HeadlessControls::setEnabled(std::string_view control, bool enabled) { entry(enabled_, control) = enabled; }
 
 }  // namespace carrierstats

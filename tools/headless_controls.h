@@ -12,10 +12,10 @@ namespace carrierstats {
 class HeadlessControls : public ControlPanel {
  public:
   HeadlessControls();
-  std::string Text(std::string_view control) const override;
-  void SetText(std::string_view control, const std::string& text) override;
-  bool IsEnabled(std::string_view control) const override;
-  void SetEnabled(std::string_view control, bool enabled) override;
+  std::string text(std::string_view control) const override;
+  void setText(std::string_view control, const std::string& text) override;
+  bool isEnabled(std::string_view control) const override;
+  void setEnabled(std::string_view control, bool enabled) override;
 
  private:
   std::map<std::string, std::string, std::less<>> texts_;

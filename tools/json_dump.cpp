@@ -14,7 +14,7 @@ namespace {
 
 // A JSON string; bytes that are not valid UTF-8 become U+FFFD so that the
 // line stays valid JSON whatever the user typed.
-void AppendString(std::string& out, std::string_view text) {
+void appendString(std::string& out, std::string_view text) {
   out += '"';
   for (size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -53,40 +53,40 @@ void AppendString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void AppendNumber(std::string& out, double value) {
+void appendNumber(std::string& out, double value) {
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   out.append(buffer.data(), result.ptr);
 }
 
-void AppendNumber(std::string& out, int value) { out += std::to_string(value); }
+void appendNumber(std::string& out, int value) { out += std::to_string(value); }
 
-void AppendExtended(std::string& out, ExtendedReal value) {
+void appendExtended(std::string& out, ExtendedReal value) {
   std::array<char, 48> buffer{};
   std::snprintf(buffer.data(), buffer.size(), "%.20Le", value);
-  AppendString(out, buffer.data());
+  appendString(out, buffer.data());
 }
 
 template <typename Element>
-void AppendArray(std::string& out, std::string_view name, const SampleArray<Element>& array) {
-  AppendString(out, name);
+void appendArray(std::string& out, std::string_view name, const SampleArray<Element>& array) {
+  appendString(out, name);
   out += ":[";
-  for (int i = 0; i < array.Length(); ++i) {
+  for (int i = 0; i < array.length(); ++i) {
     if (i > 0) out += ',';
     if constexpr (std::is_same_v<Element, ExtendedReal>)
-      AppendExtended(out, array[i]);
+      appendExtended(out, array[i]);
     else
-      AppendNumber(out, array[i]);
+      appendNumber(out, array[i]);
   }
   out += ']';
 }
 
 template <typename Value>
-void AppendMember(std::string& out, std::string_view name, Value value) {
+void appendMember(std::string& out, std::string_view name, Value value) {
   if (out.back() != '{') out += ',';
-  AppendString(out, name);
+  appendString(out, name);
   out += ':';
-  AppendNumber(out, value);
+  appendNumber(out, value);
 }
 
 constexpr auto kDumpedControls = std::to_array<std::string_view>({
@@ -100,59 +100,59 @@ constexpr auto kDumpedControls = std::to_array<std::string_view>({
     "ButtonShowHoleConcentrationInEV",
 });
 
-void AppendFields(std::string& out, const SimulationState& state) {
+void appendFields(std::string& out, const SimulationState& state) {
   out += "\"fields\":{";
-  for (const auto& [name, field] : kViewFlagFields) AppendMember(out, name, state.*field);
-  for (const auto& [name, field] : kIndexFields) AppendMember(out, name, state.*field);
-  for (const auto& [name, field] : kRealFields) AppendMember(out, name, state.*field);
+  for (const auto& [name, field] : kViewFlagFields) appendMember(out, name, state.*field);
+  for (const auto& [name, field] : kIndexFields) appendMember(out, name, state.*field);
+  for (const auto& [name, field] : kRealFields) appendMember(out, name, state.*field);
   out += '}';
 }
 
-void AppendArrays(std::string& out, const SimulationState& s) {
+void appendArrays(std::string& out, const SimulationState& s) {
   out += "\"arrays\":{";
-  AppendArray(out, "Energy", s.Energy);
+  appendArray(out, "Energy", s.Energy);
   out += ',';
-  AppendArray(out, "FermiDiracDistributionFunction", s.FermiDiracDistributionFunction);
+  appendArray(out, "FermiDiracDistributionFunction", s.FermiDiracDistributionFunction);
   out += ',';
-  AppendArray(out, "DensityOfStates", s.DensityOfStates);
+  appendArray(out, "DensityOfStates", s.DensityOfStates);
   out += ',';
-  AppendArray(out, "ElectronConcentrationDistribution", s.ElectronConcentrationDistribution);
+  appendArray(out, "ElectronConcentrationDistribution", s.ElectronConcentrationDistribution);
   out += ',';
-  AppendArray(out, "HoleConcentrationDistribution", s.HoleConcentrationDistribution);
+  appendArray(out, "HoleConcentrationDistribution", s.HoleConcentrationDistribution);
   out += '}';
 }
 
-void AppendControls(std::string& out, const HeadlessControls& controls) {
+void appendControls(std::string& out, const HeadlessControls& controls) {
   out += "\"controls\":{";
   for (std::string_view name : kDumpedControls) {
     if (out.back() != '{') out += ',';
-    AppendString(out, name);
+    appendString(out, name);
     out += ":{\"text\":";
-    AppendString(out, controls.Text(name));
-    if (name.starts_with("Button")) out += controls.IsEnabled(name) ? ",\"enabled\":true" : ",\"enabled\":false";
+    appendString(out, controls.text(name));
+    if (name.starts_with("Button")) out += controls.isEnabled(name) ? ",\"enabled\":true" : ",\"enabled\":false";
     out += '}';
   }
   out += '}';
 }
 
-void AppendCharts(std::string& out, const Simulation& simulation) {
+void appendCharts(std::string& out, const Simulation& simulation) {
   out += "\"charts\":{";
-  for (const ChartLayout& layout : MainWindowCharts()) {
+  for (const ChartLayout& layout : mainWindowCharts()) {
     if (out.back() != '{') out += ',';
-    AppendString(out, layout.name);
+    appendString(out, layout.name);
     out += ":[";
-    const ChartModel& chart = simulation.Chart(layout.id);
-    for (int series = 0; series < chart.SeriesCount(); ++series) {
+    const ChartModel& chart = simulation.chart(layout.id);
+    for (int series = 0; series < chart.seriesCount(); ++series) {
       if (series > 0) out += ',';
       out += '[';
       bool first = true;
-      for (const ChartPoint& point : chart.Series(series).Points()) {
+      for (const ChartPoint& point : chart.series(series).points()) {
         if (!first) out += ',';
         first = false;
         out += '[';
-        AppendNumber(out, point.x);
+        appendNumber(out, point.x);
         out += ',';
-        AppendNumber(out, point.y);
+        appendNumber(out, point.y);
         out += ']';
       }
       out += ']';
@@ -164,61 +164,61 @@ void AppendCharts(std::string& out, const Simulation& simulation) {
 
 // What a run derived, under the names of the replay format: energies in eV
 // from E_V, densities in cm⁻³, the temperature in K.
-void AppendStatistics(std::string& out, const CarrierStatistics& statistics) {
+void appendStatistics(std::string& out, const CarrierStatistics& statistics) {
   out += '{';
-  AppendMember(out, "T", statistics.temperature);
-  AppendMember(out, "BandGap", statistics.bandGap);
-  AppendMember(out, "FermiLevel", statistics.fermiLevel);
-  AppendMember(out, "Nc", statistics.electrons.effectiveDensity);
-  AppendMember(out, "Nv", statistics.holes.effectiveDensity);
-  AppendMember(out, "n", statistics.electrons.density);
-  AppendMember(out, "p", statistics.holes.density);
-  AppendMember(out, "IntrinsicLevel", statistics.intrinsicLevel);
-  AppendMember(out, "ni", statistics.intrinsicDensity);
+  appendMember(out, "T", statistics.temperature);
+  appendMember(out, "BandGap", statistics.bandGap);
+  appendMember(out, "FermiLevel", statistics.fermiLevel);
+  appendMember(out, "Nc", statistics.electrons.effectiveDensity);
+  appendMember(out, "Nv", statistics.holes.effectiveDensity);
+  appendMember(out, "n", statistics.electrons.density);
+  appendMember(out, "p", statistics.holes.density);
+  appendMember(out, "IntrinsicLevel", statistics.intrinsicLevel);
+  appendMember(out, "ni", statistics.intrinsicDensity);
   out += '}';
 }
 
 // Every page that derives quantities from its runs, under its name in the
 // dump's `derived` member.
 constexpr std::array<std::pair<std::string_view, const ConcentrationPage*>, 2> kDerivingPages{{
-    {"ECD", &ElectronPage},
-    {"HCD", &HolePage},
+    {"ECD", &kElectronConcentrationPage},
+    {"HCD", &kHoleConcentrationPage},
 }};
 
-void AppendDerived(std::string& out, const Simulation& simulation) {
+void appendDerived(std::string& out, const Simulation& simulation) {
   out += "\"derived\":{";
   for (const auto& [name, page] : kDerivingPages) {
     if (out.back() != '{') out += ',';
-    AppendString(out, name);
+    appendString(out, name);
     out += ':';
-    const ConcentrationRunRecord* run = simulation.CompletedRun(*page);
+    const ConcentrationRunRecord* run = simulation.completedRun(*page);
     if (run == nullptr)
       out += "null";
     else
-      AppendStatistics(out, run->statistics);
+      appendStatistics(out, run->statistics);
   }
   out += '}';
 }
 
 }  // namespace
 
-std::string DumpJson(const ReplaySession& session) {
+std::string dumpJson(const ReplaySession& session) {
   std::string out = "{\"errors\":[";
-  for (size_t i = 0; i < session.Errors().size(); ++i) {
+  for (size_t i = 0; i < session.errors().size(); ++i) {
     if (i > 0) out += ',';
-    AppendString(out, session.Errors()[i]);
+    appendString(out, session.errors()[i]);
   }
   out += "],";
-  const SimulationState& state = session.Model().State();
-  AppendFields(out, state);
+  const SimulationState& state = session.model().state();
+  appendFields(out, state);
   out += ',';
-  AppendArrays(out, state);
+  appendArrays(out, state);
   out += ',';
-  AppendControls(out, session.Controls());
+  appendControls(out, session.controls());
   out += ',';
-  AppendCharts(out, session.Model());
+  appendCharts(out, session.model());
   out += ',';
-  AppendDerived(out, session.Model());
+  appendDerived(out, session.model());
   out += '}';
   return out;
 }

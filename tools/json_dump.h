@@ -9,6 +9,6 @@ namespace carrierstats {
 // The whole state of a session as one line of JSON (no line break): errors,
 // fields, arrays, controls, charts and what the pages' runs derived. Every
 // double reads back bit for bit.
-std::string DumpJson(const ReplaySession& session);
+std::string dumpJson(const ReplaySession& session);
 
 }  // namespace carrierstats

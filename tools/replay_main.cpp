@@ -8,11 +8,11 @@
 
 int main(int argc, char** argv) {
   const std::string path = argc > 1 ? argv[1] : "-";
-  if (path == "-") return carrierstats::RunReplayScript(std::cin, std::cout, std::cerr);
+  if (path == "-") return carrierstats::runReplayScript(std::cin, std::cout, std::cerr);
   std::ifstream script(path, std::ios::binary);
   if (!script) {
     std::cerr << "cannot read " << path << '\n';
     return 1;
   }
-  return carrierstats::RunReplayScript(script, std::cout, std::cerr);
+  return carrierstats::runReplayScript(script, std::cout, std::cerr);
 }

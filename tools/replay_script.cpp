@@ -9,34 +9,34 @@ namespace carrierstats {
 
 namespace {
 
-bool IsBlankOrComment(const std::string& line) {
+bool isBlankOrComment(const std::string& line) {
   const size_t first = line.find_first_not_of(" \t");
   return first == std::string::npos || line[first] == '#';
 }
 
 // The reason a line is not understood, or empty when it ran.
-std::string RunLine(ReplaySession& session, const std::string& line, std::ostream& output) {
+std::string runLine(ReplaySession& session, const std::string& line, std::ostream& output) {
   const size_t verbEnd = line.find(' ');
   const std::string verb = line.substr(0, verbEnd);
   const std::string arguments = verbEnd == std::string::npos ? "" : line.substr(verbEnd + 1);
   if (verb == "dump") {
     if (!arguments.empty()) return "dump takes no argument";
-    output << DumpJson(session) << '\n';
-    session.ClearErrors();
+    output << dumpJson(session) << '\n';
+    session.clearErrors();
     return {};
   }
   if (verb == "click") {
     if (arguments.empty()) return "click needs a button";
-    if (!session.Click(arguments)) return "unknown button '" + arguments + "'";
+    if (!session.click(arguments)) return "unknown button '" + arguments + "'";
     return {};
   }
   if (verb == "text") {
     const size_t controlEnd = arguments.find(' ');
     const std::string control = arguments.substr(0, controlEnd);
     if (control.empty()) return "text needs a control and a value";
-    if (!AcceptsTypedText(control)) return "unknown control '" + control + "'";
+    if (!acceptsTypedText(control)) return "unknown control '" + control + "'";
     if (controlEnd == std::string::npos) return "text needs a value after the control";
-    session.TypeText(control, arguments.substr(controlEnd + 1));
+    session.typeText(control, arguments.substr(controlEnd + 1));
     return {};
   }
   return "unknown verb '" + verb + "'";
@@ -44,13 +44,13 @@ std::string RunLine(ReplaySession& session, const std::string& line, std::ostrea
 
 }  // namespace
 
-int RunReplayScript(std::istream& script, std::ostream& output, std::ostream& diagnostics) {
+int runReplayScript(std::istream& script, std::ostream& output, std::ostream& diagnostics) {
   ReplaySession session;
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (IsBlankOrComment(line)) continue;
-    const std::string reason = RunLine(session, line, output);
+    if (isBlankOrComment(line)) continue;
+    const std::string reason = runLine(session, line, output);
     if (!reason.empty()) {
       output.flush();
       diagnostics << "line " << number << ": " << reason << '\n';

@@ -9,6 +9,6 @@ namespace carrierstats {
 // line per "dump" to `output`. Returns 0 when every line was understood, or 2
 // after the first line that was not (reported on `diagnostics` as
 // "line N: <reason>"; nothing after it runs).
-int RunReplayScript(std::istream& script, std::ostream& output, std::ostream& diagnostics);
+int runReplayScript(std::istream& script, std::ostream& output, std::ostream& diagnostics);
 
 }  // namespace carrierstats

@@ -11,32 +11,32 @@ constexpr auto kTypedTextControls = std::to_array<std::string_view>(
     {"ComboBoxName", "EditAbsoluteTemperature", "EditFermiLevelECD", "EditFermiLevelHCD"});
 }
 
-bool AcceptsTypedText(std::string_view control) {
+bool acceptsTypedText(std::string_view control) {
   for (std::string_view name : kTypedTextControls)
     if (name == control) return true;
   return false;
 }
 
 template <typename Handler>
-void ReplaySession::RunHandler(Handler handler) {
+void ReplaySession::runHandler(Handler handler) {
   try {
     (simulation_.*handler)();
   } catch (const SimulationError& error) {
-    errors_.push_back(ErrorBoxText(error.Message()));
+    errors_.push_back(errorBoxText(error.message()));
   }
 }
 
-bool ReplaySession::TypeText(std::string_view control, const std::string& text) {
-  if (!AcceptsTypedText(control)) return false;
-  controls_.SetText(control, text);
-  if (control == "ComboBoxName") RunHandler(&Simulation::ComboBoxNameChange);
+bool ReplaySession::typeText(std::string_view control, const std::string& text) {
+  if (!acceptsTypedText(control)) return false;
+  controls_.setText(control, text);
+  if (control == "ComboBoxName") runHandler(&Simulation::ComboBoxNameChange);
   return true;
 }
 
-bool ReplaySession::Click(std::string_view button) {
-  for (const ButtonBinding& binding : SimulationButtonBindings()) {
+bool ReplaySession::click(std::string_view button) {
+  for (const ButtonBinding& binding : simulationButtonBindings()) {
     if (binding.button != button) continue;
-    if (controls_.IsEnabled(button)) RunHandler(binding.handler);
+    if (controls_.isEnabled(button)) runHandler(binding.handler);
     return true;
   }
   return false;

@@ -19,18 +19,18 @@ class ReplaySession {
   // Replaces the whole text of an edit or the combo box; the combo box then
   // runs its change handler once, as pasting would. False for a control that
   // takes no typed text.
-  bool TypeText(std::string_view control, const std::string& text);
+  bool typeText(std::string_view control, const std::string& text);
   // Presses a button; a disabled button ignores it. False for an unknown button.
-  bool Click(std::string_view button);
+  bool click(std::string_view button);
 
-  const Simulation& Model() const { return simulation_; }
-  const HeadlessControls& Controls() const { return controls_; }
-  const std::vector<std::string>& Errors() const { return errors_; }
-  void ClearErrors() { errors_.clear(); }
+  const Simulation& model() const { return simulation_; }
+  const HeadlessControls& controls() const { return controls_; }
+  const std::vector<std::string>& errors() const { return errors_; }
+  void clearErrors() { errors_.clear(); }
 
  private:
   template <typename Handler>
-  void RunHandler(Handler handler);
+  void runHandler(Handler handler);
 
   HeadlessControls controls_;
   Simulation simulation_;
@@ -38,6 +38,6 @@ class ReplaySession {
 };
 
 // The controls into which a replay may type text.
-bool AcceptsTypedText(std::string_view control);
+bool acceptsTypedText(std::string_view control);
 
 }  // namespace carrierstats

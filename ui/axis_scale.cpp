@@ -8,24 +8,24 @@ namespace carrierstats {
 
 namespace {
 
-double CoordinateOf(const ChartPoint& point, Coordinate coordinate) {
+double coordinateOf(const ChartPoint& point, Coordinate coordinate) {
   return coordinate == Coordinate::X ? point.x : point.y;
 }
 
 // 1, 2, 5, 10, 20, 50, ... for index 0, 1, 2, ...
-double NiceMultiplier(int index) {
+double niceMultiplier(int index) {
   constexpr double kMantissas[] = {1, 2, 5};
   return kMantissas[index % 3] * std::pow(10.0, index / 3);
 }
 
 }  // namespace
 
-AxisRange FittedRange(std::span<const ChartSeries> series, Coordinate coordinate, bool logarithmic) {
+AxisRange fittedRange(std::span<const ChartSeries> series, Coordinate coordinate, bool logarithmic) {
   double minimum = std::numeric_limits<double>::infinity();
   double maximum = -std::numeric_limits<double>::infinity();
   for (const ChartSeries& one : series) {
-    for (const ChartPoint& point : one.Points()) {
-      const double value = CoordinateOf(point, coordinate);
+    for (const ChartPoint& point : one.points()) {
+      const double value = coordinateOf(point, coordinate);
       if (!std::isfinite(value) || (logarithmic && value <= 0)) continue;
       minimum = std::min(minimum, value);
       maximum = std::max(maximum, value);
@@ -41,7 +41,7 @@ AxisRange FittedRange(std::span<const ChartSeries> series, Coordinate coordinate
   return {minimum - margin, minimum + margin};
 }
 
-double FittingLabelStep(double requestedStep, AxisRange range, double lengthPixels,
+double fittingLabelStep(double requestedStep, AxisRange range, double lengthPixels,
                         const std::function<double(double step)>& labelPixels) {
   const double span = range.maximum - range.minimum;
   if (requestedStep > 0 && !(lengthPixels > 0)) return requestedStep;
@@ -51,12 +51,12 @@ double FittingLabelStep(double requestedStep, AxisRange range, double lengthPixe
   // A free choice starts from the power of ten that puts about one pixel between labels.
   const double unit = requestedStep > 0 ? requestedStep : std::pow(10.0, std::floor(std::log10(span / lengthPixels)));
   for (int index = 0;; ++index) {
-    const double step = unit * NiceMultiplier(index);
+    const double step = unit * niceMultiplier(index);
     if (step * lengthPixels / span >= labelPixels(step) || step >= span) return step;
   }
 }
 
-int LabelDecimals(double step) {
+int labelDecimals(double step) {
   // Fifteen digits is all a double carries, so more would only show noise.
   constexpr int kMostDecimals = 15;
   for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
@@ -66,14 +66,14 @@ int LabelDecimals(double step) {
   return kMostDecimals;
 }
 
-AxisRange LogarithmicRange(AxisRange fitted, double mostDecades) {
+AxisRange logarithmicRange(AxisRange fitted, double mostDecades) {
   // A maximum on a whole decade gives exactly mostDecades, whatever the last bit of its logarithm.
   constexpr double kDecadeTolerance = 1e-9;
   const double lowest = std::pow(10.0, std::floor(std::log10(fitted.maximum) - mostDecades + kDecadeTolerance));
   return {std::max(fitted.minimum, lowest), fitted.maximum};
 }
 
-double LogarithmicLabelBase(AxisRange range, double lengthPixels, double labelPixels) {
+double logarithmicLabelBase(AxisRange range, double lengthPixels, double labelPixels) {
   const double decades = std::log10(range.maximum / range.minimum);
   if (!(decades > 0)) return 10;
   constexpr double kDecadeSteps[] = {1, 2, 5, 10};

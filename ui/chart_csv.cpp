@@ -13,13 +13,13 @@ namespace {
 // std::to_chars writes the shortest text that reads back to the same double,
 // whatever the process locale; the general form keeps large densities short
 // (1.96e+20, not 196439604806637420544).
-void AppendNumber(QByteArray& row, double value) {
+void appendNumber(QByteArray& row, double value) {
   char digits[32];  // the longest shortest form of a double ("-2.2250738585072014e-308") needs 24
   const auto result = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::general);
   row.append(digits, result.ptr - digits);
 }
 
-QByteArray CsvField(const QString& text) {
+QByteArray csvField(const QString& text) {
   QByteArray field = text.toUtf8();
   if (!field.contains(',') && !field.contains('"') && !field.contains('\n')) return field;
   field.replace("\"", "\"\"");
@@ -28,28 +28,28 @@ QByteArray CsvField(const QString& text) {
 
 }  // namespace
 
-bool WriteChartCsv(const QString& path, const QStringList& headerLines, const QString& quantityColumn,
+bool writeChartCsv(const QString& path, const QStringList& headerLines, const QString& quantityColumn,
                    std::span<const ChartSeries> series, QString* error) {
   QByteArray text;
   for (const QString& line : headerLines) {
     // A line break inside a header entry must not end the comment.
     for (const QString& part : line.split(u'\n')) text += "# " + part.toUtf8() + '\n';
   }
-  text += "series," + CsvField(quantityColumn) + ",E [eV]\n";
+  text += "series," + csvField(quantityColumn) + ",E [eV]\n";
   for (size_t index = 0; index < series.size(); ++index) {
     const QByteArray seriesField = QByteArray::number(static_cast<qulonglong>(index));
-    for (const ChartPoint& point : series[index].Points()) {
+    for (const ChartPoint& point : series[index].points()) {
       text += seriesField + ',';
-      AppendNumber(text, point.x);
+      appendNumber(text, point.x);
       text += ',';
-      AppendNumber(text, point.y);
+      appendNumber(text, point.y);
       text += '\n';
     }
   }
 
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    *error = SaveErrorReason(file, path);
+    *error = saveErrorReason(file, path);
     return false;
   }
   return true;

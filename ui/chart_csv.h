@@ -14,7 +14,7 @@ namespace carrierstats {
 // point of each series in stored order. Numbers are the shortest texts that
 // read back to the same double. On failure no file is left (an existing one
 // is kept unchanged), the reason goes to *error and the result is false.
-bool WriteChartCsv(const QString& path, const QStringList& headerLines, const QString& quantityColumn,
+bool writeChartCsv(const QString& path, const QStringList& headerLines, const QString& quantityColumn,
                    std::span<const ChartSeries> series, QString* error);
 
 }  // namespace carrierstats

@@ -8,45 +8,45 @@ namespace carrierstats {
 
 namespace {
 
-QString Decimal(double value) { return QString::fromStdString(DefaultDecimalText(value)); }
+QString decimal(double value) { return QString::fromStdString(defaultDecimalText(value)); }
 
 // "n(E)  [cm-3・eV-1]" names the quantity "n(E)".
 QString QuantityOf(ChartId chart) {
-  const std::string_view title = LayoutOf(chart).bottomAxis.title;
+  const std::string_view title = layoutOf(chart).bottomAxis.title;
   return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).section(u'[', 0, 0).trimmed();
 }
 
 }  // namespace
 
-QString ExportFileStem(const Simulation& simulation, ChartId chart) {
+QString exportFileStem(const Simulation& simulation, ChartId chart) {
   QString stem;
-  if (const ConcentrationPage* page = ConcentrationPageOfChart(chart)) {
-    if (const ConcentrationRunRecord* run = simulation.CompletedRun(*page))
-      stem = QStringLiteral("%1_%2K_").arg(QString::fromStdString(run->materialName), Decimal(run->statistics.temperature));
+  if (const ConcentrationPage* page = concentrationPageOfChart(chart)) {
+    if (const ConcentrationRunRecord* run = simulation.completedRun(*page))
+      stem = QStringLiteral("%1_%2K_").arg(QString::fromStdString(run->materialName), decimal(run->statistics.temperature));
   } else if (chart == ChartId::ChartFD) {
-    if (const FermiDiracRunRecord* run = simulation.CompletedFermiDiracRun())
-      stem = QStringLiteral("%1K_").arg(Decimal(run->absoluteTemperature));
+    if (const FermiDiracRunRecord* run = simulation.completedFermiDiracRun())
+      stem = QStringLiteral("%1K_").arg(decimal(run->absoluteTemperature));
   }
-  return FileNameSafe(stem + QuantityOf(chart));
+  return fileNameSafe(stem + QuantityOf(chart));
 }
 
-QString PictureCaption(const Simulation& simulation, ChartId chart) {
-  if (const ConcentrationPage* page = ConcentrationPageOfChart(chart)) {
-    const ConcentrationRunRecord* run = simulation.CompletedRun(*page);
+QString pictureCaption(const Simulation& simulation, ChartId chart) {
+  if (const ConcentrationPage* page = concentrationPageOfChart(chart)) {
+    const ConcentrationRunRecord* run = simulation.completedRun(*page);
     if (run == nullptr) return {};
     // E_F is measured from the top of the valence band, as the page writes it.
-    const QString fermiLevel = run->statistics.fermiLevel < 0 ? QStringLiteral("E_V - %1").arg(Decimal(-run->statistics.fermiLevel))
-                                                   : QStringLiteral("E_V + %1").arg(Decimal(run->statistics.fermiLevel));
+    const QString fermiLevel = run->statistics.fermiLevel < 0 ? QStringLiteral("E_V - %1").arg(decimal(-run->statistics.fermiLevel))
+                                                   : QStringLiteral("E_V + %1").arg(decimal(run->statistics.fermiLevel));
     return QCoreApplication::translate("PictureCaption", "%1, T = %2 K, E_F = %3 eV")
-        .arg(QString::fromStdString(run->materialName), Decimal(run->statistics.temperature), fermiLevel);
+        .arg(QString::fromStdString(run->materialName), decimal(run->statistics.temperature), fermiLevel);
   }
   if (chart != ChartId::ChartFD) return {};
-  const FermiDiracRunRecord* run = simulation.CompletedFermiDiracRun();
+  const FermiDiracRunRecord* run = simulation.completedFermiDiracRun();
   if (run == nullptr) return {};
-  return QCoreApplication::translate("PictureCaption", "T = %1 K").arg(Decimal(run->absoluteTemperature));
+  return QCoreApplication::translate("PictureCaption", "T = %1 K").arg(decimal(run->absoluteTemperature));
 }
 
-QString FileNameSafe(const QString& text) {
+QString fileNameSafe(const QString& text) {
   static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
   QString safe = text;
   for (QChar& character : safe)

@@ -14,15 +14,15 @@ namespace carrierstats {
 
 // A file name without its suffix, safe on every file system:
 // "Si_300K_n(E)", "77.5K_f(E)"; the plotted quantity alone before a run.
-QString ExportFileStem(const Simulation& simulation, ChartId chart);
+QString exportFileStem(const Simulation& simulation, ChartId chart);
 
 // The one line under a saved or copied picture, so that a picture pasted
 // into a handout explains itself: "Si, T = 300 K, E_F = E_V + 0.5 eV",
 // "T = 300 K"; empty before a run.
-QString PictureCaption(const Simulation& simulation, ChartId chart);
+QString pictureCaption(const Simulation& simulation, ChartId chart);
 
 // The text with each character that some file system refuses in a name
 // (/ \ : * ? " < > | and control characters) replaced by "_".
-QString FileNameSafe(const QString& text);
+QString fileNameSafe(const QString& text);
 
 }  // namespace carrierstats

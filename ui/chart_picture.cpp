@@ -17,40 +17,40 @@ constexpr double kPngScale = 2;
 constexpr int kScreenDotsPerInch = 96;  // the layout's pixels are pixels of a 96 dpi screen
 constexpr double kPointsPerInch = 72;
 
-void PaintInto(QPaintDevice& device, const QRectF& target, const PicturePainter& paint) {
+void paintInto(QPaintDevice& device, const QRectF& target, const PicturePainter& paint) {
   QPainter painter(&device);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   paint(painter, target);
 }
 
-bool WritePng(QSaveFile& file, QSize size, const PicturePainter& paint) {
+bool writePng(QSaveFile& file, QSize size, const PicturePainter& paint) {
   QImage image(size * kPngScale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
-  PaintInto(image, QRectF(QPointF(0, 0), QSizeF(image.size())), paint);
+  paintInto(image, QRectF(QPointF(0, 0), QSizeF(image.size())), paint);
   return image.save(&file, "PNG");
 }
 
-void WriteSvg(QSaveFile& file, QSize size, const PicturePainter& paint) {
+void writeSvg(QSaveFile& file, QSize size, const PicturePainter& paint) {
   QSvgGenerator generator;
   generator.setOutputDevice(&file);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setResolution(kScreenDotsPerInch);
-  PaintInto(generator, QRectF(QPointF(0, 0), QSizeF(size)), paint);
+  paintInto(generator, QRectF(QPointF(0, 0), QSizeF(size)), paint);
 }
 
-void WritePdf(QSaveFile& file, QSize size, const PicturePainter& paint) {
+void writePdf(QSaveFile& file, QSize size, const PicturePainter& paint) {
   QPdfWriter writer(&file);
   writer.setResolution(kScreenDotsPerInch);
   writer.setPageSize(QPageSize(QSizeF(size) * (kPointsPerInch / kScreenDotsPerInch), QPageSize::Point, QString(),
                                QPageSize::ExactMatch));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  PaintInto(writer, QRectF(QPointF(0, 0), QSizeF(size)), paint);
+  paintInto(writer, QRectF(QPointF(0, 0), QSizeF(size)), paint);
 }
 
 }  // namespace
 
-std::optional<PictureFormat> PictureFormatOfPath(const QString& path) {
+std::optional<PictureFormat> pictureFormatOfPath(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == u"png") return PictureFormat::Png;
   if (suffix == u"svg") return PictureFormat::Svg;
@@ -58,25 +58,25 @@ std::optional<PictureFormat> PictureFormatOfPath(const QString& path) {
   return std::nullopt;
 }
 
-bool SavePicture(const QString& path, QSize size, const PicturePainter& paint, QString* error) {
-  const std::optional<PictureFormat> format = PictureFormatOfPath(path);
+bool savePicture(const QString& path, QSize size, const PicturePainter& paint, QString* error) {
+  const std::optional<PictureFormat> format = pictureFormatOfPath(path);
   if (!format) {
     *error = QStringLiteral("画像の形式はファイル名の拡張子 .png、.svg、.pdf で選んでください");
     return false;
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    *error = SaveErrorReason(file, path);
+    *error = saveErrorReason(file, path);
     return false;
   }
   bool painted = true;
   switch (*format) {
-    case PictureFormat::Png: painted = WritePng(file, size, paint); break;
-    case PictureFormat::Svg: WriteSvg(file, size, paint); break;
-    case PictureFormat::Pdf: WritePdf(file, size, paint); break;
+    case PictureFormat::Png: painted = writePng(file, size, paint); break;
+    case PictureFormat::Svg: writeSvg(file, size, paint); break;
+    case PictureFormat::Pdf: writePdf(file, size, paint); break;
   }
   if (!painted || !file.commit()) {
-    *error = painted ? SaveErrorReason(file, path) : QStringLiteral("PNG 画像を書き出せません");
+    *error = painted ? saveErrorReason(file, path) : QStringLiteral("PNG 画像を書き出せません");
     return false;
   }
   return true;

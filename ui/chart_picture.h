@@ -14,7 +14,7 @@ namespace carrierstats {
 enum class PictureFormat { Png, Svg, Pdf };
 
 // The format that a file name's suffix asks for, if it names one of ours.
-std::optional<PictureFormat> PictureFormatOfPath(const QString& path);
+std::optional<PictureFormat> pictureFormatOfPath(const QString& path);
 
 // Paints a picture of `size` logical pixels into target, a rectangle of the painter's device.
 using PicturePainter = std::function<void(QPainter& painter, const QRectF& target)>;
@@ -24,6 +24,6 @@ using PicturePainter = std::function<void(QPainter& painter, const QRectF& targe
 // drawings of the same size at 96 pixels per inch. On failure no file is left
 // (an existing one is kept unchanged), the reason goes to *error and the
 // result is false.
-bool SavePicture(const QString& path, QSize size, const PicturePainter& paint, QString* error);
+bool savePicture(const QString& path, QSize size, const PicturePainter& paint, QString* error);
 
 }  // namespace carrierstats

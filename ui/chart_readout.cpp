@@ -8,11 +8,11 @@ namespace carrierstats {
 
 namespace {
 
-QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The energy grids step by 0.005 eV, so three decimals show every sample;
 // trailing zeros are dropped as the energy axis drops them.
-QString EnergyText(double energy) {
+QString energyText(double energy) {
   constexpr int kEnergyDecimals = 3;
   QString text = QString::number(energy, 'f', kEnergyDecimals);
   while (text.endsWith(u'0')) text.chop(1);
@@ -24,13 +24,13 @@ QString QuantityText(double value, const AxisLayout& axis) {
   if (axis.scientificLabels) return QString::number(value, 'E', 1);
   // Two decimals at least: an occupation read to 0.1 says too little.
   constexpr int kFewestDecimals = 2;
-  return QString::number(value, 'f', std::max(kFewestDecimals, LabelDecimals(axis.labelStep)));
+  return QString::number(value, 'f', std::max(kFewestDecimals, labelDecimals(axis.labelStep)));
 }
 
 }  // namespace
 
 AxisQuantity QuantityOfAxisTitle(std::string_view title) {
-  const QString text = TextOf(title);
+  const QString text = textOf(title);
   const qsizetype unitStart = text.indexOf(u'[');
   const qsizetype unitEnd = text.lastIndexOf(u']');
   qsizetype symbolEnd = text.indexOf(u'(');
@@ -41,15 +41,15 @@ AxisQuantity QuantityOfAxisTitle(std::string_view title) {
   return quantity;
 }
 
-QString ColumnTitleOfAxisTitle(std::string_view title) { return TextOf(title).simplified(); }
+QString columnTitleOfAxisTitle(std::string_view title) { return textOf(title).simplified(); }
 
-QString ReadoutText(const ChartPoint& point, const AxisLayout& bottomAxis) {
+QString readoutText(const ChartPoint& point, const AxisLayout& bottomAxis) {
   const AxisQuantity quantity = QuantityOfAxisTitle(bottomAxis.title);
-  QString text = QStringLiteral("E = %1 eV, %2 = %3").arg(EnergyText(point.y), quantity.symbol, QuantityText(point.x, bottomAxis));
+  QString text = QStringLiteral("E = %1 eV, %2 = %3").arg(energyText(point.y), quantity.symbol, QuantityText(point.x, bottomAxis));
   if (!quantity.unit.isEmpty()) text += u' ' + quantity.unit;
   return text;
 }
 
-QString FermiLevelReadoutText(double fermiLevel) { return QStringLiteral("E_F = %1 eV").arg(EnergyText(fermiLevel)); }
+QString fermiLevelReadoutText(double fermiLevel) { return QStringLiteral("E_F = %1 eV").arg(energyText(fermiLevel)); }
 
 }  // namespace carrierstats

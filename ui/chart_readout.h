@@ -17,13 +17,13 @@ struct AxisQuantity {
 AxisQuantity QuantityOfAxisTitle(std::string_view title);
 
 // The axis title as a column heading, its runs of spaces made single.
-QString ColumnTitleOfAxisTitle(std::string_view title);
+QString columnTitleOfAxisTitle(std::string_view title);
 
 // One point written as the axes write it, energy first:
 // "E = 1.135 eV, n = 2.1E+08 cm-3・eV-1" or "E = -0.05 eV, f = 0.88".
-QString ReadoutText(const ChartPoint& point, const AxisLayout& bottomAxis);
+QString readoutText(const ChartPoint& point, const AxisLayout& bottomAxis);
 
 // The Fermi-level marker read at its energy: "E_F = 0.5 eV".
-QString FermiLevelReadoutText(double fermiLevel);
+QString fermiLevelReadoutText(double fermiLevel);
 
 }  // namespace carrierstats

@@ -51,19 +51,19 @@ constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
 // seventy decades and leave labels fifty decades apart.
 constexpr double kMostLogarithmicDecades = 20;
 
-QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Titles are drawn as rich text: markup characters are escaped, and every
 // space after a space is made non-breaking so that a run of spaces keeps its width.
-QString TitleOf(std::string_view text) {
-  QString title = TextOf(text).toHtmlEscaped();
+QString titleOf(std::string_view text) {
+  QString title = textOf(text).toHtmlEscaped();
   for (qsizetype index = 1; index < title.size(); ++index) {
     if (title[index] == u' ' && (title[index - 1] == u' ' || title[index - 1] == QChar(0xA0))) title[index] = QChar(0xA0);
   }
   return title;
 }
 
-QColor ColourOf(SeriesColour colour) {
+QColor colourOf(SeriesColour colour) {
   switch (colour) {
     case SeriesColour::Blue: return Qt::blue;
     case SeriesColour::Black: return Qt::black;
@@ -73,17 +73,17 @@ QColor ColourOf(SeriesColour colour) {
   return {};
 }
 
-AxisRange LogarithmicBottomRange(std::span<const ChartSeries> series) {
-  return LogarithmicRange(FittedRange(series, Coordinate::X, true), kMostLogarithmicDecades);
+AxisRange logarithmicBottomRange(std::span<const ChartSeries> series) {
+  return logarithmicRange(fittedRange(series, Coordinate::X, true), kMostLogarithmicDecades);
 }
 
-QString LabelText(double value, double step, bool scientific) {
-  return scientific ? QString::number(value, 'E', 1) : QString::number(value, 'f', LabelDecimals(step));
+QString labelText(double value, double step, bool scientific) {
+  return scientific ? QString::number(value, 'E', 1) : QString::number(value, 'f', labelDecimals(step));
 }
 
 // The folder of the last export, so that a series of exports lands together;
 // it lasts until the program ends, as everything else does.
-QString& ExportFolder() {
+QString& exportFolder() {
   static QString folder;
   return folder;
 }
@@ -98,7 +98,7 @@ constexpr PictureFilter kPictureFilters[] = {
     {"PDF 文書 (*.pdf)", "pdf"},
 };
 
-void SetScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Qt::Orientation orientation,
+void setScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Qt::Orientation orientation,
               const QFont& font, const QRectF& plotArea) {
   const QFontMetricsF metrics(font);
   // Gaps that keep neighbouring labels apart at a glance: a line between
@@ -107,14 +107,14 @@ void SetScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Q
   const bool scientific = axisLayout.scientificLabels;
   const auto labelPixels = [&](double step) {
     if (orientation == Qt::Vertical) return 2 * lineHeight;
-    return std::max(metrics.horizontalAdvance(LabelText(range.minimum, step, scientific)),
-                    metrics.horizontalAdvance(LabelText(range.maximum, step, scientific))) +
+    return std::max(metrics.horizontalAdvance(labelText(range.minimum, step, scientific)),
+                    metrics.horizontalAdvance(labelText(range.maximum, step, scientific))) +
            lineHeight / 2;
   };
-  const double step = FittingLabelStep(axisLayout.labelStep, range,
+  const double step = fittingLabelStep(axisLayout.labelStep, range,
                                        orientation == Qt::Horizontal ? plotArea.width() : plotArea.height(), labelPixels);
   const QString format =
-      scientific ? QString::fromLatin1(kScientificFormat) : QStringLiteral("%.%1f").arg(LabelDecimals(step));
+      scientific ? QString::fromLatin1(kScientificFormat) : QStringLiteral("%.%1f").arg(labelDecimals(step));
   // Setting an unchanged value would lay the chart out again for nothing.
   if (axis->labelFormat() != format) axis->setLabelFormat(format);
 
@@ -145,12 +145,12 @@ void SetScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Q
   if (wasFixed) axis->setTickType(QValueAxis::TicksDynamic);
 }
 
-void SetLogarithmicBase(QLogValueAxis* axis, const QFont& font, const QRectF& plotArea) {
+void setLogarithmicBase(QLogValueAxis* axis, const QFont& font, const QRectF& plotArea) {
   const QFontMetricsF metrics(font);
   const AxisRange range{axis->min(), axis->max()};
-  const double labelWidth = std::max(metrics.horizontalAdvance(LabelText(range.minimum, 0, true)),
-                                     metrics.horizontalAdvance(LabelText(range.maximum, 0, true)));
-  const double base = LogarithmicLabelBase(range, plotArea.width(), labelWidth + metrics.height() / 2);
+  const double labelWidth = std::max(metrics.horizontalAdvance(labelText(range.minimum, 0, true)),
+                                     metrics.horizontalAdvance(labelText(range.maximum, 0, true)));
+  const double base = logarithmicLabelBase(range, plotArea.width(), labelWidth + metrics.height() / 2);
   if (axis->base() != base) axis->setBase(base);
 }
 
@@ -168,7 +168,7 @@ struct ChartView::Plot {
 
 ChartView::ChartView(const ChartLayout& layout, QWidget* parent)
     : QWidget(parent), layout_(layout), shownSeries_(layout.series.size()) {
-  setObjectName(TextOf(layout.name));
+  setObjectName(textOf(layout.name));
 }
 
 ChartView::~ChartView() {
@@ -178,14 +178,14 @@ ChartView::~ChartView() {
   plot_->view->removeEventFilter(this);
 }
 
-ChartView::Plot& ChartView::EnsurePlot() {
-  if (!plot_) BuildPlot();
+ChartView::Plot& ChartView::ensurePlot() {
+  if (!plot_) buildPlot();
   return *plot_;
 }
 
-QWidget* ChartView::PlotWidget() { return EnsurePlot().view; }
+QWidget* ChartView::plotWidget() { return ensurePlot().view; }
 
-void ChartView::BuildPlot() {
+void ChartView::buildPlot() {
   plot_ = std::make_unique<Plot>();
   auto* chart = new QChart;
   chart->legend()->hide();
@@ -193,21 +193,21 @@ void ChartView::BuildPlot() {
   chart->setDropShadowEnabled(false);
   chart->setPlotAreaBackgroundVisible(false);
   chart->layout()->setContentsMargins(0, 0, 0, 0);
-  if (!layout_.title.empty()) chart->setTitle(TitleOf(layout_.title));
+  if (!layout_.title.empty()) chart->setTitle(titleOf(layout_.title));
   plot_->chart = chart;
 
   plot_->bottomAxis = new QValueAxis;
-  plot_->bottomAxis->setTitleText(TitleOf(layout_.bottomAxis.title));
+  plot_->bottomAxis->setTitleText(titleOf(layout_.bottomAxis.title));
   chart->addAxis(plot_->bottomAxis, Qt::AlignBottom);
   plot_->leftAxis = new QValueAxis;
-  plot_->leftAxis->setTitleText(TitleOf(layout_.leftAxis.title));
+  plot_->leftAxis->setTitleText(titleOf(layout_.leftAxis.title));
   chart->addAxis(plot_->leftAxis, Qt::AlignLeft);
 
   // The logarithmic axis waits hidden beside the linear one; removing an axis
   // from the chart would leave its labels drawn until the event loop runs.
-  if (OffersLogarithmicBottomAxis()) {
+  if (offersLogarithmicBottomAxis()) {
     plot_->logarithmicBottomAxis = new QLogValueAxis;
-    plot_->logarithmicBottomAxis->setTitleText(TitleOf(layout_.bottomAxis.title));
+    plot_->logarithmicBottomAxis->setTitleText(titleOf(layout_.bottomAxis.title));
     plot_->logarithmicBottomAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
     chart->addAxis(plot_->logarithmicBottomAxis, Qt::AlignBottom);
     // A logarithmic view chosen before the plot existed is shown from the start.
@@ -218,10 +218,10 @@ void ChartView::BuildPlot() {
 
   for (const SeriesLayout& seriesLayout : layout_.series) {
     auto* series = new QLineSeries;
-    series->setName(TextOf(seriesLayout.name));
+    series->setName(textOf(seriesLayout.name));
     chart->addSeries(series);
     // The chart picks the colour of an automatic series when it is added.
-    if (seriesLayout.colour != SeriesColour::Automatic) series->setColor(ColourOf(seriesLayout.colour));
+    if (seriesLayout.colour != SeriesColour::Automatic) series->setColor(colourOf(seriesLayout.colour));
     series->attachAxis(bottomAxis);
     series->attachAxis(plot_->leftAxis);
     plot_->series.push_back(series);
@@ -252,21 +252,21 @@ void ChartView::BuildPlot() {
   plot_->view->lower();
 
   connect(chart, &QChart::plotAreaChanged, this, [this] {
-    ApplyScales();
-    PlaceCornerText();
+    applyScales();
+    placeCornerText();
   });
 
-  ApplyFonts();
-  ApplyPalette();
-  ReplacePoints();
-  ApplyScales();
+  applyFonts();
+  applyPalette();
+  replacePoints();
+  applyScales();
   plot_->view->show();
 }
 
-void ChartView::SizePlotAsIfShown() {
+void ChartView::sizePlotAsIfShown() {
   // A hidden chart hears of its own resizing only when shown. The view sizes
   // its viewport on its own resize, and the chart on the viewport's.
-  const Plot& plot = EnsurePlot();
+  const Plot& plot = ensurePlot();
   plot.view->setGeometry(rect());
   for (QWidget* widget : {static_cast<QWidget*>(plot.view), plot.view->viewport()}) {
     if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) continue;
@@ -277,7 +277,7 @@ void ChartView::SizePlotAsIfShown() {
 }
 
 void ChartView::showEvent(QShowEvent* event) {
-  EnsurePlot();
+  ensurePlot();
   QWidget::showEvent(event);
 }
 
@@ -290,30 +290,30 @@ void ChartView::resizeEvent(QResizeEvent* event) {
 // the chart itself: the plot is made then, and painted as the chart's child.
 void ChartView::paintEvent(QPaintEvent* event) {
   if (!plot_) {
-    SizePlotAsIfShown();
+    sizePlotAsIfShown();
     plot_->chart->layout()->activate();
   }
   QWidget::paintEvent(event);
 }
 
-void ChartView::ShowModel(const ChartModel& model) {
-  if (shownRevision_ == model.Revision()) return;
-  for (size_t index = 0; index < shownSeries_.size(); ++index) shownSeries_[index] = model.Series(static_cast<int>(index));
-  shownRevision_ = model.Revision();
+void ChartView::showModel(const ChartModel& model) {
+  if (shownRevision_ == model.revision()) return;
+  for (size_t index = 0; index < shownSeries_.size(); ++index) shownSeries_[index] = model.series(static_cast<int>(index));
+  shownRevision_ = model.revision();
   if (!plot_) return;
-  ReplacePoints();
-  ApplyScales();
+  replacePoints();
+  applyScales();
 }
 
-void ChartView::SetCornerText(const QString& text) {
+void ChartView::setCornerText(const QString& text) {
   cornerText_ = text;
   if (!plot_) return;
   plot_->cornerText->setText(text);
   plot_->cornerText->setVisible(!text.isEmpty());
-  PlaceCornerText();
+  placeCornerText();
 }
 
-void ChartView::SetExportHeader(std::function<QStringList()> header) { exportHeader_ = std::move(header); }
+void ChartView::setExportHeader(std::function<QStringList()> header) { exportHeader_ = std::move(header); }
 
 void ChartView::setFileNameStem(std::function<QString()> stem) { fileNameStem_ = std::move(stem); }
 
@@ -323,25 +323,25 @@ void ChartView::setPictureCaption(std::function<QString()> caption) { pictureCap
 
 int ChartView::captionStripHeight(const QString& caption) const {
   if (caption.isEmpty()) return 0;
-  return QFontMetrics(ChartFont()).height() + 2 * kCaptionPadding;
+  return QFontMetrics(chartFont()).height() + 2 * kCaptionPadding;
 }
 
 QSize ChartView::pictureSize() const {
   return size() + QSize(0, captionStripHeight(pictureCaption_ ? pictureCaption_() : QString()));
 }
 
-bool ChartView::OffersLogarithmicBottomAxis() const { return layout_.bottomAxis.scientificLabels; }
+bool ChartView::offersLogarithmicBottomAxis() const { return layout_.bottomAxis.scientificLabels; }
 
-void ChartView::SetLogarithmicBottomAxis(bool logarithmic) {
-  if (logarithmic == logarithmicBottomAxis_ || !OffersLogarithmicBottomAxis()) return;
+void ChartView::setLogarithmicBottomAxis(bool logarithmic) {
+  if (logarithmic == logarithmicBottomAxis_ || !offersLogarithmicBottomAxis()) return;
   logarithmicBottomAxis_ = logarithmic;
   if (!plot_) return;
   QAbstractAxis* leaving = logarithmic ? static_cast<QAbstractAxis*>(plot_->bottomAxis) : plot_->logarithmicBottomAxis;
   QAbstractAxis* coming = logarithmic ? static_cast<QAbstractAxis*>(plot_->logarithmicBottomAxis) : plot_->bottomAxis;
   // The logarithmic axis must never see x <= 0: the points leave before it comes and return after it went.
   if (logarithmic) {
-    ReplacePoints();
-    const AxisRange range = LogarithmicBottomRange(shownSeries_);
+    replacePoints();
+    const AxisRange range = logarithmicBottomRange(shownSeries_);
     plot_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
   }
   for (QLineSeries* series : plot_->series) {
@@ -350,17 +350,17 @@ void ChartView::SetLogarithmicBottomAxis(bool logarithmic) {
   }
   leaving->hide();
   coming->show();
-  if (!logarithmic) ReplacePoints();
-  ApplyScales();
+  if (!logarithmic) replacePoints();
+  applyScales();
 }
 
 // A logarithmic axis cannot show x <= 0: such points of a curve are left
 // out, and the Fermi-level line, whose x = 0 end is no value of the quantity,
 // starts at the axis' left end instead.
-void ChartView::ReplacePoints() {
-  const double logarithmicStart = logarithmicBottomAxis_ ? LogarithmicBottomRange(shownSeries_).minimum : 0;
+void ChartView::replacePoints() {
+  const double logarithmicStart = logarithmicBottomAxis_ ? logarithmicBottomRange(shownSeries_).minimum : 0;
   for (size_t index = 0; index < plot_->series.size(); ++index) {
-    const std::vector<ChartPoint>& stored = shownSeries_[index].Points();
+    const std::vector<ChartPoint>& stored = shownSeries_[index].points();
     const bool fermiLevelMarker = layout_.series[index].fermiLevelMarker;
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(stored.size()));
@@ -374,7 +374,7 @@ void ChartView::ReplacePoints() {
   }
 }
 
-void ChartView::ApplyScales() {
+void ChartView::applyScales() {
   if (applyingScales_) {
     scalesOutdated_ = true;  // the plot area moved under the labels being set
     return;
@@ -387,34 +387,34 @@ void ChartView::ApplyScales() {
   int pass = 0;
   do {
     scalesOutdated_ = false;
-    ApplyScalesOnce();
+    applyScalesOnce();
   } while (scalesOutdated_ && ++pass < kMostPasses);
   applyingScales_ = false;
 }
 
-void ChartView::ApplyScalesOnce() {
+void ChartView::applyScalesOnce() {
   const AxisLayout& bottom = layout_.bottomAxis;
   const AxisLayout& left = layout_.leftAxis;
-  const QFont font = ChartFont();
+  const QFont font = chartFont();
   const QRectF plotArea = plot_->chart->plotArea();
   if (logarithmicBottomAxis_) {
-    const AxisRange range = LogarithmicBottomRange(shownSeries_);
+    const AxisRange range = logarithmicBottomRange(shownSeries_);
     plot_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
-    SetLogarithmicBase(plot_->logarithmicBottomAxis, font, plotArea);
+    setLogarithmicBase(plot_->logarithmicBottomAxis, font, plotArea);
   } else {
-    SetScale(plot_->bottomAxis, bottom,
-             bottom.automatic ? FittedRange(shownSeries_, Coordinate::X, false) : AxisRange{bottom.minimum, bottom.maximum},
+    setScale(plot_->bottomAxis, bottom,
+             bottom.automatic ? fittedRange(shownSeries_, Coordinate::X, false) : AxisRange{bottom.minimum, bottom.maximum},
              Qt::Horizontal, font, plotArea);
   }
-  SetScale(plot_->leftAxis, left,
-           left.automatic ? FittedRange(shownSeries_, Coordinate::Y, false) : AxisRange{left.minimum, left.maximum},
+  setScale(plot_->leftAxis, left,
+           left.automatic ? fittedRange(shownSeries_, Coordinate::Y, false) : AxisRange{left.minimum, left.maximum},
            Qt::Vertical, font, plotArea);
 }
 
 // The face is named as it was found, not by the design name that only Qt's
 // substitution leads to it: a saved SVG names it, and another renderer given
 // a face it lacks lays the text out wider, so that "[" overprints "エネルギー".
-QFont ChartView::ChartFont() const {
+QFont ChartView::chartFont() const {
   QFont font = this->font();
   font.setPixelSize(kFontPixels);
   font.setFamily(QFontInfo(font).family());
@@ -425,28 +425,28 @@ QFont ChartView::ChartFont() const {
 // those that carry one, so that the energy axes of the charts side by side
 // line up. A chart with a title has its title there instead, and the window
 // aims a picture at its 0 eV line: it keeps the narrow margin.
-void ChartView::ApplyFonts() {
+void ChartView::applyFonts() {
   QFont topLabelFont = this->font();
   topLabelFont.setPixelSize(kTopLabelPixels);
   const int topMargin = layout_.title.empty() ? QFontMetrics(topLabelFont).height() + kTopLabelGap : kChartMargin;
   plot_->chart->setMargins(QMargins(kChartMargin, topMargin, kChartMargin, kChartMargin));
 
-  const QFont font = ChartFont();
+  const QFont font = chartFont();
   for (QAbstractAxis* axis : plot_->chart->axes()) {
     axis->setLabelsFont(font);
     axis->setTitleFont(font);
   }
   plot_->chart->setTitleFont(font);
   plot_->cornerText->setFont(font);
-  PlaceCornerText();
+  placeCornerText();
 }
 
-void ChartView::ApplyPalette() {
+void ChartView::applyPalette() {
   plot_->chart->setBackgroundBrush(palette().color(QPalette::Button));
   plot_->cornerText->setBrush(palette().color(QPalette::ButtonText));
 }
 
-void ChartView::PlaceCornerText() {
+void ChartView::placeCornerText() {
   const QRectF area = plot_->chart->plotArea();
   const QRectF text = plot_->cornerText->boundingRect();
   plot_->cornerText->setPos(area.right() - text.width() - kCornerTextInset, area.top() + kCornerTextInset);
@@ -455,10 +455,10 @@ void ChartView::PlaceCornerText() {
 // A plot made later takes the font and palette of that moment.
 void ChartView::changeEvent(QEvent* event) {
   if (plot_ && event->type() == QEvent::FontChange) {
-    ApplyFonts();
-    ApplyScales();
+    applyFonts();
+    applyScales();
   } else if (plot_ && event->type() == QEvent::PaletteChange) {
-    ApplyPalette();
+    applyPalette();
   }
   QWidget::changeEvent(event);
 }
@@ -467,8 +467,8 @@ bool ChartView::eventFilter(QObject* watched, QEvent* event) {
   const bool onView = watched == plot_->view || watched == plot_->view->viewport();
   if (onView && event->type() == QEvent::ContextMenu) {
     const auto* request = static_cast<QContextMenuEvent*>(event);
-    HideReadout();
-    ShowContextMenu(request->reason() == QContextMenuEvent::Keyboard ? keyboardMenuPosition() : request->globalPos());
+    hideReadout();
+    showContextMenu(request->reason() == QContextMenuEvent::Keyboard ? keyboardMenuPosition() : request->globalPos());
     return true;
   }
   // Not every platform turns the Menu key into a menu request, and none
@@ -479,23 +479,23 @@ bool ChartView::eventFilter(QObject* watched, QEvent* event) {
     const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
     const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
     if (menuKey || shiftF10) {
-      HideReadout();
-      ShowContextMenu(keyboardMenuPosition());
+      hideReadout();
+      showContextMenu(keyboardMenuPosition());
       return true;
     }
   }
   if (watched == plot_->view->viewport()) {
     if (event->type() == QEvent::MouseMove) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      ShowReadout(mouse->position().toPoint(), mouse->globalPosition().toPoint());
+      showReadout(mouse->position().toPoint(), mouse->globalPosition().toPoint());
     } else if (event->type() == QEvent::Leave) {
-      HideReadout();
+      hideReadout();
     }
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void ChartView::ShowReadout(QPoint viewportPosition, QPoint globalPosition) {
+void ChartView::showReadout(QPoint viewportPosition, QPoint globalPosition) {
   PlotMapping mapping;
   mapping.plotArea = plot_->view->viewportTransform().mapRect(plot_->chart->mapRectToScene(plot_->chart->plotArea()));
   mapping.logarithmicBottom = logarithmicBottomAxis_;
@@ -507,20 +507,20 @@ void ChartView::ShowReadout(QPoint viewportPosition, QPoint globalPosition) {
   std::vector<bool> fermiLevelMarkers;
   for (const SeriesLayout& series : layout_.series) fermiLevelMarkers.push_back(series.fermiLevelMarker);
   const std::optional<PointLocation> nearest = mapping.plotArea.contains(viewportPosition)
-                                                   ? NearestPoint(shownSeries_, mapping, viewportPosition, fermiLevelMarkers)
+                                                   ? nearestPoint(shownSeries_, mapping, viewportPosition, fermiLevelMarkers)
                                                    : std::nullopt;
   if (!nearest) {
-    HideReadout();
+    hideReadout();
     return;
   }
-  const ChartPoint& point = shownSeries_[static_cast<size_t>(nearest->series)].Points()[static_cast<size_t>(nearest->index)];
-  const QString text = fermiLevelMarkers[static_cast<size_t>(nearest->series)] ? FermiLevelReadoutText(point.y)
-                                                                               : ReadoutText(point, layout_.bottomAxis);
+  const ChartPoint& point = shownSeries_[static_cast<size_t>(nearest->series)].points()[static_cast<size_t>(nearest->index)];
+  const QString text = fermiLevelMarkers[static_cast<size_t>(nearest->series)] ? fermiLevelReadoutText(point.y)
+                                                                               : readoutText(point, layout_.bottomAxis);
   QToolTip::showText(globalPosition, text, plot_->view->viewport());
   readoutShown_ = true;
 }
 
-void ChartView::HideReadout() {
+void ChartView::hideReadout() {
   if (!readoutShown_) return;
   QToolTip::hideText();
   readoutShown_ = false;
@@ -533,23 +533,23 @@ QPoint ChartView::keyboardMenuPosition() const {
   return plot_->view->viewport()->mapToGlobal(plotArea.center().toPoint());
 }
 
-void ChartView::ShowContextMenu(QPoint globalPosition) {
+void ChartView::showContextMenu(QPoint globalPosition) {
   QMenu menu(this);
-  menu.addAction(QStringLiteral("画像をコピー"), this, &ChartView::CopyImage);
-  menu.addAction(QStringLiteral("画像を保存…"), this, &ChartView::SaveImageWithDialog);
-  menu.addAction(QStringLiteral("データをCSVで保存…"), this, &ChartView::SaveCsvWithDialog);
-  if (OffersLogarithmicBottomAxis()) {
+  menu.addAction(QStringLiteral("画像をコピー"), this, &ChartView::copyImage);
+  menu.addAction(QStringLiteral("画像を保存…"), this, &ChartView::saveImageWithDialog);
+  menu.addAction(QStringLiteral("データをCSVで保存…"), this, &ChartView::saveCsvWithDialog);
+  if (offersLogarithmicBottomAxis()) {
     menu.addSeparator();
     QAction* logarithmic = menu.addAction(QStringLiteral("対数目盛"));
     logarithmic->setCheckable(true);
     logarithmic->setChecked(logarithmicBottomAxis_);
-    connect(logarithmic, &QAction::toggled, this, &ChartView::SetLogarithmicBottomAxis);
+    connect(logarithmic, &QAction::toggled, this, &ChartView::setLogarithmicBottomAxis);
   }
   menu.exec(globalPosition);
 }
 
-void ChartView::RenderChart(QPainter& painter, const QRectF& target) {
-  SizePlotAsIfShown();
+void ChartView::renderChart(QPainter& painter, const QRectF& target) {
+  sizePlotAsIfShown();
   // A picture taken right after a change, before the event loop has laid
   // the chart out, must still show the new axes.
   plot_->chart->layout()->activate();
@@ -562,8 +562,8 @@ void ChartView::renderPicture(QPainter& painter, const QRectF& target) {
   const double scale = target.width() / width();
   const QRectF chartArea(target.topLeft(), QSizeF(size()) * scale);
   // Whatever the drawing names a face for, it names the one in use.
-  painter.setFont(ChartFont());
-  RenderChart(painter, chartArea);
+  painter.setFont(chartFont());
+  renderChart(painter, chartArea);
   if (stripHeight == 0) return;
 
   painter.save();
@@ -572,7 +572,7 @@ void ChartView::renderPicture(QPainter& painter, const QRectF& target) {
   const QRectF strip(0, 0, width(), stripHeight);
   painter.fillRect(strip, palette().color(QPalette::Button));
   // A long caption on a narrow chart gets a smaller font rather than a cut.
-  QFont font = ChartFont();
+  QFont font = chartFont();
   const double room = width() - 2.0 * kCaptionPadding;
   const double needed = QFontMetricsF(font).horizontalAdvance(caption);
   if (needed > room) font.setPixelSize(std::max(1, static_cast<int>(kFontPixels * room / needed)));
@@ -582,7 +582,7 @@ void ChartView::renderPicture(QPainter& painter, const QRectF& target) {
   painter.restore();
 }
 
-void ChartView::CopyImage() {
+void ChartView::copyImage() {
   const double scale = devicePixelRatioF();
   QImage image(pictureSize() * scale, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(scale);
@@ -594,46 +594,46 @@ void ChartView::CopyImage() {
   QApplication::clipboard()->setImage(image);
 }
 
-bool ChartView::SaveImage(const QString& path, QString* error) {
-  return SavePicture(
+bool ChartView::saveImage(const QString& path, QString* error) {
+  return savePicture(
       path, pictureSize(), [this](QPainter& painter, const QRectF& target) { renderPicture(painter, target); }, error);
 }
 
-bool ChartView::SaveCsv(const QString& path, QString* error) {
+bool ChartView::saveCsv(const QString& path, QString* error) {
   const QStringList header = exportHeader_ ? exportHeader_() : QStringList();
-  return WriteChartCsv(path, header, ColumnTitleOfAxisTitle(layout_.bottomAxis.title), shownSeries_, error);
+  return writeChartCsv(path, header, columnTitleOfAxisTitle(layout_.bottomAxis.title), shownSeries_, error);
 }
 
-void ChartView::SaveImageWithDialog() {
+void ChartView::saveImageWithDialog() {
   QStringList filters;
   for (const PictureFilter& filter : kPictureFilters) filters << QString::fromUtf8(filter.text);
   QString chosenFilter = filters.front();
-  const QString suggestion = QFileInfo(ExportFolder(), fileNameStem() + QStringLiteral(".png")).filePath();
+  const QString suggestion = QFileInfo(exportFolder(), fileNameStem() + QStringLiteral(".png")).filePath();
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("画像を保存"), suggestion,
                                               filters.join(QStringLiteral(";;")), &chosenFilter);
   if (path.isEmpty()) return;
-  if (!PictureFormatOfPath(path)) {
+  if (!pictureFormatOfPath(path)) {
     const auto chosen = std::find_if(std::begin(kPictureFilters), std::end(kPictureFilters),
                                      [&](const PictureFilter& filter) { return QString::fromUtf8(filter.text) == chosenFilter; });
     path += u'.' + QString::fromLatin1(chosen != std::end(kPictureFilters) ? chosen->suffix : kPictureFilters[0].suffix);
   }
-  ExportFolder() = QFileInfo(path).absolutePath();
+  exportFolder() = QFileInfo(path).absolutePath();
   QString error;
-  if (!SaveImage(path, &error)) ShowWriteError(path, error);
+  if (!saveImage(path, &error)) showWriteError(path, error);
 }
 
-void ChartView::SaveCsvWithDialog() {
-  const QString suggestion = QFileInfo(ExportFolder(), fileNameStem() + QStringLiteral(".csv")).filePath();
+void ChartView::saveCsvWithDialog() {
+  const QString suggestion = QFileInfo(exportFolder(), fileNameStem() + QStringLiteral(".csv")).filePath();
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("データをCSVで保存"), suggestion,
                                               QStringLiteral("CSV ファイル (*.csv)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-  ExportFolder() = QFileInfo(path).absolutePath();
+  exportFolder() = QFileInfo(path).absolutePath();
   QString error;
-  if (!SaveCsv(path, &error)) ShowWriteError(path, error);
+  if (!saveCsv(path, &error)) showWriteError(path, error);
 }
 
-void ChartView::ShowWriteError(const QString& path, const QString& reason) {
+void ChartView::showWriteError(const QString& path, const QString& reason) {
   QMessageBox::critical(this, QApplication::applicationDisplayName(),
                         QStringLiteral("%1 を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), reason));
 }

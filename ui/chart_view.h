@@ -32,12 +32,12 @@ class ChartView : public QWidget {
   ChartView(const ChartLayout& layout, QWidget* parent = nullptr);
   ~ChartView() override;
 
-  // Redraws from the model if its Revision() differs from the last one shown: one repaint per handler, not per point.
-  void ShowModel(const ChartModel& model);
+  // Redraws from the model if its revision() differs from the last one shown: one repaint per handler, not per point.
+  void showModel(const ChartModel& model);
   // One small line of text in the plot area's free (upper right) corner; empty hides it.
-  void SetCornerText(const QString& text);
+  void setCornerText(const QString& text);
   // Lines (each without the leading "# ") written as the CSV export's comment header.
-  void SetExportHeader(std::function<QStringList()> header);
+  void setExportHeader(std::function<QStringList()> header);
   // The name the save dialogs suggest, without suffix; the chart's name by default.
   void setFileNameStem(std::function<QString()> stem);
   QString fileNameStem() const;
@@ -48,21 +48,21 @@ class ChartView : public QWidget {
   QSize pictureSize() const;
 
   // What the context menu runs, without its dialogs and message boxes.
-  void CopyImage();
+  void copyImage();
   // PNG at twice the size, SVG or PDF, chosen by the path's suffix.
-  bool SaveImage(const QString& path, QString* error);
+  bool saveImage(const QString& path, QString* error);
   // Every stored point of every series, whatever the axes show.
-  bool SaveCsv(const QString& path, QString* error);
+  bool saveCsv(const QString& path, QString* error);
 
   // Only the charts with scientific bottom-axis labels (the densities) offer
   // a logarithmic bottom axis; the choice stays for later models.
-  bool OffersLogarithmicBottomAxis() const;
-  bool LogarithmicBottomAxis() const { return logarithmicBottomAxis_; }
-  void SetLogarithmicBottomAxis(bool logarithmic);
+  bool offersLogarithmicBottomAxis() const;
+  bool logarithmicBottomAxis() const { return logarithmicBottomAxis_; }
+  void setLogarithmicBottomAxis(bool logarithmic);
 
   // The widget that draws the plot, made now if the chart was never shown;
   // for whoever looks inside the plot, such as tests.
-  QWidget* PlotWidget();
+  QWidget* plotWidget();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,30 +74,30 @@ class ChartView : public QWidget {
  private:
   struct Plot;
 
-  Plot& EnsurePlot();
-  void BuildPlot();
+  Plot& ensurePlot();
+  void buildPlot();
   // Gives the plot the size a first show would give it, so that a chart
   // never shown can still be drawn into a picture.
-  void SizePlotAsIfShown();
-  void ReplacePoints();
+  void sizePlotAsIfShown();
+  void replacePoints();
   // Fits the ranges to the points and the labels to the room the chart has.
-  void ApplyScales();
-  void ApplyScalesOnce();
-  QFont ChartFont() const;
-  void ApplyFonts();
-  void ApplyPalette();
-  void PlaceCornerText();
-  void RenderChart(QPainter& painter, const QRectF& target);
+  void applyScales();
+  void applyScalesOnce();
+  QFont chartFont() const;
+  void applyFonts();
+  void applyPalette();
+  void placeCornerText();
+  void renderChart(QPainter& painter, const QRectF& target);
   // The chart with the caption under it, into target, a rectangle of pictureSize() scaled.
   void renderPicture(QPainter& painter, const QRectF& target);
   int captionStripHeight(const QString& caption) const;
-  void ShowReadout(QPoint viewportPosition, QPoint globalPosition);
-  void HideReadout();
+  void showReadout(QPoint viewportPosition, QPoint globalPosition);
+  void hideReadout();
   QPoint keyboardMenuPosition() const;
-  void ShowContextMenu(QPoint globalPosition);
-  void SaveImageWithDialog();
-  void SaveCsvWithDialog();
-  void ShowWriteError(const QString& path, const QString& reason);
+  void showContextMenu(QPoint globalPosition);
+  void saveImageWithDialog();
+  void saveCsvWithDialog();
+  void showWriteError(const QString& path, const QString& reason);
 
   const ChartLayout layout_;
   std::unique_ptr<Plot> plot_;  // none until the chart is first shown or needed

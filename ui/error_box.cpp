@@ -7,9 +7,9 @@
 
 namespace carrierstats {
 
-QString ErrorBoxTextOf(const std::string& message) { return QString::fromStdString(ErrorBoxText(message)); }
+QString errorBoxTextOf(const std::string& message) { return QString::fromStdString(errorBoxText(message)); }
 
-void ShowErrorBox(const QString& boxText, QWidget* parent) {
+void showErrorBox(const QString& boxText, QWidget* parent) {
   QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), boxText, QMessageBox::Ok, parent);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

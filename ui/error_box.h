@@ -9,15 +9,15 @@ class QWidget;
 
 namespace carrierstats {
 
-// Shows the text of an error box; the window uses ShowErrorBox, tests put a
+// Shows the text of an error box; the window uses showErrorBox, tests put a
 // recorder in its place so that nothing waits for a click.
 using ErrorBoxPresenter = std::function<void(const QString& boxText)>;
 
 // The box text for an error message (a "." appended by the program's rule).
-QString ErrorBoxTextOf(const std::string& message);
+QString errorBoxTextOf(const std::string& message);
 
 // The program's error box: error icon, one OK button, the application's
 // display name as caption, modal to the whole application.
-void ShowErrorBox(const QString& boxText, QWidget* parent = nullptr);
+void showErrorBox(const QString& boxText, QWidget* parent = nullptr);
 
 }  // namespace carrierstats

@@ -14,7 +14,7 @@ constexpr char16_t kFullWidthNumberCharacters[] = u"０１２３４５６７８�
 
 }  // namespace
 
-QString AsciiNumberCharacters(const QString& text) {
+QString asciiNumberCharacters(const QString& text) {
   QString ascii = text;
   for (QChar& character : ascii) {
     for (const char16_t fullWidth : std::u16string_view(kFullWidthNumberCharacters)) {
@@ -27,9 +27,9 @@ QString AsciiNumberCharacters(const QString& text) {
   return ascii;
 }
 
-void ConvertTypedFullWidthNumbers(QLineEdit* edit) {
+void convertTypedFullWidthNumbers(QLineEdit* edit) {
   QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-    const QString ascii = AsciiNumberCharacters(text);
+    const QString ascii = asciiNumberCharacters(text);
     if (ascii == text) return;
     const int cursor = edit->cursorPosition();
     edit->setText(ascii);

@@ -55,22 +55,22 @@ constexpr QRect kMaterialHintArea(8, 60, 114, 120);
 constexpr std::string_view kPageControl = "PageControl1";
 
 // The window's method for each simulation handler that a button runs; which
-// button runs which handler comes from SimulationButtonBindings().
+// button runs which handler comes from simulationButtonBindings().
 struct FormHandler {
   void (Simulation::*simulationHandler)();
-  void (TForm1::*formHandler)(QObject*);
+  void (MainWindow::*formHandler)(QObject*);
 };
 constexpr auto kFormHandlers = std::to_array<FormHandler>({
-    {&Simulation::ButtonFermiDiracDistributionSimulationClick, &TForm1::ButtonFermiDiracDistributionSimulationClick},
+    {&Simulation::ButtonFermiDiracDistributionSimulationClick, &MainWindow::ButtonFermiDiracDistributionSimulationClick},
     {&Simulation::ButtonElectronConcentrationDistributionSimulationClick,
-     &TForm1::ButtonElectronConcentrationDistributionSimulationClick},
+     &MainWindow::ButtonElectronConcentrationDistributionSimulationClick},
     {&Simulation::ButtonHoleConcentrationDistributionSimulationClick,
-     &TForm1::ButtonHoleConcentrationDistributionSimulationClick},
-    {&Simulation::ButtonShowElectronConcentrationInECClick, &TForm1::ButtonShowElectronConcentrationInECClick},
-    {&Simulation::ButtonShowHoleConcentrationInEVClick, &TForm1::ButtonShowHoleConcentrationInEVClick},
+     &MainWindow::ButtonHoleConcentrationDistributionSimulationClick},
+    {&Simulation::ButtonShowElectronConcentrationInECClick, &MainWindow::ButtonShowElectronConcentrationInECClick},
+    {&Simulation::ButtonShowHoleConcentrationInEVClick, &MainWindow::ButtonShowHoleConcentrationInEVClick},
 });
 
-void (TForm1::*FormHandlerFor(void (Simulation::*simulationHandler)()))(QObject*) {
+void (MainWindow::*formHandlerFor(void (Simulation::*simulationHandler)()))(QObject*) {
   for (const FormHandler& handler : kFormHandlers)
     if (handler.simulationHandler == simulationHandler) return handler.formHandler;
   throw std::logic_error("a button is bound to a handler the window does not know");
@@ -78,11 +78,11 @@ void (TForm1::*FormHandlerFor(void (Simulation::*simulationHandler)()))(QObject*
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  InstallDesignFontSubstitute();
-  const WindowSettings& settings = MainWindowSettings();
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  installDesignFontSubstitute();
+  const WindowSettings& settings = mainWindowSettings();
   setWindowTitle(QString::fromUtf8(settings.caption));
-  setFont(DesignFont(settings.fontHeight));
+  setFont(designFont(settings.fontHeight));
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
   setPalette(buttonFace);
@@ -100,7 +100,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   scrollArea_->setWidget(clientArea_);
   resize(settings.clientWidth, settings.clientHeight);
 
-  controls_ = BuildMainWindowControls(clientArea_);
+  controls_ = buildMainWindowControls(clientArea_);
   materialHint_ = new QLabel(clientArea_);
   materialHint_->setObjectName(QStringLiteral("LabelMaterialHint"));
   materialHint_->setTextFormat(Qt::PlainText);
@@ -108,75 +108,75 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   materialHint_->setGeometry(kMaterialHintArea);
   materialHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   materialHint_->hide();
-  for (const ChartLayout& chart : MainWindowCharts()) {
-    auto* view = Control<ChartView>(chart.name);
+  for (const ChartLayout& chart : mainWindowCharts()) {
+    auto* view = control<ChartView>(chart.name);
     chartViews_.emplace_back(chart.id, view);
-    view->SetExportHeader([this, id = chart.id] {
-      const FermiDiracRunRecord* fermiDiracRun = Model().CompletedFermiDiracRun();
+    view->setExportHeader([this, id = chart.id] {
+      const FermiDiracRunRecord* fermiDiracRun = model().completedFermiDiracRun();
       const QString fermiDiracTemperature =
-          fermiDiracRun ? QString::fromStdString(DefaultDecimalText(fermiDiracRun->absoluteTemperature)) : QString();
-      return ExportHeader(Model(), id, fermiDiracTemperature);
+          fermiDiracRun ? QString::fromStdString(defaultDecimalText(fermiDiracRun->absoluteTemperature)) : QString();
+      return exportHeader(model(), id, fermiDiracTemperature);
     });
-    view->setFileNameStem([this, id = chart.id] { return ExportFileStem(Model(), id); });
-    view->setPictureCaption([this, id = chart.id] { return PictureCaption(Model(), id); });
+    view->setFileNameStem([this, id = chart.id] { return exportFileStem(model(), id); });
+    view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
   }
-  presentErrorBox_ = [this](const QString& boxText) { ShowErrorBox(boxText, this); };
+  presentErrorBox_ = [this](const QString& boxText) { showErrorBox(boxText, this); };
 
   simulation_ = std::make_unique<Simulation>(panel_);
-  ShowChangedCharts();
-  BindEvents();
-  BindEnterKeys();
+  showChangedCharts();
+  bindEvents();
+  bindEnterKeys();
 }
 
 // The controls outlive the window's members, and losing the focus while they
 // go must not reach a handler.
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   for (const auto& [name, widget] : controls_) widget->disconnect(this);
   clientArea_->removeEventFilter(this);
 }
 
-QWidget* TForm1::Control(std::string_view name) const {
+QWidget* MainWindow::control(std::string_view name) const {
   const auto found = controls_.find(name);
   if (found == controls_.end()) throw std::out_of_range("no such control: " + std::string(name));
   return found->second;
 }
 
-void TForm1::BindEvents() {
-  connect(Control<MaterialComboBox>("ComboBoxName"), &MaterialComboBox::Changed, this,
-          [this] { ComboBoxNameChange(Control("ComboBoxName")); });
-  for (const ButtonBinding& binding : SimulationButtonBindings()) {
-    auto* button = Control<QAbstractButton>(binding.button);
-    const auto handler = FormHandlerFor(binding.handler);
+void MainWindow::bindEvents() {
+  connect(control<MaterialComboBox>("ComboBoxName"), &MaterialComboBox::changed, this,
+          [this] { ComboBoxNameChange(control("ComboBoxName")); });
+  for (const ButtonBinding& binding : simulationButtonBindings()) {
+    auto* button = control<QAbstractButton>(binding.button);
+    const auto handler = formHandlerFor(binding.handler);
     connect(button, &QAbstractButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
   }
-  auto* laboratoryButton = Control<QAbstractButton>("ButtonHTML");
+  auto* laboratoryButton = control<QAbstractButton>("ButtonHTML");
   connect(laboratoryButton, &QAbstractButton::clicked, this, [this, laboratoryButton] { ButtonHTMLClick(laboratoryButton); });
 }
 
-void TForm1::BindEnterKeys() {
+void MainWindow::bindEnterKeys() {
   for (const EditRunButton& binding : kEditRunButtons) {
-    connect(Control<QLineEdit>(binding.edit), &QLineEdit::returnPressed, this,
-            [this, button = binding.runButton] { ClickRunButton(button); });
+    connect(control<QLineEdit>(binding.edit), &QLineEdit::returnPressed, this,
+            [this, button = binding.runButton] { clickRunButton(button); });
   }
-  connect(Control<QLineEdit>(kSharedTemperatureEdit), &QLineEdit::returnPressed, this, [this] {
-    const QWidget* page = Control<QTabWidget>(kPageControl)->currentWidget();
+  connect(control<QLineEdit>(kSharedTemperatureEdit), &QLineEdit::returnPressed, this, [this] {
+    const QWidget* page = control<QTabWidget>(kPageControl)->currentWidget();
     for (const PageRunButton& binding : kPageRunButtons)
-      if (page == Control(binding.page)) ClickRunButton(binding.runButton);
+      if (page == control(binding.page)) clickRunButton(binding.runButton);
   });
 }
 
-void TForm1::ClickRunButton(std::string_view button) { Control<QAbstractButton>(button)->click(); }
+void MainWindow::clickRunButton(std::string_view button) { control<QAbstractButton>(button)->click(); }
 
-void TForm1::ComboBoxNameChange(QObject*) {
-  RunHandler(&Simulation::ComboBoxNameChange);
+void MainWindow::ComboBoxNameChange(QObject*) {
+  runHandler(&Simulation::ComboBoxNameChange);
   updateMaterialHint();
 }
 
 // A text that names no material leaves the last one in use; the hint under
 // the chooser says so until a material is chosen.
-void TForm1::updateMaterialHint() {
-  const QString typed = Control<MaterialComboBox>("ComboBoxName")->currentText();
-  const QString used = QString::fromStdString(Model().MaterialName());
+void MainWindow::updateMaterialHint() {
+  const QString typed = control<MaterialComboBox>("ComboBoxName")->currentText();
+  const QString used = QString::fromStdString(model().materialName());
   if (typed == used) {
     materialHint_->hide();
     return;
@@ -190,55 +190,55 @@ void TForm1::updateMaterialHint() {
   materialHint_->show();
 }
 
-void TForm1::ButtonFermiDiracDistributionSimulationClick(QObject*) {
-  RunHandler(&Simulation::ButtonFermiDiracDistributionSimulationClick);
+void MainWindow::ButtonFermiDiracDistributionSimulationClick(QObject*) {
+  runHandler(&Simulation::ButtonFermiDiracDistributionSimulationClick);
 }
 
-void TForm1::ButtonElectronConcentrationDistributionSimulationClick(QObject*) {
-  RunHandler(&Simulation::ButtonElectronConcentrationDistributionSimulationClick);
+void MainWindow::ButtonElectronConcentrationDistributionSimulationClick(QObject*) {
+  runHandler(&Simulation::ButtonElectronConcentrationDistributionSimulationClick);
 }
 
-void TForm1::ButtonHoleConcentrationDistributionSimulationClick(QObject*) {
-  RunHandler(&Simulation::ButtonHoleConcentrationDistributionSimulationClick);
+void MainWindow::ButtonHoleConcentrationDistributionSimulationClick(QObject*) {
+  runHandler(&Simulation::ButtonHoleConcentrationDistributionSimulationClick);
 }
 
-void TForm1::ButtonShowElectronConcentrationInECClick(QObject*) {
-  RunHandler(&Simulation::ButtonShowElectronConcentrationInECClick);
+void MainWindow::ButtonShowElectronConcentrationInECClick(QObject*) {
+  runHandler(&Simulation::ButtonShowElectronConcentrationInECClick);
 }
 
-void TForm1::ButtonShowHoleConcentrationInEVClick(QObject*) {
-  RunHandler(&Simulation::ButtonShowHoleConcentrationInEVClick);
+void MainWindow::ButtonShowHoleConcentrationInEVClick(QObject*) {
+  runHandler(&Simulation::ButtonShowHoleConcentrationInEVClick);
 }
 
-void TForm1::ButtonHTMLClick(QObject*) {
-  if (laboratoryViewer_ != nullptr) laboratoryViewer_->ShowLaboratoryPage();
+void MainWindow::ButtonHTMLClick(QObject*) {
+  if (laboratoryViewer_ != nullptr) laboratoryViewer_->showLaboratoryPage();
 }
 
 // An error ends the handler where it arose and keeps what it did before, so
 // the charts are brought up to date before the error is shown.
-void TForm1::RunHandler(void (Simulation::*handler)()) {
+void MainWindow::runHandler(void (Simulation::*handler)()) {
   std::optional<std::string> error;
   try {
     ((*simulation_).*handler)();
   } catch (const SimulationError& exception) {
-    error = exception.Message();
+    error = exception.message();
   } catch (const std::exception& exception) {
     error = exception.what();
   }
-  ShowChangedCharts();
-  if (error) presentErrorBox_(ErrorBoxTextOf(*error));
+  showChangedCharts();
+  if (error) presentErrorBox_(errorBoxTextOf(*error));
 }
 
-void TForm1::ShowChangedCharts() {
+void MainWindow::showChangedCharts() {
   for (const auto& [chart, view] : chartViews_) {
-    view->ShowModel(Model().Chart(chart));
-    view->SetCornerText(CarrierDensityText(Model(), chart));
+    view->showModel(model().chart(chart));
+    view->setCornerText(carrierDensityText(model(), chart));
   }
 }
 
 // The frame is known once the window exists on the screen, so the window is
 // placed again after it is shown.
-void TForm1::ShowCentred() {
+void MainWindow::showCentred() {
   const QRect screenArea = screen()->availableGeometry();
   resize(sizeFittingScreen(QSize(0, 0), screenArea.size()));
   move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea).topLeft());
@@ -251,8 +251,8 @@ void TForm1::ShowCentred() {
 // The design size where the screen has room for it and its frame; else as
 // much as there is, with room for the one scroll bar then needed, so that
 // a screen short of height does not cost a second one for the width.
-QSize TForm1::sizeFittingScreen(QSize frame, QSize screenArea) const {
-  const WindowSettings& settings = MainWindowSettings();
+QSize MainWindow::sizeFittingScreen(QSize frame, QSize screenArea) const {
+  const WindowSettings& settings = mainWindowSettings();
   const QSize room = screenArea - frame;
   const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_);
   QSize fitted(std::min(settings.clientWidth, room.width()), std::min(settings.clientHeight, room.height()));
@@ -263,27 +263,27 @@ QSize TForm1::sizeFittingScreen(QSize frame, QSize screenArea) const {
 
 // The scroll area fills the window; it is placed by hand, as a layout would
 // ask the window system for a minimum window size.
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   scrollArea_->setGeometry(rect());
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == clientArea_ && event->type() == QEvent::Resize) KeepAnchoredControls();
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == clientArea_ && event->type() == QEvent::Resize) keepAnchoredControls();
   return QWidget::eventFilter(watched, event);
 }
 
 // Only controls of the client area itself can follow its edges: every other
 // parent keeps its size. The client area grows with the window but never
 // shrinks below the design size.
-void TForm1::KeepAnchoredControls() {
+void MainWindow::keepAnchoredControls() {
   if (controls_.empty()) return;
-  const WindowSettings& settings = MainWindowSettings();
+  const WindowSettings& settings = mainWindowSettings();
   const int grownWidth = clientArea_->width() - settings.clientWidth;
   const int grownHeight = clientArea_->height() - settings.clientHeight;
-  for (const ControlLayout& control : MainWindowControls()) {
-    if (!control.parent.empty() || control.anchors == AnchorLeftTop) continue;
-    QWidget* widget = Control(control.name);
+  for (const ControlLayout& control : mainWindowControls()) {
+    if (!control.parent.empty() || control.anchors == kAnchorLeftTop) continue;
+    QWidget* widget = this->control(control.name);
     QRect area(control.left, control.top, widget->width(), widget->height());
     if (control.anchors & AnchorRight) {
       if (control.anchors & AnchorLeft)

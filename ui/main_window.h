@@ -28,14 +28,14 @@ class LaboratoryViewer;
 // its "計算" button and charts. Its handlers pass each event to the
 // Simulation, which does all the computing, then redraw the charts whose
 // models changed and show the error box for an error the handler raised.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Builds the controls with their design texts, then the simulation, whose
   // start-up writes the first texts.
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   void ComboBoxNameChange(QObject* Sender);
   void ButtonFermiDiracDistributionSimulationClick(QObject* Sender);
@@ -46,32 +46,32 @@ class TForm1 : public QWidget {
   void ButtonHTMLClick(QObject* Sender);
 
   // The viewer that the laboratory button shows; it belongs to the application.
-  void SetLaboratoryViewer(LaboratoryViewer* viewer) { laboratoryViewer_ = viewer; }
+  void setLaboratoryViewer(LaboratoryViewer* viewer) { laboratoryViewer_ = viewer; }
   // Replaces the error box, for tests that must not wait for a click.
-  void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { presentErrorBox_ = std::move(presenter); }
+  void setErrorBoxPresenter(ErrorBoxPresenter presenter) { presentErrorBox_ = std::move(presenter); }
   // Shows the window centred on its screen.
-  void ShowCentred();
+  void showCentred();
 
   // A control by its design name; throws std::out_of_range for an unknown name.
-  QWidget* Control(std::string_view name) const;
+  QWidget* control(std::string_view name) const;
   template <typename Widget>
-  Widget* Control(std::string_view name) const {
-    if (auto* widget = qobject_cast<Widget*>(Control(name))) return widget;
+  Widget* control(std::string_view name) const {
+    if (auto* widget = qobject_cast<Widget*>(control(name))) return widget;
     throw std::out_of_range("control of another kind: " + std::string(name));
   }
-  const Simulation& Model() const { return *simulation_; }
+  const Simulation& model() const { return *simulation_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BindEvents();
-  void BindEnterKeys();
-  void ClickRunButton(std::string_view button);
-  void RunHandler(void (Simulation::*handler)());
-  void ShowChangedCharts();
-  void KeepAnchoredControls();
+  void bindEvents();
+  void bindEnterKeys();
+  void clickRunButton(std::string_view button);
+  void runHandler(void (Simulation::*handler)());
+  void showChangedCharts();
+  void keepAnchoredControls();
   QSize sizeFittingScreen(QSize frame, QSize screenArea) const;
   void updateMaterialHint();
 

@@ -9,7 +9,7 @@ namespace carrierstats {
 namespace {
 
 // A key that types text: printable characters without a command modifier.
-bool TypesText(const QKeyEvent& event) {
+bool typesText(const QKeyEvent& event) {
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString text = event.text();
   if (text.isEmpty()) return false;
@@ -30,33 +30,33 @@ MaterialComboBox::MaterialComboBox(const QStringList& items, int visibleItems, Q
   setCurrentIndex(-1);
   // Deletions, pastes and other edits of the field; completions are reported
   // by keyPressEvent, which writes the field in code.
-  connect(lineEdit(), &QLineEdit::textEdited, this, &MaterialComboBox::Changed);
+  connect(lineEdit(), &QLineEdit::textEdited, this, &MaterialComboBox::changed);
   // A pick with the mouse or the arrow keys.
-  connect(this, &QComboBox::activated, this, &MaterialComboBox::Changed);
+  connect(this, &QComboBox::activated, this, &MaterialComboBox::changed);
   // On Enter and focus-out Qt selects the item that equals the text without
   // regard to case, writes it in the item's case and reports a pick; here the
   // text stays as typed and only a real pick selects an item.
   disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
 }
 
-void MaterialComboBox::SetTextQuietly(const QString& text) {
+void MaterialComboBox::setTextQuietly(const QString& text) {
   const QSignalBlocker blocker(this);
   setEditText(text);
 }
 
 void MaterialComboBox::keyPressEvent(QKeyEvent* event) {
-  if (!TypesText(*event) || !Complete(event->text())) {
+  if (!typesText(*event) || !complete(event->text())) {
     QComboBox::keyPressEvent(event);
     return;
   }
   event->accept();
 }
 
-bool MaterialComboBox::Complete(const QString& typed) {
+bool MaterialComboBox::complete(const QString& typed) {
   QLineEdit* field = lineEdit();
   const QString before = field->text();
   const QString prefix = (field->hasSelectedText() ? before.left(field->selectionStart()) : before) + typed;
-  const int item = FirstItemBeginningWith(prefix);
+  const int item = firstItemBeginningWith(prefix);
   if (item < 0) return false;
 
   const int previousItem = currentIndex();
@@ -69,11 +69,11 @@ bool MaterialComboBox::Complete(const QString& typed) {
     field->setText(completed);
   }
   field->setSelection(prefix.size(), completed.size() - prefix.size());
-  if (completed != before || item != previousItem) emit Changed();
+  if (completed != before || item != previousItem) emit changed();
   return true;
 }
 
-int MaterialComboBox::FirstItemBeginningWith(const QString& prefix) const {
+int MaterialComboBox::firstItemBeginningWith(const QString& prefix) const {
   for (int item = 0; item < count(); ++item)
     if (itemText(item).startsWith(prefix, Qt::CaseInsensitive)) return item;
   return -1;

@@ -21,12 +21,12 @@ class MaterialComboBox : public QComboBox {
   MaterialComboBox(const QStringList& items, int visibleItems, QWidget* parent);
 
   // Writes the edit field without counting as a change by the user.
-  void SetTextQuietly(const QString& text);
+  void setTextQuietly(const QString& text);
 
  signals:
   // Once after every change the user makes to the text, and on every pick
   // from the list.
-  void Changed();
+  void changed();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -34,8 +34,8 @@ class MaterialComboBox : public QComboBox {
  private:
   // Completes the text for one typed character; false when no item begins
   // with it, and the character must be inserted as typed.
-  bool Complete(const QString& typed);
-  int FirstItemBeginningWith(const QString& prefix) const;
+  bool complete(const QString& typed);
+  int firstItemBeginningWith(const QString& prefix) const;
 };
 
 }  // namespace carrierstats

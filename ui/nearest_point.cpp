@@ -9,23 +9,23 @@ namespace carrierstats {
 namespace {
 
 // Where value falls between minimum (0) and maximum (1).
-double Fraction(double value, AxisRange range) { return (value - range.minimum) / (range.maximum - range.minimum); }
+double fraction(double value, AxisRange range) { return (value - range.minimum) / (range.maximum - range.minimum); }
 
 }  // namespace
 
-std::optional<QPointF> PlotMapping::ToScreen(const ChartPoint& point) const {
+std::optional<QPointF> PlotMapping::toScreen(const ChartPoint& point) const {
   double across;
   if (logarithmicBottom) {
     if (!(point.x > 0)) return std::nullopt;
-    across = Fraction(std::log(point.x), {std::log(bottomRange.minimum), std::log(bottomRange.maximum)});
+    across = fraction(std::log(point.x), {std::log(bottomRange.minimum), std::log(bottomRange.maximum)});
   } else {
-    across = Fraction(point.x, bottomRange);
+    across = fraction(point.x, bottomRange);
   }
-  const double up = Fraction(point.y, leftRange);
+  const double up = fraction(point.y, leftRange);
   return QPointF(plotArea.left() + across * plotArea.width(), plotArea.bottom() - up * plotArea.height());
 }
 
-std::optional<PointLocation> NearestPoint(std::span<const ChartSeries> series, const PlotMapping& mapping,
+std::optional<PointLocation> nearestPoint(std::span<const ChartSeries> series, const PlotMapping& mapping,
                                           QPointF position, const std::vector<bool>& isLine) {
   // Half a pixel of slack keeps the points on the plot area's edges.
   const QRectF drawn = mapping.plotArea.adjusted(-0.5, -0.5, 0.5, 0.5);
@@ -38,11 +38,11 @@ std::optional<PointLocation> NearestPoint(std::span<const ChartSeries> series, c
     }
   };
   for (size_t seriesIndex = 0; seriesIndex < series.size(); ++seriesIndex) {
-    const std::vector<ChartPoint>& points = series[seriesIndex].Points();
+    const std::vector<ChartPoint>& points = series[seriesIndex].points();
     if (seriesIndex < isLine.size() && isLine[seriesIndex] && points.size() == 2) {
       auto drawnEnd = [&](ChartPoint end) {
         if (mapping.logarithmicBottom && !(end.x > 0)) end.x = mapping.bottomRange.minimum;
-        return mapping.ToScreen(end);
+        return mapping.toScreen(end);
       };
       const std::optional<QPointF> first = drawnEnd(points[0]);
       const std::optional<QPointF> second = drawnEnd(points[1]);
@@ -56,7 +56,7 @@ std::optional<PointLocation> NearestPoint(std::span<const ChartSeries> series, c
       continue;
     }
     for (size_t index = 0; index < points.size(); ++index) {
-      const std::optional<QPointF> screen = mapping.ToScreen(points[index]);
+      const std::optional<QPointF> screen = mapping.toScreen(points[index]);
       if (!screen || !drawn.contains(*screen)) continue;
       const QPointF offset = *screen - position;
       consider(QPointF::dotProduct(offset, offset), seriesIndex, index);

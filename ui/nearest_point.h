@@ -22,7 +22,7 @@ struct PlotMapping {
 
   // The point's place on screen; none where the chart cannot draw it
   // (x <= 0 on a logarithmic axis).
-  std::optional<QPointF> ToScreen(const ChartPoint& point) const;
+  std::optional<QPointF> toScreen(const ChartPoint& point) const;
 };
 
 struct PointLocation {
@@ -36,7 +36,7 @@ struct PointLocation {
 // anywhere along its length, and its end at x <= 0 lies at the bottom axis'
 // left end on a logarithmic axis, where the chart draws it; its nearer end is
 // the point returned.
-std::optional<PointLocation> NearestPoint(std::span<const ChartSeries> series, const PlotMapping& mapping,
+std::optional<PointLocation> nearestPoint(std::span<const ChartSeries> series, const PlotMapping& mapping,
                                           QPointF position, const std::vector<bool>& isLine = {});
 
 }  // namespace carrierstats

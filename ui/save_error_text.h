@@ -11,6 +11,6 @@ namespace carrierstats {
 // folder, a folder in the file's place, a write-protected file), else the
 // kind of failure the file reports. The system's own message is English and
 // not shown.
-QString SaveErrorReason(const QFileDevice& file, const QString& path);
+QString saveErrorReason(const QFileDevice& file, const QString& path);
 
 }  // namespace carrierstats

@@ -10,14 +10,14 @@
 
 namespace carrierstats {
 
-QWidget* WidgetControls::Widget(std::string_view control) const {
+QWidget* WidgetControls::widgetNamed(std::string_view control) const {
   const auto found = widgets_.find(control);
   if (found == widgets_.end()) throw std::out_of_range("no such control: " + std::string(control));
   return found->second;
 }
 
-std::string WidgetControls::Text(std::string_view control) const {
-  QWidget* widget = Widget(control);
+std::string WidgetControls::text(std::string_view control) const {
+  QWidget* widget = widgetNamed(control);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
   if (auto* comboBox = qobject_cast<QComboBox*>(widget)) return comboBox->currentText().toStdString();
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
@@ -25,13 +25,13 @@ std::string WidgetControls::Text(std::string_view control) const {
   throw std::invalid_argument("control without text: " + std::string(control));
 }
 
-void WidgetControls::SetText(std::string_view control, const std::string& text) {
-  QWidget* widget = Widget(control);
+void WidgetControls::setText(std::string_view control, const std::string& text) {
+  QWidget* widget = widgetNamed(control);
   const QString value = QString::fromStdString(text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->setText(value);
   } else if (auto* comboBox = qobject_cast<MaterialComboBox*>(widget)) {
-    comboBox->SetTextQuietly(value);
+    comboBox->setTextQuietly(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(value);
     label->adjustSize();
@@ -42,8 +42,8 @@ void WidgetControls::SetText(std::string_view control, const std::string& text) 
   }
 }
 
-bool WidgetControls::IsEnabled(std::string_view control) const { return Widget(control)->isEnabled(); }
+bool WidgetControls::isEnabled(std::string_view control) const { return widgetNamed(control)->isEnabled(); }
 
-void WidgetControls::SetEnabled(std::string_view control, bool enabled) { Widget(control)->setEnabled(enabled); }
+void WidgetControls::setEnabled(std::string_view control, bool enabled) { widgetNamed(control)->setEnabled(enabled); }
 
 }  // namespace carrierstats

@@ -20,13 +20,13 @@ class WidgetControls : public ControlPanel {
  public:
   explicit WidgetControls(const ControlWidgets& widgets) : widgets_(widgets) {}
 
-  std::string Text(std::string_view control) const override;
-  void SetText(std::string_view control, const std::string& text) override;
-  bool IsEnabled(std::string_view control) const override;
-  void SetEnabled(std::string_view control, bool enabled) override;
+  std::string text(std::string_view control) const override;
+  void setText(std::string_view control, const std::string& text) override;
+  bool isEnabled(std::string_view control) const override;
+  void setEnabled(std::string_view control, bool enabled) override;
 
  private:
-  QWidget* Widget(std::string_view control) const;
+  QWidget* widgetNamed(std::string_view control) const;
 
   const ControlWidgets& widgets_;
 };

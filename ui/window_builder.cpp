@@ -34,26 +34,26 @@ constexpr std::string_view kNestedActivePage = "TabSheetHoleConcentrationDistrib
 // A design text that names a control is a placeholder for what the program
 // writes there; the window shows nothing until it does, so that no control's
 // name is ever seen, not even on the copy page whose labels are never written.
-QString TextOf(const ControlLayout& control) {
-  if (FindControl(control.text) != nullptr) return {};
+QString textOf(const ControlLayout& control) {
+  if (findControlLayout(control.text) != nullptr) return {};
   return QString::fromUtf8(control.text);
 }
 
-const ChartLayout& ChartLayoutNamed(std::string_view name) {
-  for (const ChartLayout& chart : MainWindowCharts())
+const ChartLayout& chartLayoutNamed(std::string_view name) {
+  for (const ChartLayout& chart : mainWindowCharts())
     if (chart.name == name) return chart;
   throw std::out_of_range("no chart layout named " + std::string(name));
 }
 
-QWidget* MakeLabel(const ControlLayout& control, QWidget* parent) {
-  auto* label = new QLabel(TextOf(control), parent);
+QWidget* makeLabel(const ControlLayout& control, QWidget* parent) {
+  auto* label = new QLabel(textOf(control), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
 
-QWidget* MakeMaterialComboBox(QWidget* parent) {
+QWidget* makeMaterialComboBox(QWidget* parent) {
   QStringList items;
-  for (std::string_view item : MaterialListItems()) items << QString::fromUtf8(item);
+  for (std::string_view item : materialListItems()) items << QString::fromUtf8(item);
   return new MaterialComboBox(items, kVisibleMaterialItems, parent);
 }
 
@@ -73,8 +73,8 @@ class Picture : public QSvgWidget {
   const char* file_;
 };
 
-QWidget* MakePicture(const ControlLayout& control, QWidget* parent) {
-  auto* picture = new Picture(PictureResourcePath(control.name), parent);
+QWidget* makePicture(const ControlLayout& control, QWidget* parent) {
+  auto* picture = new Picture(pictureResourcePath(control.name), parent);
   // The drawings are black on an opaque white ground, whatever the file leaves transparent.
   QPalette palette = picture->palette();
   palette.setColor(QPalette::Window, Qt::white);
@@ -83,37 +83,37 @@ QWidget* MakePicture(const ControlLayout& control, QWidget* parent) {
   return picture;
 }
 
-QWidget* MakeWidget(const ControlLayout& control, QWidget* parent) {
+QWidget* makeWidget(const ControlLayout& control, QWidget* parent) {
   switch (control.kind) {
     case ControlKind::Label:
-      return MakeLabel(control, parent);
-    case ControlKind::Edit: {
-      auto* edit = new QLineEdit(TextOf(control), parent);
-      ConvertTypedFullWidthNumbers(edit);
+      return makeLabel(control, parent);
+    case ControlKind::LineEdit: {
+      auto* edit = new QLineEdit(textOf(control), parent);
+      convertTypedFullWidthNumbers(edit);
       return edit;
     }
-    case ControlKind::Button:
-      return new QPushButton(TextOf(control), parent);
+    case ControlKind::PushButton:
+      return new QPushButton(textOf(control), parent);
     case ControlKind::ComboBox:
-      return MakeMaterialComboBox(parent);
+      return makeMaterialComboBox(parent);
     case ControlKind::Picture:
-      return MakePicture(control, parent);
-    case ControlKind::PageControl:
+      return makePicture(control, parent);
+    case ControlKind::TabWidget:
       if (control.name == kNestedPageControl) return new FixedPageControl(parent);
       return new QTabWidget(parent);
-    case ControlKind::TabSheet: {
+    case ControlKind::Page: {
       auto* page = new QWidget;
-      qobject_cast<QTabWidget*>(parent)->addTab(page, TextOf(control));
+      qobject_cast<QTabWidget*>(parent)->addTab(page, textOf(control));
       return page;
     }
     case ControlKind::Chart:
-      return new ChartView(ChartLayoutNamed(control.name), parent);
+      return new ChartView(chartLayoutNamed(control.name), parent);
   }
   throw std::logic_error("unknown control kind");
 }
 
-void PlaceWidget(const ControlLayout& control, QWidget* widget) {
-  if (control.kind == ControlKind::TabSheet) return;  // the page control places its pages
+void placeWidget(const ControlLayout& control, QWidget* widget) {
+  if (control.kind == ControlKind::Page) return;  // the page control places its pages
   if (control.kind == ControlKind::Label) {
     widget->move(control.left, control.top);
     widget->adjustSize();  // a label sizes itself to its text
@@ -124,39 +124,39 @@ void PlaceWidget(const ControlLayout& control, QWidget* widget) {
 
 // The focus moves through a parent's controls in their tab order and enters a
 // container right after the container itself, as the layout numbers them.
-void AppendFocusChain(std::string_view parent, const ControlWidgets& widgets, std::vector<QWidget*>& chain) {
+void appendFocusChain(std::string_view parent, const ControlWidgets& widgets, std::vector<QWidget*>& chain) {
   std::vector<const ControlLayout*> children;
-  for (const ControlLayout& control : MainWindowControls())
+  for (const ControlLayout& control : mainWindowControls())
     if (control.parent == parent) children.push_back(&control);
-  auto sortKey = [](const ControlLayout* control) { return control->tabOrder == NoTabStop ? INT_MAX : control->tabOrder; };
+  auto sortKey = [](const ControlLayout* control) { return control->tabOrder == kNoTabStop ? INT_MAX : control->tabOrder; };
   std::ranges::stable_sort(children, {}, sortKey);
   for (const ControlLayout* child : children) {
-    if (child->tabOrder != NoTabStop) chain.push_back(widgets.find(child->name)->second);
-    AppendFocusChain(child->name, widgets, chain);
+    if (child->tabOrder != kNoTabStop) chain.push_back(widgets.find(child->name)->second);
+    appendFocusChain(child->name, widgets, chain);
   }
 }
 
 }  // namespace
 
-ControlWidgets BuildMainWindowControls(QWidget* window) {
+ControlWidgets buildMainWindowControls(QWidget* window) {
   ControlWidgets widgets;
-  for (const ControlLayout& control : MainWindowControls()) {
+  for (const ControlLayout& control : mainWindowControls()) {
     QWidget* parent = control.parent.empty() ? window : widgets.at(std::string(control.parent));
-    QWidget* widget = MakeWidget(control, parent);
+    QWidget* widget = makeWidget(control, parent);
     widget->setObjectName(QString::fromUtf8(control.name));
     if (control.fontHeight > 0) {
       QFont font = widget->font();
       font.setPixelSize(control.fontHeight);
       widget->setFont(font);
     }
-    PlaceWidget(control, widget);
+    placeWidget(control, widget);
     widgets.emplace(control.name, widget);
   }
   auto* nested = qobject_cast<QTabWidget*>(widgets.at(std::string(kNestedPageControl)));
   nested->setCurrentWidget(widgets.at(std::string(kNestedActivePage)));
 
   std::vector<QWidget*> chain;
-  AppendFocusChain("", widgets, chain);
+  appendFocusChain("", widgets, chain);
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   return widgets;
 }

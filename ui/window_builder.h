@@ -10,6 +10,6 @@ namespace carrierstats {
 // its design position, size, text and font height, in the layout's tab order,
 // and returns them by design name. Page controls show their first page, the
 // nested one its active page; handlers are bound by the caller.
-ControlWidgets BuildMainWindowControls(QWidget* window);
+ControlWidgets buildMainWindowControls(QWidget* window);
 
 }  // namespace carrierstats

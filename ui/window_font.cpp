@@ -7,13 +7,13 @@ namespace carrierstats {
 namespace {
 constexpr char kSubstituteFamily[] = "IPAPGothic";  // Debian package fonts-ipafont-gothic
 
-QString DesignFamily() { return QString::fromUtf8(MainWindowSettings().fontFamily); }
+QString designFamily() { return QString::fromUtf8(mainWindowSettings().fontFamily); }
 }  // namespace
 
-void InstallDesignFontSubstitute() { QFont::insertSubstitution(DesignFamily(), QString::fromLatin1(kSubstituteFamily)); }
+void installDesignFontSubstitute() { QFont::insertSubstitution(designFamily(), QString::fromLatin1(kSubstituteFamily)); }
 
-QFont DesignFont(int pixelHeight) {
-  QFont font(DesignFamily());
+QFont designFont(int pixelHeight) {
+  QFont font(designFamily());
   font.setPixelSize(pixelHeight);
   return font;
 }

@@ -6,7 +6,7 @@
 
 namespace carrierstats {
 
-LinkDestination DestinationOf(const QUrl& address) {
+LinkDestination destinationOf(const QUrl& address) {
   if (!address.isValid() || address.isRelative()) return LinkDestination::Nowhere;
   const QString scheme = address.scheme().toLower();
   if (scheme == QLatin1String("qrc") || scheme == QLatin1String("file")) return LinkDestination::Viewer;
@@ -15,12 +15,12 @@ LinkDestination DestinationOf(const QUrl& address) {
   return LinkDestination::Nowhere;
 }
 
-LaboratoryAddress ChooseLaboratoryAddress() {
-  const QUrl built(QString::fromUtf8(LaboratoryPageUrl), QUrl::StrictMode);
+LaboratoryAddress chooseLaboratoryAddress() {
+  const QUrl built(QString::fromUtf8(kLaboratoryPageUrl), QUrl::StrictMode);
   const QString setting = qEnvironmentVariable(kLaboratoryPageVariable).trimmed();
   if (setting.isEmpty()) return {built, QString()};
   const QUrl chosen(setting, QUrl::StrictMode);
-  if (DestinationOf(chosen) == LinkDestination::Nowhere) return {built, setting};
+  if (destinationOf(chosen) == LinkDestination::Nowhere) return {built, setting};
   return {chosen, QString()};
 }
 

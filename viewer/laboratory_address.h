@@ -13,7 +13,7 @@ enum class LinkDestination {
   Nowhere,      // any other kind of address, or a relative one
 };
 
-LinkDestination DestinationOf(const QUrl& address);
+LinkDestination destinationOf(const QUrl& address);
 
 // The environment variable that overrides the laboratory page's address
 // chosen at build time.
@@ -27,6 +27,6 @@ struct LaboratoryAddress {
 // The variable's address when it is set to an absolute address of a kind the
 // viewer opens; otherwise the address chosen at build time, with the value
 // that was set aside so that the user can be told.
-LaboratoryAddress ChooseLaboratoryAddress();
+LaboratoryAddress chooseLaboratoryAddress();
 
 }  // namespace carrierstats

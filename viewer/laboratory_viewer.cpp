@@ -17,7 +17,7 @@
 
 // The pages live in a static library, whose resource registration the linker
 // would drop unless something refers to it.
-static void RegisterLaboratoryPages() { Q_INIT_RESOURCE(laboratory); }
+static void registerLaboratoryPages() { Q_INIT_RESOURCE(laboratory); }
 
 namespace carrierstats {
 
@@ -44,7 +44,7 @@ constexpr int kFontPixelSize = 12;               // px
 constexpr int kNoticeLeft = kForwardButtonLeft + kHistoryButtonWidth + 8;     // px
 constexpr int kNoticeWidth = kLaboratoryButtonLeft - 8 - kNoticeLeft;         // px
 
-QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent, int left, int width) {
+QPushButton* makeButton(const char* name, const QString& text, QWidget* parent, int left, int width) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QLatin1String(name));
   button->setGeometry(left, kButtonTop, width, kButtonHeight);
@@ -52,20 +52,20 @@ QPushButton* MakeButton(const char* name, const QString& text, QWidget* parent, 
 }
 
 // The file behind a page the browser shows itself: a resource or a local file.
-QString FileOf(const QUrl& page) {
+QString fileOf(const QUrl& page) {
   if (page.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0) return QLatin1Char(':') + page.path();
   return page.toLocalFile();
 }
 
-bool IsMailAddress(const QUrl& address) {
+bool isMailAddress(const QUrl& address) {
   return address.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
 LaboratoryViewer::LaboratoryViewer(QWidget* parent)
-    : QWidget(parent, Qt::Window), laboratory_(ChooseLaboratoryAddress()) {
-  RegisterLaboratoryPages();
+    : QWidget(parent, Qt::Window), laboratory_(chooseLaboratoryAddress()) {
+  registerLaboratoryPages();
   setWindowTitle(tr("Viewer of Hyper Text Markup Language"));
   QFont font(QStringLiteral("Times New Roman"));
   font.setPixelSize(kFontPixelSize);
@@ -75,10 +75,10 @@ LaboratoryViewer::LaboratoryViewer(QWidget* parent)
 
   toolbar_ = new QWidget(this);
   toolbar_->setObjectName(QStringLiteral("toolbar"));
-  laboratoryButton_ = MakeButton("ButtonYZLab", tr("Yuzuhara Laboraty"), toolbar_, kLaboratoryButtonLeft,
+  laboratoryButton_ = makeButton("ButtonYZLab", tr("Yuzuhara Laboraty"), toolbar_, kLaboratoryButtonLeft,
                                  kLaboratoryButtonWidth);
-  backButton_ = MakeButton("ButtonBack", tr("Back"), toolbar_, kBackButtonLeft, kHistoryButtonWidth);
-  forwardButton_ = MakeButton("ButtonForward", tr("Forward"), toolbar_, kForwardButtonLeft, kHistoryButtonWidth);
+  backButton_ = makeButton("ButtonBack", tr("Back"), toolbar_, kBackButtonLeft, kHistoryButtonWidth);
+  forwardButton_ = makeButton("ButtonForward", tr("Forward"), toolbar_, kForwardButtonLeft, kHistoryButtonWidth);
   notice_ = new QLabel(toolbar_);
   notice_->setObjectName(QStringLiteral("notice"));
   notice_->setGeometry(kNoticeLeft, kButtonTop, kNoticeWidth, kButtonHeight);
@@ -94,79 +94,79 @@ LaboratoryViewer::LaboratoryViewer(QWidget* parent)
 }
 
 void LaboratoryViewer::showEvent(QShowEvent* event) {
-  Browser();
+  browser();
   QWidget::showEvent(event);
 }
 
 // Made when first needed, at the latest when the window is first shown: a
 // viewer that is never opened costs the program's start-up nothing.
-QTextBrowser& LaboratoryViewer::Browser() {
+QTextBrowser& LaboratoryViewer::browser() {
   if (browser_ != nullptr) return *browser_;
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("browser"));
-  // Every link goes through Open, which decides where it is shown.
+  // Every link goes through open(), which decides where it is shown.
   browser_->setOpenLinks(false);
   browser_->setGeometry(0, kToolbarHeight, width(), std::max(0, height() - kToolbarHeight));
   setTabOrder(forwardButton_, browser_);
   connect(browser_, &QTextBrowser::anchorClicked, this,
-          [this](const QUrl& link) { Open(browser_->source().resolved(link)); });
-  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { Say(QString()); });
+          [this](const QUrl& link) { open(browser_->source().resolved(link)); });
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { say(QString()); });
   browser_->show();
   return *browser_;
 }
 
-void LaboratoryViewer::ShowLaboratoryPage() {
+void LaboratoryViewer::showLaboratoryPage() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
-  OpenLaboratoryPage();
+  openLaboratoryPage();
 }
 
-void LaboratoryViewer::ButtonYZLabClick() { OpenLaboratoryPage(); }
+void LaboratoryViewer::ButtonYZLabClick() { openLaboratoryPage(); }
 
-void LaboratoryViewer::ButtonBackClick() { Browser().backward(); }
+void LaboratoryViewer::ButtonBackClick() { browser().backward(); }
 
-void LaboratoryViewer::ButtonForwardClick() { Browser().forward(); }
+void LaboratoryViewer::ButtonForwardClick() { browser().forward(); }
 
-void LaboratoryViewer::OpenLaboratoryPage() {
+void LaboratoryViewer::openLaboratoryPage() {
   // A laboratory page outside the program opens elsewhere; the window shows
   // the built-in home page rather than stay blank.
-  if (Browser().source().isEmpty() && DestinationOf(laboratory_.url) != LinkDestination::Viewer)
-    Open(QUrl(QString::fromUtf8(BuiltInHomePageUrl)));
-  Open(laboratory_.url);
+  if (browser().source().isEmpty() && destinationOf(laboratory_.url) != LinkDestination::Viewer)
+    open(QUrl(QString::fromUtf8(kBuiltInHomePageUrl)));
+  open(laboratory_.url);
   if (!laboratory_.rejectedSetting.isEmpty())
-    Say(tr("環境変数のアドレス「%1」は使えません").arg(laboratory_.rejectedSetting),
+    say(tr("環境変数のアドレス「%1」は使えません").arg(laboratory_.rejectedSetting),
         tr("環境変数 %1 の「%2」は開けるアドレスではないため、既定の研究室ページを開きます")
             .arg(QLatin1String(kLaboratoryPageVariable), laboratory_.rejectedSetting));
 }
 
-void LaboratoryViewer::Open(const QUrl& address) {
+void LaboratoryViewer::open(const QUrl& address) {
   const QString shown = address.toDisplayString();
-  switch (DestinationOf(address)) {
+  switch (destinationOf(address)) {
     case LinkDestination::Viewer:
-      if (!QFileInfo::exists(FileOf(address))) {
-        Say(tr("ページが見つかりません: %1").arg(shown));
+      if (!QFileInfo::exists(fileOf(address))) {
+        say(tr("ページが見つかりません: %1").arg(shown));
         return;
       }
-      Browser().setSource(address);
+      browser().setSource(address);
       return;
     case LinkDestination::UserProgram:
       if (QDesktopServices::openUrl(address)) {
-        Say(IsMailAddress(address) ? tr("メールソフトで開きました: %1").arg(shown)
+        say(isMailAddress(address) ? tr("メールソフトで開きました: %1").arg(shown)
                                    : tr("ブラウザで開きました: %1").arg(shown));
       } else {
-        Say(IsMailAddress(address) ? tr("メールソフトを起動できませんでした: %1").arg(shown)
+        say(isMailAddress(address) ? tr("メールソフトを起動できませんでした: %1").arg(shown)
                                    : tr("ブラウザを起動できませんでした: %1").arg(shown));
       }
       return;
     case LinkDestination::Nowhere:
-      Say(tr("この種類のアドレスは開けません: %1").arg(shown));
+      say(tr("この種類のアドレスは開けません: %1").arg(shown));
       return;
   }
 }
 
-void LaboratoryViewer::Say(const QString& text, const QString& detail) {
+void LaboratoryViewer::say(const QString& text, const QString& detail) {
   notice_->setText(notice_->fontMetrics().elidedText(text, Qt::ElideMiddle, notice_->width()));
   notice_->setToolTip(detail.isEmpty() ? text : detail);
 }

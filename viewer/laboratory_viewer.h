@@ -28,7 +28,7 @@ class LaboratoryViewer : public QWidget {
 
   // Shows the window (or brings it to the front), then opens the laboratory
   // page, whatever page the browser showed before.
-  void ShowLaboratoryPage();
+  void showLaboratoryPage();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -39,13 +39,13 @@ class LaboratoryViewer : public QWidget {
   void ButtonBackClick();
   void ButtonForwardClick();
 
-  QTextBrowser& Browser();
-  void OpenLaboratoryPage();
+  QTextBrowser& browser();
+  void openLaboratoryPage();
   // Shows the address in the browser or hands it to the user's programs.
-  void Open(const QUrl& address);
+  void open(const QUrl& address);
   // Puts one line in the toolbar, with the whole story in its tooltip when
   // the line cannot tell it; an empty text clears it.
-  void Say(const QString& text, const QString& detail = QString());
+  void say(const QString& text, const QString& detail = QString());
 
   const LaboratoryAddress laboratory_;
   QWidget* toolbar_;

@@ -21,8 +21,8 @@ TEST(ProgramUnderX, StartsAndClosesQuietly) {
   char runtimeDirectory[] = "/tmp/carrierstats-runtime-XXXXXX";
   ASSERT_NE(mkdtemp(runtimeDirectory), nullptr);
   const WindowLaunch launch =
-      WindowLauncher().LaunchAndClose({CARRIERSTATS_PROGRAM}, {"QT_QPA_PLATFORM=xcb", std::string("XDG_RUNTIME_DIR=") + runtimeDirectory},
-                     std::string(MainWindowSettings().caption), kTimeoutMs);
+      WindowLauncher().launchAndClose({CARRIERSTATS_PROGRAM}, {"QT_QPA_PLATFORM=xcb", std::string("XDG_RUNTIME_DIR=") + runtimeDirectory},
+                     std::string(mainWindowSettings().caption), kTimeoutMs);
   std::filesystem::remove_all(runtimeDirectory);
   EXPECT_GT(launch.mappedMs, 0);
   EXPECT_GE(launch.paintedMs, launch.mappedMs);

@@ -30,7 +30,7 @@ class StartUpTest : public QObject {
 };
 
 void StartUpTest::mainWindowShownCentredViewerHidden() {
-  const ProgramWindows windows = OpenProgramWindows();
+  const ProgramWindows windows = openProgramWindows();
   QVERIFY(windows.mainWindow->isVisible());
   QVERIFY(!windows.viewer->isVisible());
   const QPoint screenCentre = windows.mainWindow->screen()->availableGeometry().center();
@@ -39,14 +39,14 @@ void StartUpTest::mainWindowShownCentredViewerHidden() {
 }
 
 namespace {
-bool HasJapanese(const QString& text) {
+bool hasJapanese(const QString& text) {
   for (char32_t character : text.toUcs4())
     if (character >= 0x3040 && character <= 0x9FFF) return true;  // kana and the common kanji
   return false;
 }
 
 // The IPA font files this process has mapped, by file name.
-QSet<QString> MappedIpaFaces() {
+QSet<QString> mappedIpaFaces() {
   QFile maps(QStringLiteral("/proc/self/maps"));
   if (!maps.open(QIODevice::ReadOnly)) return {};
   QSet<QString> faces;
@@ -63,7 +63,7 @@ QSet<QString> MappedIpaFaces() {
 // Qt's own file dialog, as the chart's 保存 opens it where no desktop dialog
 // is at hand: its captions and buttons are Japanese once the program has started.
 void StartUpTest::qtDialogsSpeakJapanese() {
-  const ProgramWindows windows = OpenProgramWindows();
+  const ProgramWindows windows = openProgramWindows();
   QFileDialog dialog(windows.mainWindow.get());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -76,17 +76,17 @@ void StartUpTest::qtDialogsSpeakJapanese() {
   const auto* buttons = dialog.findChild<QDialogButtonBox*>();
   QVERIFY(buttons != nullptr);
   for (const QAbstractButton* button : buttons->buttons()) texts << button->text();
-  for (const QString& text : texts) QVERIFY2(HasJapanese(text), qPrintable(text));
+  for (const QString& text : texts) QVERIFY2(hasJapanese(text), qPrintable(text));
 }
 
 // Text in a face without Japanese glyphs (Qt's default face, the charts'
 // theme face) would pull in a second Japanese face, 2 MB more at start-up.
 void StartUpTest::japaneseIsDrawnInOneFace() {
-  const ProgramWindows windows = OpenProgramWindows();
+  const ProgramWindows windows = openProgramWindows();
   QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));
   windows.mainWindow->grab();
   QTest::qWait(100);  // the charts lay themselves out from posted events
-  QCOMPARE(MappedIpaFaces(), QSet<QString>{QStringLiteral("ipagp.ttf")});
+  QCOMPARE(mappedIpaFaces(), QSet<QString>{QStringLiteral("ipagp.ttf")});
 }
 
 void StartUpTest::guardShowsWhatWasThrown_data() {
@@ -101,7 +101,7 @@ void StartUpTest::guardShowsWhatWasThrown() {
   QFETCH(int, thrown);
   QFETCH(QStringList, boxes);
   QStringList shown;
-  const int status = RunGuarded(
+  const int status = runGuarded(
       [thrown] {
         if (thrown == 1) throw std::runtime_error("viewer missing");
         if (thrown == 2) throw 42;

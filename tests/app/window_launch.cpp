@@ -23,19 +23,19 @@ namespace carrierstats {
 
 namespace {
 
-double NowMilliseconds() {
+double nowMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
   std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr), &std::free);
   return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
-std::string TextProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+std::string textProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
   std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
       xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
       &std::free);
@@ -45,7 +45,7 @@ std::string TextProperty(xcb_connection_t* connection, xcb_window_t window, xcb_
 }
 
 // A "VmHWM:" or "VmRSS:" line of /proc/PID/status, in kB.
-long StatusKilobytes(pid_t process, const std::string& field) {
+long statusKilobytes(pid_t process, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
   for (std::string line; std::getline(status, line);)
     if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + field.size(), nullptr, 10);
@@ -53,7 +53,7 @@ long StatusKilobytes(pid_t process, const std::string& field) {
 }
 
 // The time all threads of the process have run, from /proc/PID/task/*/schedstat, in ms.
-double CpuMilliseconds(pid_t process) {
+double cpuMilliseconds(pid_t process) {
   double nanoseconds = 0;
   const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
   std::error_code error;
@@ -65,7 +65,7 @@ double CpuMilliseconds(pid_t process) {
   return nanoseconds / 1e6;
 }
 
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& entries) {
+std::vector<std::string> environmentWith(const std::vector<std::string>& entries) {
   std::vector<std::string> result;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string inherited(*entry);
@@ -78,7 +78,7 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& entries
   return result;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
+std::vector<char*> pointers(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
   for (std::string& text : strings) pointers.push_back(text.data());
   pointers.push_back(nullptr);
@@ -98,14 +98,14 @@ WindowLauncher::WindowLauncher() : connection_(xcb_connect(nullptr, nullptr), &x
   root_ = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
   const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(x, root_, XCB_CW_EVENT_MASK, &rootEvents);
-  windowName_ = Atom(x, "_NET_WM_NAME");
-  utf8String_ = Atom(x, "UTF8_STRING");
-  protocols_ = Atom(x, "WM_PROTOCOLS");
-  deleteWindow_ = Atom(x, "WM_DELETE_WINDOW");
+  windowName_ = atom(x, "_NET_WM_NAME");
+  utf8String_ = atom(x, "UTF8_STRING");
+  protocols_ = atom(x, "WM_PROTOCOLS");
+  deleteWindow_ = atom(x, "WM_DELETE_WINDOW");
   xcb_flush(x);
 }
 
-WindowLaunch WindowLauncher::LaunchAndClose(const std::vector<std::string>& command,
+WindowLaunch WindowLauncher::launchAndClose(const std::vector<std::string>& command,
                                             const std::vector<std::string>& environment, const std::string& caption,
                                             int timeoutMs) {
   xcb_connection_t* x = connection_.get();
@@ -116,11 +116,11 @@ WindowLaunch WindowLauncher::LaunchAndClose(const std::vector<std::string>& comm
   posix_spawn_file_actions_adddup2(&actions, errorPipe[1], STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<std::string> arguments = command;
-  std::vector<std::string> variables = EnvironmentWith(environment);
-  const double started = NowMilliseconds();
+  std::vector<std::string> variables = environmentWith(environment);
+  const double started = nowMilliseconds();
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, arguments[0].c_str(), &actions, nullptr, Pointers(arguments).data(),
-                                  Pointers(variables).data());
+  const int spawned = posix_spawn(&child, arguments[0].c_str(), &actions, nullptr, pointers(arguments).data(),
+                                  pointers(variables).data());
   posix_spawn_file_actions_destroy(&actions);
   close(errorPipe[1]);
   if (spawned != 0) {
@@ -138,7 +138,7 @@ WindowLaunch WindowLauncher::LaunchAndClose(const std::vector<std::string>& comm
       if (launch.exited) launch.exitStatus = WEXITSTATUS(status);
       break;
     }
-    const double left = started + timeoutMs - NowMilliseconds();
+    const double left = started + timeoutMs - nowMilliseconds();
     if (left <= 0) {
       kill(child, SIGKILL);
       waitpid(child, nullptr, 0);
@@ -162,17 +162,17 @@ WindowLaunch WindowLauncher::LaunchAndClose(const std::vector<std::string>& comm
           xcb_damage_create(x, xcb_generate_id(x), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
       } else if (type == XCB_MAP_NOTIFY && target == XCB_WINDOW_NONE) {
         const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
-        if (!mapped->override_redirect && TextProperty(x, mapped->window, windowName_, utf8String_) == caption) {
+        if (!mapped->override_redirect && textProperty(x, mapped->window, windowName_, utf8String_) == caption) {
           target = mapped->window;
-          launch.mappedMs = NowMilliseconds() - started;
+          launch.mappedMs = nowMilliseconds() - started;
         }
       } else if (type == damageNotify_) {
         const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
         if (damaged->drawable == target && launch.paintedMs < 0) {
-          launch.paintedMs = NowMilliseconds() - started;
-          launch.cpuMs = CpuMilliseconds(child);
-          launch.peakResidentKb = StatusKilobytes(child, "VmHWM:");
-          launch.residentKb = StatusKilobytes(child, "VmRSS:");
+          launch.paintedMs = nowMilliseconds() - started;
+          launch.cpuMs = cpuMilliseconds(child);
+          launch.peakResidentKb = statusKilobytes(child, "VmHWM:");
+          launch.residentKb = statusKilobytes(child, "VmRSS:");
           xcb_client_message_event_t message{};
           message.response_type = XCB_CLIENT_MESSAGE;
           message.format = 32;

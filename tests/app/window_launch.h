@@ -38,7 +38,7 @@ class WindowLauncher {
   // for a top-level window titled caption to be mapped and drawn into, then
   // closes it as a window manager does (WM_DELETE_WINDOW) and waits for the
   // program to end. The program is killed when timeoutMs passes first.
-  WindowLaunch LaunchAndClose(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+  WindowLaunch launchAndClose(const std::vector<std::string>& command, const std::vector<std::string>& environment,
                               const std::string& caption, int timeoutMs);
 
  private:

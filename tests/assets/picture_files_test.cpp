@@ -43,8 +43,8 @@ class PictureTest : public testing::TestWithParam<PictureBox> {};
 
 TEST_P(PictureTest, IsAnSvgDrawnAtTheSizeOfItsBox) {
   const PictureBox box = GetParam();
-  QSvgRenderer renderer{QString::fromLatin1(PictureResourcePath(box.imageName))};
-  ASSERT_TRUE(renderer.isValid()) << PictureResourcePath(box.imageName);
+  QSvgRenderer renderer{QString::fromLatin1(pictureResourcePath(box.imageName))};
+  ASSERT_TRUE(renderer.isValid()) << pictureResourcePath(box.imageName);
   EXPECT_EQ(renderer.defaultSize(), QSize(box.width, box.height));
   // A view box of another size would scale the strokes and glyphs off the pixel grid.
   EXPECT_EQ(renderer.viewBoxF(), QRectF(0, 0, box.width, box.height));
@@ -54,7 +54,7 @@ TEST_P(PictureTest, IsAnSvgDrawnAtTheSizeOfItsBox) {
 // canvas, anything that would be cut off at the box edge shows up outside it.
 TEST_P(PictureTest, DrawsBlackOnOpaqueWhiteWithNothingCutOff) {
   const PictureBox box = GetParam();
-  QSvgRenderer renderer{QString::fromLatin1(PictureResourcePath(box.imageName))};
+  QSvgRenderer renderer{QString::fromLatin1(pictureResourcePath(box.imageName))};
   ASSERT_TRUE(renderer.isValid());
   const int margin = 20;  // px; wider than any glyph that could stick out of a box
   QImage canvas(box.width + 2 * margin, box.height + 2 * margin, QImage::Format_ARGB32);
@@ -91,7 +91,7 @@ TEST_P(PictureTest, DrawsBlackOnOpaqueWhiteWithNothingCutOff) {
 
 INSTANTIATE_TEST_SUITE_P(MainWindowPictures, PictureTest, testing::ValuesIn(kPictureBoxes));
 
-QImage Rendered(QSvgRenderer& renderer, int scale) {
+QImage rendered(QSvgRenderer& renderer, int scale) {
   QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -118,7 +118,7 @@ TEST(OutlinedDrawingTest, LooksLikeItsSourceAndHoldsNoText) {
     QSvgRenderer program(outlined);
     ASSERT_TRUE(source.isValid() && program.isValid());
     for (int scale : {1, 3}) {
-      const QImage expected = Rendered(source, scale), actual = Rendered(program, scale);
+      const QImage expected = rendered(source, scale), actual = rendered(program, scale);
       ASSERT_EQ(actual.size(), expected.size());
       int farApart = 0;
       for (int y = 0; y < expected.height(); ++y)
@@ -132,7 +132,7 @@ TEST(OutlinedDrawingTest, LooksLikeItsSourceAndHoldsNoText) {
 TEST(PictureResourcePathTest, RejectsNamesOfNoPictureControl) {
   // Just outside the numbering, the wrong case, and nothing at all.
   for (const char* name : {"Image0", "Image21", "image1", ""}) {
-    EXPECT_THROW(PictureResourcePath(name), std::out_of_range) << name;
+    EXPECT_THROW(pictureResourcePath(name), std::out_of_range) << name;
   }
 }
 

@@ -80,16 +80,16 @@ class CarrierStatisticsTest : public SessionTest {
  public:
   const CarrierStatistics& electronRun(const std::string& material, const std::string& kelvin,
                                        const std::string& fermiLevel) {
-    Type("ComboBoxName", material);
-    Type("EditAbsoluteTemperature", kelvin);
-    Type("EditFermiLevelECD", fermiLevel);
-    RunElectrons();
-    return session.Model().CompletedRun(ElectronPage)->statistics;
+    type("ComboBoxName", material);
+    type("EditAbsoluteTemperature", kelvin);
+    type("EditFermiLevelECD", fermiLevel);
+    runElectrons();
+    return session.model().completedRun(kElectronConcentrationPage)->statistics;
   }
   // The Fermi level lying this many kT below the conduction band edge, as typed text.
   std::string belowConductionBand(const std::string& material, double kelvin, double kTs) {
     electronRun(material, std::to_string(kelvin), "0");
-    return DefaultDecimalText(State().BandGap - kTs * thermalVolts(kelvin));
+    return defaultDecimalText(state().BandGap - kTs * thermalVolts(kelvin));
   }
 };
 
@@ -171,9 +171,9 @@ TEST_F(CarrierStatisticsTest, MassActionRatioFallsBelowOneOnceABandIsDegenerate)
 // E_F at 1.2 eV for Si at 300 K lies deep in the tail of the valence band:
 // the holes are few, not none.
 TEST_F(CarrierStatisticsTest, AFewHolesFarBelowTheFermiLevelAreNotZero) {
-  Type("EditFermiLevelHCD", "1.2");
-  RunHoles();
-  EXPECT_NEAR(session.Model().CompletedRun(HolePage)->statistics.holes.density, 7.2e-2, 0.05e-2);
+  type("EditFermiLevelHCD", "1.2");
+  runHoles();
+  EXPECT_NEAR(session.model().completedRun(kHoleConcentrationPage)->statistics.holes.density, 7.2e-2, 0.05e-2);
 }
 
 // The electron mass of InSb is 24 times below its hole mass: at high
@@ -192,7 +192,7 @@ TEST_F(CarrierStatisticsTest, IntrinsicLevelOfInSbMovesIntoTheConductionBand) {
 TEST_F(CarrierStatisticsTest, IntrinsicLevelExistsForANegativeBandGap) {
   const CarrierStatistics& s = electronRun("InSb", "1000", "0.1");
   ASSERT_LT(s.bandGap, 0);
-  const BandModel bands = describeBands(State(), s.temperature, s.bandGap);
+  const BandModel bands = describeBands(state(), s.temperature, s.bandGap);
   EXPECT_NEAR(static_cast<double>(carrierDensity(bands, Band::Conduction, s.intrinsicLevel) /
                                   carrierDensity(bands, Band::Valence, s.intrinsicLevel)),
               1, 1e-12);
@@ -206,7 +206,7 @@ TEST_F(CarrierStatisticsTest, TailsAtTenKelvinGiveNumbersNotNaN) {
   for (const char* material : {"Si", "AlN", "InSb", "GaAs"}) {
     for (const char* fermiLevel : {"-0.5", "0", "100"}) {
       const CarrierStatistics& s = electronRun(material, "10", fermiLevel);
-      EXPECT_TRUE(TakeErrors().empty()) << material << " " << fermiLevel;
+      EXPECT_TRUE(takeErrors().empty()) << material << " " << fermiLevel;
       for (double value : {s.electrons.density, s.holes.density, s.electrons.boltzmannDensity,
                            s.holes.boltzmannDensity, s.intrinsicDensity, s.massActionRatio}) {
         EXPECT_TRUE(std::isfinite(value) && value >= 0) << material << " " << fermiLevel << ": " << value;
@@ -226,9 +226,9 @@ TEST_F(CarrierStatisticsTest, TailsAtTenKelvinGiveNumbersNotNaN) {
 
 // Both pages derive from the same module: the same inputs give the same numbers.
 TEST_F(CarrierStatisticsTest, ElectronAndHolePagesAgree) {
-  Type("EditFermiLevelHCD", "0.9");
-  RunHoles();
-  const CarrierStatistics& holes = session.Model().CompletedRun(HolePage)->statistics;
+  type("EditFermiLevelHCD", "0.9");
+  runHoles();
+  const CarrierStatistics& holes = session.model().completedRun(kHoleConcentrationPage)->statistics;
   const CarrierStatistics& electrons = electronRun("Si", "300", "0.9");
   EXPECT_EQ(holes.electrons.density, electrons.electrons.density);
   EXPECT_EQ(holes.holes.density, electrons.holes.density);

@@ -12,7 +12,7 @@ using ConcentrationTest = SessionTest;
 // What either page's run must do alike.
 class BothPages : public SessionTest, public ::testing::WithParamInterface<PageUnderTest> {
  protected:
-  void Run() { Press(GetParam().runButton); }
+  void run() { press(GetParam().runButton); }
 };
 
 struct BoundsCase {
@@ -30,17 +30,17 @@ class ConcentrationBounds : public SessionTest,
 
 TEST_P(ConcentrationBounds, TemperatureAndFermiLevelAreBoundedAndWrittenBack) {
   const auto& [page, c] = GetParam();
-  Type("EditAbsoluteTemperature", c.temperature);
-  Type(page.fermiLevelEdit, c.fermiLevel);
-  Press(page.runButton);
-  ASSERT_TRUE(TakeErrors().empty());
-  EXPECT_EQ(State().AbsoluteTemperature, c.kelvin);
-  EXPECT_EQ(State().FermiLevel, c.electronVolts);
-  EXPECT_EQ(Text("EditAbsoluteTemperature"), DefaultDecimalText(c.kelvin));
-  EXPECT_EQ(Text(page.absoluteTemperatureLabel), DefaultDecimalText(c.kelvin));
-  EXPECT_EQ(Text(page.temperatureLabel), c.celsiusText);
-  EXPECT_EQ(Text(page.fermiLevelEdit), DefaultDecimalText(c.electronVolts));
-  EXPECT_EQ(Text(page.fermiLevelLabel), DefaultDecimalText(c.electronVolts));
+  type("EditAbsoluteTemperature", c.temperature);
+  type(page.fermiLevelEdit, c.fermiLevel);
+  press(page.runButton);
+  ASSERT_TRUE(takeErrors().empty());
+  EXPECT_EQ(state().AbsoluteTemperature, c.kelvin);
+  EXPECT_EQ(state().FermiLevel, c.electronVolts);
+  EXPECT_EQ(text("EditAbsoluteTemperature"), defaultDecimalText(c.kelvin));
+  EXPECT_EQ(text(page.absoluteTemperatureLabel), defaultDecimalText(c.kelvin));
+  EXPECT_EQ(text(page.temperatureLabel), c.celsiusText);
+  EXPECT_EQ(text(page.fermiLevelEdit), defaultDecimalText(c.electronVolts));
+  EXPECT_EQ(text(page.fermiLevelLabel), defaultDecimalText(c.electronVolts));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,139 +58,139 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConcentrationTest, FermiLevelBoundIsTheDoubleNearestToTenthsPlusHalf) {
   // GaSb at 300 K: Eg = 0.7197, so m = 7 and the bound is 1.2; in double
   // arithmetic 7 × 0.1 + 0.5 would give 1.2000000000000002.
-  Type("ComboBoxName", "GaSb");
-  Type("EditFermiLevelECD", "5");
-  RunElectrons();
-  EXPECT_EQ(State().FermiLevel, 1.2);
+  type("ComboBoxName", "GaSb");
+  type("EditFermiLevelECD", "5");
+  runElectrons();
+  EXPECT_EQ(state().FermiLevel, 1.2);
   // InSb at 1000 K has a negative gap: m truncates towards zero, to 0.
-  Type("ComboBoxName", "InSb");
-  Type("EditAbsoluteTemperature", "1000");
-  RunElectrons();
-  EXPECT_EQ(State().FermiLevel, 0.5);
+  type("ComboBoxName", "InSb");
+  type("EditAbsoluteTemperature", "1000");
+  runElectrons();
+  EXPECT_EQ(state().FermiLevel, 0.5);
 }
 
 TEST_P(BothPages, SiliconAtStartupValues) {
-  Run();
-  const SimulationState& s = State();
-  EXPECT_EQ(s.Energy.Length(), 1401);
+  run();
+  const SimulationState& s = state();
+  EXPECT_EQ(s.Energy.length(), 1401);
   EXPECT_EQ(s.Energy[0], -2.0);
   EXPECT_EQ(s.Energy[200], -1.0);
   EXPECT_EQ(s.Energy[400], 4.163336342344337e-17);  // 400 × 0.005 − 2 formed in extended precision
   EXPECT_EQ(s.Energy[1400], 5.0);
-  const auto& marker = Points(GetParam().densityOfStatesChart, 2);
+  const auto& marker = points(GetParam().densityOfStatesChart, 2);
   ASSERT_EQ(marker.size(), 2u);
   EXPECT_EQ(marker[0], (ChartPoint{0, 0.5}));
   EXPECT_NEAR(marker[1].x, 2.78e21, 0.01e21);  // Z at −1 eV in cm⁻³ eV⁻¹
   EXPECT_EQ(marker[1].y, 0.5);
-  EXPECT_EQ(Points(GetParam().concentrationChart, 2), marker);
-  EXPECT_EQ(SeriesSizes(GetParam().densityOfStatesChart), (std::vector<size_t>{401, 778, 2}));
-  EXPECT_EQ(Points(GetParam().distributionChart, 0).size(), 1401u);
-  EXPECT_TRUE(session.Controls().IsEnabled(GetParam().toggleButton));
+  EXPECT_EQ(points(GetParam().concentrationChart, 2), marker);
+  EXPECT_EQ(seriesSizes(GetParam().densityOfStatesChart), (std::vector<size_t>{401, 778, 2}));
+  EXPECT_EQ(points(GetParam().distributionChart, 0).size(), 1401u);
+  EXPECT_TRUE(session.controls().isEnabled(GetParam().toggleButton));
 }
 
 TEST_F(ConcentrationTest, SiliconAt300KelvinIndicesAndSeries) {
-  RunElectrons();
-  RunHoles();
-  const SimulationState& s = State();
+  runElectrons();
+  runHoles();
+  const SimulationState& s = state();
   EXPECT_EQ(s.ValenceEdgeIndexECD, 399);
   EXPECT_EQ(s.GapEdgeIndexECD, 624);
   EXPECT_EQ(s.PeakIndexECD, 627);  // E = 1.135 eV
   EXPECT_EQ(s.ValenceEdgeIndexHCD, 399);
   EXPECT_EQ(s.GapEdgeIndexHCD, 624);
   EXPECT_EQ(s.PeakIndexHCD, 397);  // E = −0.015 eV
-  EXPECT_EQ(SeriesSizes(ChartId::ChartElectronConcentrationDistributionECD), (std::vector<size_t>{401, 4, 2, 774}));
-  EXPECT_EQ(SeriesSizes(ChartId::ChartHoleConcentrationDistributionHCD), (std::vector<size_t>{397, 778, 2, 4}));
+  EXPECT_EQ(seriesSizes(ChartId::ChartElectronConcentrationDistributionECD), (std::vector<size_t>{401, 4, 2, 774}));
+  EXPECT_EQ(seriesSizes(ChartId::ChartHoleConcentrationDistributionHCD), (std::vector<size_t>{397, 778, 2, 4}));
   // 1 − f is exactly 0 more than about 44 kT below the Fermi level: samples 0 … 270.
   for (int i = 0; i <= 270; ++i) EXPECT_EQ(s.HoleConcentrationDistribution[i], 0.0) << i;
   EXPECT_GT(s.HoleConcentrationDistribution[271], 0.0);
-  const auto& holesBelowPeak = Points(ChartId::ChartHoleConcentrationDistributionHCD, 0);
+  const auto& holesBelowPeak = points(ChartId::ChartHoleConcentrationDistributionHCD, 0);
   EXPECT_EQ(holesBelowPeak[270].x, 0.0);
   EXPECT_GT(holesBelowPeak[271].x, 0.0);
 }
 
 TEST_F(ConcentrationTest, HoleRunStoresEmptyProbabilityAndSharesTheDensityOfStates) {
-  RunElectrons();
+  runElectrons();
   std::vector<double> electronDensityOfStates;
   std::vector<long double> occupied;
   for (int i = 0; i < 1401; ++i) {
-    electronDensityOfStates.push_back(State().DensityOfStates[i]);
-    occupied.push_back(State().FermiDiracDistributionFunction[i]);
+    electronDensityOfStates.push_back(state().DensityOfStates[i]);
+    occupied.push_back(state().FermiDiracDistributionFunction[i]);
   }
-  RunHoles();
+  runHoles();
   for (int i = 0; i < 1401; i += 50) {
-    EXPECT_EQ(State().DensityOfStates[i], electronDensityOfStates[static_cast<size_t>(i)]);
-    EXPECT_EQ(State().FermiDiracDistributionFunction[i], 1 - occupied[static_cast<size_t>(i)]);
+    EXPECT_EQ(state().DensityOfStates[i], electronDensityOfStates[static_cast<size_t>(i)]);
+    EXPECT_EQ(state().FermiDiracDistributionFunction[i], 1 - occupied[static_cast<size_t>(i)]);
   }
-  EXPECT_EQ(Points(ChartId::ChartDensityOfStatesHCD, 1), Points(ChartId::ChartDensityOfStatesECD, 1));
+  EXPECT_EQ(points(ChartId::ChartDensityOfStatesHCD, 1), points(ChartId::ChartDensityOfStatesECD, 1));
   // 1 − f rises with E and passes 1/2 at the Fermi level (0.5 eV = sample 500).
-  EXPECT_LT(State().FermiDiracDistributionFunction[499], 0.5L);
-  EXPECT_GT(State().FermiDiracDistributionFunction[501], 0.5L);
+  EXPECT_LT(state().FermiDiracDistributionFunction[499], 0.5L);
+  EXPECT_GT(state().FermiDiracDistributionFunction[501], 0.5L);
 }
 
 TEST_F(ConcentrationTest, SiliconAtTenKelvin) {
-  Type("EditAbsoluteTemperature", "10");
+  type("EditAbsoluteTemperature", "10");
   // f at the first conduction sample is about 2.9e-338: below a double, not an extended value.
-  RunElectrons();
-  EXPECT_EQ(State().GapEdgeIndexECD, 633);
-  EXPECT_EQ(State().PeakIndexECD, 634);
-  EXPECT_GT(State().ElectronConcentrationDistribution[634], 0.0);
+  runElectrons();
+  EXPECT_EQ(state().GapEdgeIndexECD, 633);
+  EXPECT_EQ(state().PeakIndexECD, 634);
+  EXPECT_GT(state().ElectronConcentrationDistribution[634], 0.0);
 
   // Every valence 1 − f is exactly 0: no peak, the whole valence range goes from-peak.
-  RunHoles();
-  EXPECT_EQ(State().PeakIndexHCD, 0);
-  EXPECT_EQ(SeriesSizes(ChartId::ChartHoleConcentrationDistributionHCD)[0], 0u);
-  EXPECT_EQ(SeriesSizes(ChartId::ChartHoleConcentrationDistributionHCD)[3], 401u);
+  runHoles();
+  EXPECT_EQ(state().PeakIndexHCD, 0);
+  EXPECT_EQ(seriesSizes(ChartId::ChartHoleConcentrationDistributionHCD)[0], 0u);
+  EXPECT_EQ(seriesSizes(ChartId::ChartHoleConcentrationDistributionHCD)[3], 401u);
 
-  Type("EditFermiLevelECD", "-0.5");
-  RunElectrons();  // every conduction n underflows to 0
-  EXPECT_EQ(State().PeakIndexECD, State().GapEdgeIndexECD);
-  EXPECT_EQ(SeriesSizes(ChartId::ChartElectronConcentrationDistributionECD)[1], 1u);
-  EXPECT_EQ(SeriesSizes(ChartId::ChartElectronConcentrationDistributionECD)[3], 1401u - 633u);
+  type("EditFermiLevelECD", "-0.5");
+  runElectrons();  // every conduction n underflows to 0
+  EXPECT_EQ(state().PeakIndexECD, state().GapEdgeIndexECD);
+  EXPECT_EQ(seriesSizes(ChartId::ChartElectronConcentrationDistributionECD)[1], 1u);
+  EXPECT_EQ(seriesSizes(ChartId::ChartElectronConcentrationDistributionECD)[3], 1401u - 633u);
 
-  Type("EditFermiLevelHCD", "-0.5");
-  RunHoles();
-  EXPECT_EQ(State().PeakIndexHCD, 301);  // E = −0.495 eV
-  Type("EditFermiLevelHCD", "0");
-  RunHoles();
-  EXPECT_EQ(State().PeakIndexHCD, 399);
+  type("EditFermiLevelHCD", "-0.5");
+  runHoles();
+  EXPECT_EQ(state().PeakIndexHCD, 301);  // E = −0.495 eV
+  type("EditFermiLevelHCD", "0");
+  runHoles();
+  EXPECT_EQ(state().PeakIndexHCD, 399);
 }
 
 TEST_F(ConcentrationTest, GapAboveTheGridLeavesNoConductionSample) {
-  Type("ComboBoxName", "AlN");
-  RunElectrons();
-  EXPECT_EQ(State().GapEdgeIndexECD, 1400);
-  EXPECT_EQ(State().PeakIndexECD, 1400);
-  const auto& conduction = Points(ChartId::ChartDensityOfStatesECD, 1);
-  EXPECT_EQ(conduction, (std::vector<ChartPoint>{{0, State().Energy[1399]}, {0, 5.0}}));
-  EXPECT_EQ(Points(ChartId::ChartElectronConcentrationDistributionECD, 1),
-            (std::vector<ChartPoint>{{0, State().Energy[1399]}}));
-  EXPECT_EQ(Points(ChartId::ChartElectronConcentrationDistributionECD, 3), (std::vector<ChartPoint>{{0, 5.0}}));
-  RunHoles();
-  EXPECT_EQ(State().GapEdgeIndexHCD, 1400);
-  EXPECT_EQ(Points(ChartId::ChartDensityOfStatesHCD, 1), conduction);
-  EXPECT_EQ(Points(ChartId::ChartHoleConcentrationDistributionHCD, 1), conduction);
+  type("ComboBoxName", "AlN");
+  runElectrons();
+  EXPECT_EQ(state().GapEdgeIndexECD, 1400);
+  EXPECT_EQ(state().PeakIndexECD, 1400);
+  const auto& conduction = points(ChartId::ChartDensityOfStatesECD, 1);
+  EXPECT_EQ(conduction, (std::vector<ChartPoint>{{0, state().Energy[1399]}, {0, 5.0}}));
+  EXPECT_EQ(points(ChartId::ChartElectronConcentrationDistributionECD, 1),
+            (std::vector<ChartPoint>{{0, state().Energy[1399]}}));
+  EXPECT_EQ(points(ChartId::ChartElectronConcentrationDistributionECD, 3), (std::vector<ChartPoint>{{0, 5.0}}));
+  runHoles();
+  EXPECT_EQ(state().GapEdgeIndexHCD, 1400);
+  EXPECT_EQ(points(ChartId::ChartDensityOfStatesHCD, 1), conduction);
+  EXPECT_EQ(points(ChartId::ChartHoleConcentrationDistributionHCD, 1), conduction);
 }
 
 TEST_P(BothPages, NegativeBandGapCompletesWithTheConductionRangeAboveTheValenceBand) {
   // InSb at 1000 K: Eg = −0.009 eV, so no sample lies in the gap.
-  Type("ComboBoxName", "InSb");
-  Type("EditAbsoluteTemperature", "1000");
-  Run();
-  EXPECT_TRUE(TakeErrors().empty());
-  EXPECT_LT(State().BandGap, 0);
-  const int gapEdge = GetParam().name == std::string("electron") ? State().GapEdgeIndexECD : State().GapEdgeIndexHCD;
+  type("ComboBoxName", "InSb");
+  type("EditAbsoluteTemperature", "1000");
+  run();
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_LT(state().BandGap, 0);
+  const int gapEdge = GetParam().name == std::string("electron") ? state().GapEdgeIndexECD : state().GapEdgeIndexHCD;
   EXPECT_EQ(gapEdge, 0);
-  const auto& conduction = Points(GetParam().densityOfStatesChart, 1);
+  const auto& conduction = points(GetParam().densityOfStatesChart, 1);
   ASSERT_EQ(conduction.size(), 1001u);  // samples 400 … 1400
-  EXPECT_EQ(conduction.front().y, State().Energy[400]);  // Z rises from sample 400 on
-  EXPECT_EQ(SeriesSizes(GetParam().densityOfStatesChart)[2], 2u);
+  EXPECT_EQ(conduction.front().y, state().Energy[400]);  // Z rises from sample 400 on
+  EXPECT_EQ(seriesSizes(GetParam().densityOfStatesChart)[2], 2u);
 }
 
 TEST_F(ConcentrationTest, NegativeBandGapElectronPeakIsSearchedFromSample400) {
-  Type("ComboBoxName", "InSb");
-  Type("EditAbsoluteTemperature", "1000");
-  RunElectrons();
-  const SimulationState& s = State();
+  type("ComboBoxName", "InSb");
+  type("EditAbsoluteTemperature", "1000");
+  runElectrons();
+  const SimulationState& s = state();
   // Eg(1000 K) = −0.00912 eV, so the conduction band starts at sample 400;
   // with E_F = 0.5 eV and kT = 0.0862 eV, √(E − Eg)·f(E) is largest at
   // E = 0.335 eV (sample 467), 5·10⁻⁵ above either neighbour, as a
@@ -198,41 +198,41 @@ TEST_F(ConcentrationTest, NegativeBandGapElectronPeakIsSearchedFromSample400) {
   constexpr int expectedPeak = 467;
   EXPECT_EQ(s.PeakIndexECD, expectedPeak);
   EXPECT_NEAR(s.Energy[expectedPeak], 0.335, 1e-12);  // eV, up to the grid's rounding
-  const auto sizes = SeriesSizes(ChartId::ChartElectronConcentrationDistributionECD);
+  const auto sizes = seriesSizes(ChartId::ChartElectronConcentrationDistributionECD);
   EXPECT_EQ(sizes[1] + sizes[3], 1001u);
   EXPECT_EQ(sizes[1], static_cast<size_t>(expectedPeak - 400));
 }
 
 TEST_P(BothPages, BadTemperatureStopsAfterTheFirstFiveSteps) {
-  Run();
-  const std::vector<size_t> chartBefore = SeriesSizes(GetParam().concentrationChart);
-  Press("ButtonFermiDiracDistributionSimulation");  // arrays back to 801
-  Type("ComboBoxName", "GaAs");
-  Type("EditAbsoluteTemperature", "x");
-  Run();
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"'x' は浮動小数点数ではありません."});
-  EXPECT_EQ(State().Energy.Length(), 1401);
-  EXPECT_EQ(State().Energy[1400], 0.0);  // grown again, not yet written
-  EXPECT_EQ(Text(GetParam().semiconductorLabel), "GaAs");
-  EXPECT_EQ(Text(GetParam().absoluteTemperatureLabel), "300");
-  EXPECT_EQ(State().BandGap, 1.1228219895287959);  // Si's, from the first run
-  EXPECT_EQ(SeriesSizes(GetParam().concentrationChart), chartBefore);
+  run();
+  const std::vector<size_t> chartBefore = seriesSizes(GetParam().concentrationChart);
+  press("ButtonFermiDiracDistributionSimulation");  // arrays back to 801
+  type("ComboBoxName", "GaAs");
+  type("EditAbsoluteTemperature", "x");
+  run();
+  EXPECT_EQ(takeErrors(), std::vector<std::string>{"'x' は浮動小数点数ではありません."});
+  EXPECT_EQ(state().Energy.length(), 1401);
+  EXPECT_EQ(state().Energy[1400], 0.0);  // grown again, not yet written
+  EXPECT_EQ(text(GetParam().semiconductorLabel), "GaAs");
+  EXPECT_EQ(text(GetParam().absoluteTemperatureLabel), "300");
+  EXPECT_EQ(state().BandGap, 1.1228219895287959);  // Si's, from the first run
+  EXPECT_EQ(seriesSizes(GetParam().concentrationChart), chartBefore);
 }
 
 TEST_P(BothPages, BadFermiLevelStopsAfterTheBandGap) {
-  Run();
-  Type("ComboBoxName", "Ge");
-  Type("EditAbsoluteTemperature", "77");
-  Type(GetParam().fermiLevelEdit, "1e400");
-  Run();
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"浮動小数点数のオーバーフロー."});
-  EXPECT_EQ(State().AbsoluteTemperature, 77);
-  EXPECT_EQ(Text(GetParam().absoluteTemperatureLabel), "77");
-  EXPECT_NEAR(State().BandGap, 0.8893 - 0.0006842 * 77 * 77 / (77 + 398), 1e-12);
-  EXPECT_EQ(State().FermiLevel, 0.5);
-  EXPECT_EQ(Text(GetParam().fermiLevelLabel), "0.5");
-  EXPECT_EQ(Text(GetParam().fermiLevelEdit), "1e400");
-  EXPECT_EQ(SeriesSizes(GetParam().densityOfStatesChart), (std::vector<size_t>{401, 778, 2}));  // still Si's
+  run();
+  type("ComboBoxName", "Ge");
+  type("EditAbsoluteTemperature", "77");
+  type(GetParam().fermiLevelEdit, "1e400");
+  run();
+  EXPECT_EQ(takeErrors(), std::vector<std::string>{"浮動小数点数のオーバーフロー."});
+  EXPECT_EQ(state().AbsoluteTemperature, 77);
+  EXPECT_EQ(text(GetParam().absoluteTemperatureLabel), "77");
+  EXPECT_NEAR(state().BandGap, 0.8893 - 0.0006842 * 77 * 77 / (77 + 398), 1e-12);
+  EXPECT_EQ(state().FermiLevel, 0.5);
+  EXPECT_EQ(text(GetParam().fermiLevelLabel), "0.5");
+  EXPECT_EQ(text(GetParam().fermiLevelEdit), "1e400");
+  EXPECT_EQ(seriesSizes(GetParam().densityOfStatesChart), (std::vector<size_t>{401, 778, 2}));  // still Si's
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, BothPages, ::testing::Values(kElectronPage, kHolePage));

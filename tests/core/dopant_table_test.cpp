@@ -12,9 +12,9 @@ namespace {
 // Every material has its default dopants, which the page may use unchanged:
 // inside the allowed range and inside the material's band gap at 0 K.
 TEST(ShallowDopantTable, EveryMaterialHasUsableDefaults) {
-  ASSERT_EQ(shallowDopantTable().size(), SemiconductorTable().size());
-  for (size_t i = 0; i < SemiconductorTable().size(); ++i) {
-    const Semiconductor& material = SemiconductorTable()[i];
+  ASSERT_EQ(shallowDopantTable().size(), semiconductorTable().size());
+  for (size_t i = 0; i < semiconductorTable().size(); ++i) {
+    const Semiconductor& material = semiconductorTable()[i];
     const ShallowDopants& row = shallowDopantTable()[i];
     EXPECT_EQ(row.material, material.name);
     EXPECT_EQ(findShallowDopants(material.name), &row);

@@ -38,7 +38,7 @@ TEST_P(DopingRange, AValueOutsideItsRangeIsRefusedWithItsOwnMessage) {
     checkDopingValue(c.quantity, c.value);
     ADD_FAILURE() << "accepted";
   } catch (const SimulationError& error) {
-    EXPECT_EQ(error.Message(), dopingRangeMessage(c.quantity));
+    EXPECT_EQ(error.message(), dopingRangeMessage(c.quantity));
   }
 }
 
@@ -78,8 +78,8 @@ TEST(DopingRangeMessages, EachNamesItsQuantityAndItsRange) {
 class DopingTest : public SessionTest {
  public:
   DopingResult solve(const std::string& material, double kelvin, const Doping& doping) {
-    Type("ComboBoxName", material);
-    return solveDoping(State(), kelvin, doping);
+    type("ComboBoxName", material);
+    return solveDoping(state(), kelvin, doping);
   }
 };
 
@@ -88,7 +88,7 @@ TEST_F(DopingTest, TheFirstBadQuantityIsReportedAndNothingIsSolved) {
     solve("Si", 300, {-1, 2e22, 0, 0.045});
     ADD_FAILURE() << "solved";
   } catch (const SimulationError& error) {
-    EXPECT_EQ(error.Message(), dopingRangeMessage(kDonors));
+    EXPECT_EQ(error.message(), dopingRangeMessage(kDonors));
   }
   EXPECT_THROW(solve("Si", 300, {1e15, 0, 0.045, kNaN}), SimulationError);
 }
@@ -137,11 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DopingTest, WithoutDopantsTheFermiLevelIsTheIntrinsicLevel) {
   const std::pair<const char*, const char*> runs[] = {{"Si", "300"}, {"AlN", "10"}, {"InSb", "1000"}, {"Ge", "77"}};
   for (const auto& [material, kelvin] : runs) {
-    Type("ComboBoxName", material);
-    Type("EditAbsoluteTemperature", kelvin);
-    RunElectrons();
-    const CarrierStatistics& page = session.Model().CompletedRun(ElectronPage)->statistics;
-    const DopingResult r = solveDoping(State(), page.temperature, {0, 0, 0.045, 0.045});
+    type("ComboBoxName", material);
+    type("EditAbsoluteTemperature", kelvin);
+    runElectrons();
+    const CarrierStatistics& page = session.model().completedRun(kElectronConcentrationPage)->statistics;
+    const DopingResult r = solveDoping(state(), page.temperature, {0, 0, 0.045, 0.045});
     EXPECT_EQ(r.statistics.fermiLevel, page.intrinsicLevel) << material;
     EXPECT_EQ(r.statistics.intrinsicDensity, page.intrinsicDensity) << material;
     EXPECT_EQ(r.regime, DopingRegime::Intrinsic) << material;

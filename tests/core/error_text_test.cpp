@@ -18,13 +18,13 @@ TEST(ErrorBoxText, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
       {"浮動小数点数のオーバーフロー", "浮動小数点数のオーバーフロー."},  // compared by code point, not by byte
       {"x\xE3", "x\xE3."},                               // a stray lead byte counts as its own byte value
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
+  for (const Case& c : cases) EXPECT_EQ(errorBoxText(c.message), c.shown) << c.message;
 }
 
 TEST(DynArrayOutOfRange, CarriesIndexAndLength) {
   const DynArrayOutOfRange error(801, 801);
-  EXPECT_EQ(error.Index(), 801);
-  EXPECT_EQ(error.Length(), 801);
+  EXPECT_EQ(error.index(), 801);
+  EXPECT_EQ(error.length(), 801);
   EXPECT_NE(std::string(error.what()).find("801"), std::string::npos);
 }
 

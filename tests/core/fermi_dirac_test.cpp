@@ -19,15 +19,15 @@ std::ostream& operator<<(std::ostream& out, const ClampCase& c) { return out << 
 class FermiDiracClamp : public SessionTest, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(FermiDiracClamp, TemperatureIsClampedWrittenBackAndShown) {
-  Type("EditAbsoluteTemperature", GetParam().typed);
-  RunFermiDirac();
-  EXPECT_TRUE(TakeErrors().empty());
-  EXPECT_EQ(State().AbsoluteTemperature, GetParam().kelvin);
-  EXPECT_EQ(Text("EditAbsoluteTemperature"), GetParam().kelvinText);
-  EXPECT_EQ(Text("LabelAbsoluteTemperatureFD"), GetParam().kelvinText);
-  EXPECT_EQ(Text("LabelTemperatureFD"), GetParam().celsiusText);
+  type("EditAbsoluteTemperature", GetParam().typed);
+  runFermiDirac();
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(state().AbsoluteTemperature, GetParam().kelvin);
+  EXPECT_EQ(text("EditAbsoluteTemperature"), GetParam().kelvinText);
+  EXPECT_EQ(text("LabelAbsoluteTemperatureFD"), GetParam().kelvinText);
+  EXPECT_EQ(text("LabelTemperatureFD"), GetParam().celsiusText);
   // The concentration pages' labels keep what their own runs wrote.
-  EXPECT_EQ(Text("LabelAbsoluteTemperatureECD"), "300");
+  EXPECT_EQ(text("LabelAbsoluteTemperatureECD"), "300");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, FermiDiracClamp,
@@ -44,28 +44,28 @@ INSTANTIATE_TEST_SUITE_P(Bounds, FermiDiracClamp,
 // Exports name the temperature of the curve on the chart, which later runs
 // of the other pages do not change and a run stopped by an error keeps.
 TEST_F(FermiDiracTest, RunRecordKeepsTheTemperatureOfTheCurveShown) {
-  EXPECT_EQ(session.Model().CompletedFermiDiracRun(), nullptr);
-  Type("EditAbsoluteTemperature", "77.5");
-  RunFermiDirac();
-  ASSERT_NE(session.Model().CompletedFermiDiracRun(), nullptr);
-  EXPECT_EQ(session.Model().CompletedFermiDiracRun()->absoluteTemperature, 77.5);
+  EXPECT_EQ(session.model().completedFermiDiracRun(), nullptr);
+  type("EditAbsoluteTemperature", "77.5");
+  runFermiDirac();
+  ASSERT_NE(session.model().completedFermiDiracRun(), nullptr);
+  EXPECT_EQ(session.model().completedFermiDiracRun()->absoluteTemperature, 77.5);
 
-  Type("EditAbsoluteTemperature", "450");
-  RunElectrons();
-  Type("EditAbsoluteTemperature", "abc");
-  RunFermiDirac();
-  EXPECT_EQ(TakeErrors().size(), 1u);
-  EXPECT_EQ(session.Model().CompletedFermiDiracRun()->absoluteTemperature, 77.5);
+  type("EditAbsoluteTemperature", "450");
+  runElectrons();
+  type("EditAbsoluteTemperature", "abc");
+  runFermiDirac();
+  EXPECT_EQ(takeErrors().size(), 1u);
+  EXPECT_EQ(session.model().completedFermiDiracRun()->absoluteTemperature, 77.5);
 
-  Type("EditAbsoluteTemperature", "2");  // clamped to 4 K
-  RunFermiDirac();
-  EXPECT_EQ(session.Model().CompletedFermiDiracRun()->absoluteTemperature, 4);
+  type("EditAbsoluteTemperature", "2");  // clamped to 4 K
+  runFermiDirac();
+  EXPECT_EQ(session.model().completedFermiDiracRun()->absoluteTemperature, 4);
 }
 
 TEST_F(FermiDiracTest, GridAndCurveAt300Kelvin) {
-  RunFermiDirac();
-  const SimulationState& s = State();
-  ASSERT_EQ(s.Energy.Length(), 801);
+  runFermiDirac();
+  const SimulationState& s = state();
+  ASSERT_EQ(s.Energy.length(), 801);
   EXPECT_EQ(s.Energy[0], -1.0);
   EXPECT_EQ(s.Energy[800], 3.0);
   EXPECT_EQ(s.Energy[200], 3 * std::ldexp(1.0, -57));  // 200 × 0.005 − 1 in extended precision
@@ -73,20 +73,20 @@ TEST_F(FermiDiracTest, GridAndCurveAt300Kelvin) {
   EXPECT_LT(s.FermiDiracDistributionFunction[200], 0.5L);
   EXPECT_GT(s.FermiDiracDistributionFunction[200], 0.5L - 1e-15L);
 
-  const auto& points = Points(ChartId::ChartFD, 0);
-  ASSERT_EQ(points.size(), 801u);
+  const auto& curve = points(ChartId::ChartFD, 0);
+  ASSERT_EQ(curve.size(), 801u);
   // Sorted by ascending f, so the highest energy comes first.
-  EXPECT_EQ(points.front().y, 3.0);
-  EXPECT_NEAR(points.front().x, 4e-51, 1e-51);
-  EXPECT_EQ(points.back().x, 1.0);
-  EXPECT_EQ(points[800 - 200].y, s.Energy[200]);
+  EXPECT_EQ(curve.front().y, 3.0);
+  EXPECT_NEAR(curve.front().x, 4e-51, 1e-51);
+  EXPECT_EQ(curve.back().x, 1.0);
+  EXPECT_EQ(curve[800 - 200].y, s.Energy[200]);
 }
 
 TEST_F(FermiDiracTest, AtFourKelvinTheExponentStaysInRange) {
-  Type("EditAbsoluteTemperature", "4");
-  RunFermiDirac();
-  ASSERT_TRUE(TakeErrors().empty());
-  const SimulationState& s = State();
+  type("EditAbsoluteTemperature", "4");
+  runFermiDirac();
+  ASSERT_TRUE(takeErrors().empty());
+  const SimulationState& s = state();
   // u reaches about 8700 at 3 eV: f is a tiny extended value, plotted as 0.
   EXPECT_GT(s.FermiDiracDistributionFunction[800], 0.0L);
   EXPECT_EQ(static_cast<double>(s.FermiDiracDistributionFunction[800]), 0.0);
@@ -97,19 +97,19 @@ TEST_F(FermiDiracTest, AtFourKelvinTheExponentStaysInRange) {
 }
 
 TEST_F(FermiDiracTest, TwoRunsLeaveOneCurveAndButton1DrawsIntoTheSameChart) {
-  RunFermiDirac();
-  Press("Button1");
-  EXPECT_EQ(Points(ChartId::ChartFD, 0).size(), 801u);
-  EXPECT_TRUE(Points(ChartId::Chart1, 0).empty());
-  EXPECT_EQ(Text("Label26"), "LabelTemperatureFD");
-  EXPECT_EQ(Text("Label31"), "LabelAbsoluteTemperatureFD");
+  runFermiDirac();
+  press("Button1");
+  EXPECT_EQ(points(ChartId::ChartFD, 0).size(), 801u);
+  EXPECT_TRUE(points(ChartId::Chart1, 0).empty());
+  EXPECT_EQ(text("Label26"), "LabelTemperatureFD");
+  EXPECT_EQ(text("Label31"), "LabelAbsoluteTemperatureFD");
 }
 
 TEST_F(FermiDiracTest, ButtonOneAloneUpdatesTheFermiDiracPage) {
-  Type("EditAbsoluteTemperature", "77");
-  Press("Button1");
-  EXPECT_EQ(Text("LabelAbsoluteTemperatureFD"), "77");
-  EXPECT_EQ(Points(ChartId::ChartFD, 0).size(), 801u);
+  type("EditAbsoluteTemperature", "77");
+  press("Button1");
+  EXPECT_EQ(text("LabelAbsoluteTemperatureFD"), "77");
+  EXPECT_EQ(points(ChartId::ChartFD, 0).size(), 801u);
 }
 
 struct BadTemperature {
@@ -122,20 +122,20 @@ std::ostream& operator<<(std::ostream& out, const BadTemperature& c) { return ou
 class FermiDiracBadInput : public SessionTest, public ::testing::WithParamInterface<BadTemperature> {};
 
 TEST_P(FermiDiracBadInput, StopsAfterResizingTheArraysAndChangesNothingElse) {
-  RunElectrons();  // arrays at 1401, charts filled
-  RunFermiDirac();  // then a complete run at 300 K: 801 entries
-  const std::vector<ChartPoint> chartBefore = Points(ChartId::ChartFD, 0);
-  RunElectrons();
-  Type("EditAbsoluteTemperature", GetParam().typed);
-  RunFermiDirac();
-  EXPECT_EQ(TakeErrors(), std::vector<std::string>{GetParam().error});
-  EXPECT_EQ(State().Energy.Length(), 801);
-  EXPECT_EQ(State().FermiDiracDistributionFunction.Length(), 801);
-  EXPECT_EQ(State().AbsoluteTemperature, 300);
-  EXPECT_EQ(State().Temperature, 26.850000000000023);
-  EXPECT_EQ(Text("EditAbsoluteTemperature"), GetParam().typed);
-  EXPECT_EQ(Text("LabelAbsoluteTemperatureFD"), "300");
-  EXPECT_EQ(Points(ChartId::ChartFD, 0), chartBefore);
+  runElectrons();  // arrays at 1401, charts filled
+  runFermiDirac();  // then a complete run at 300 K: 801 entries
+  const std::vector<ChartPoint> chartBefore = points(ChartId::ChartFD, 0);
+  runElectrons();
+  type("EditAbsoluteTemperature", GetParam().typed);
+  runFermiDirac();
+  EXPECT_EQ(takeErrors(), std::vector<std::string>{GetParam().error});
+  EXPECT_EQ(state().Energy.length(), 801);
+  EXPECT_EQ(state().FermiDiracDistributionFunction.length(), 801);
+  EXPECT_EQ(state().AbsoluteTemperature, 300);
+  EXPECT_EQ(state().Temperature, 26.850000000000023);
+  EXPECT_EQ(text("EditAbsoluteTemperature"), GetParam().typed);
+  EXPECT_EQ(text("LabelAbsoluteTemperatureFD"), "300");
+  EXPECT_EQ(points(ChartId::ChartFD, 0), chartBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(

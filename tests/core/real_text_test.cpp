@@ -19,7 +19,7 @@ std::ostream& operator<<(std::ostream& out, const AcceptedText& c) { return out 
 class ParseRealAccepts : public ::testing::TestWithParam<AcceptedText> {};
 
 TEST_P(ParseRealAccepts, GivesTheCorrectlyRoundedValue) {
-  EXPECT_EQ(ParseReal(GetParam().text), GetParam().value) << GetParam().text;
+  EXPECT_EQ(parseReal(GetParam().text), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,10 +37,10 @@ class ParseRealRejects : public ::testing::TestWithParam<std::string> {};
 TEST_P(ParseRealRejects, RaisesTheConversionErrorQuotingTheText) {
   const std::string text = GetParam();
   try {
-    ParseReal(text);
+    parseReal(text);
     FAIL() << "accepted '" << text << "'";
   } catch (const SimulationError& error) {
-    EXPECT_EQ(error.Message(), "'" + text + "' は浮動小数点数ではありません");
+    EXPECT_EQ(error.message(), "'" + text + "' は浮動小数点数ではありません");
   }
 }
 
@@ -53,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Grammar, ParseRealRejects,
                                            "1e5000"));                                // beyond the extended range
 
 TEST(StoreAsDouble, OverflowBeyondTheDoubleRangeIsAnError) {
-  EXPECT_EQ(StoreAsDouble(300.0L), 300.0);
-  EXPECT_EQ(StoreAsDouble(1e-400L), 0.0);  // underflow passes silently
+  EXPECT_EQ(storeAsDouble(300.0L), 300.0);
+  EXPECT_EQ(storeAsDouble(1e-400L), 0.0);  // underflow passes silently
   for (long double tooLarge : {1e400L, -1e400L}) {
     try {
-      StoreAsDouble(tooLarge);
+      storeAsDouble(tooLarge);
       FAIL();
     } catch (const SimulationError& error) {
       EXPECT_STREQ(error.what(), "浮動小数点数のオーバーフロー");
@@ -75,7 +75,7 @@ std::ostream& operator<<(std::ostream& out, const DecimalCase& c) { return out <
 class DefaultDecimalTextWrites : public ::testing::TestWithParam<DecimalCase> {};
 
 TEST_P(DefaultDecimalTextWrites, TheShortestGeneralFormWithFifteenDigits) {
-  EXPECT_EQ(DefaultDecimalText(GetParam().value), GetParam().text);
+  EXPECT_EQ(defaultDecimalText(GetParam().value), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,15 +14,15 @@ struct Outcome {
   std::string diagnostics;
 };
 
-Outcome Replay(const std::string& script) {
+Outcome replay(const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;
-  const int status = RunReplayScript(in, out, err);
+  const int status = runReplayScript(in, out, err);
   return {status, out.str(), err.str()};
 }
 
 TEST(ReplayScript, OneJsonLinePerDumpAndErrorsClearedAfterEachDump) {
-  const Outcome outcome = Replay(
+  const Outcome outcome = replay(
       "# comment\n\n"
       "text EditAbsoluteTemperature abc\r\n"
       "click ButtonFermiDiracDistributionSimulation\n"
@@ -38,9 +38,9 @@ TEST(ReplayScript, OneJsonLinePerDumpAndErrorsClearedAfterEachDump) {
 }
 
 TEST(ReplayScript, TextKeepsEverythingAfterTheControlIncludingSpaces) {
-  const Outcome outcome = Replay("text EditFermiLevelECD  0.3 \ndump\n");
+  const Outcome outcome = replay("text EditFermiLevelECD  0.3 \ndump\n");
   EXPECT_NE(outcome.output.find(R"("EditFermiLevelECD":{"text":" 0.3 "})"), std::string::npos);
-  EXPECT_EQ(Replay("text EditFermiLevelECD \ndump\n").output.find(R"("EditFermiLevelECD":{"text":""})") ==
+  EXPECT_EQ(replay("text EditFermiLevelECD \ndump\n").output.find(R"("EditFermiLevelECD":{"text":""})") ==
                 std::string::npos,
             false);
 }
@@ -57,16 +57,16 @@ TEST(ReplayScript, ALineNotUnderstoodStopsTheScriptWithStatusTwo) {
       {"click\n", "line 1: click needs a button\n"},
   };
   for (const Case& c : cases) {
-    const Outcome outcome = Replay(c.script);
+    const Outcome outcome = replay(c.script);
     EXPECT_EQ(outcome.status, 2) << c.script;
     EXPECT_EQ(outcome.diagnostics, c.diagnostic);
   }
-  const std::string before = Replay("dump\nfrobnicate\ndump\n").output;
+  const std::string before = replay("dump\nfrobnicate\ndump\n").output;
   EXPECT_EQ(std::count(before.begin(), before.end(), '\n'), 1);  // only the dump before the bad line
 }
 
 TEST(ReplayScript, JsonEscapesControlCharactersAndInvalidBytes) {
-  const Outcome outcome = Replay(std::string("text EditAbsoluteTemperature a\"\\\x01\xFF\xE3\x81\x82\ndump\n"));
+  const Outcome outcome = replay(std::string("text EditAbsoluteTemperature a\"\\\x01\xFF\xE3\x81\x82\ndump\n"));
   EXPECT_NE(outcome.output.find(R"("text":"a\"\\\u0001\ufffdあ")"), std::string::npos) << outcome.output;
 }
 

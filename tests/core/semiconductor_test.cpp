@@ -16,10 +16,10 @@ std::ostream& operator<<(std::ostream& out, const GapAt300Kelvin& c) { return ou
 class BandGapAt300Kelvin : public SessionTest, public ::testing::WithParamInterface<GapAt300Kelvin> {};
 
 TEST_P(BandGapAt300Kelvin, VarshniRelationGivesThePublishedGap) {
-  Type("ComboBoxName", GetParam().material);
-  RunElectrons();
-  EXPECT_NEAR(State().BandGap, GetParam().bandGap, 0.00005) << GetParam().material;
-  EXPECT_EQ(Text("LabelSemiconductorECD"), GetParam().material);
+  type("ComboBoxName", GetParam().material);
+  runElectrons();
+  EXPECT_NEAR(state().BandGap, GetParam().bandGap, 0.00005) << GetParam().material;
+  EXPECT_EQ(text("LabelSemiconductorECD"), GetParam().material);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,43 +33,43 @@ INSTANTIATE_TEST_SUITE_P(
 using MaterialLookupTest = SessionTest;
 
 TEST_F(MaterialLookupTest, OnlyTheExactNameLoadsARow) {
-  Type("ComboBoxName", "GaAs");
-  const double gaAsMass = State().ElectronEffectiveMass;
+  type("ComboBoxName", "GaAs");
+  const double gaAsMass = state().ElectronEffectiveMass;
   for (const char* text : {"si", "SI", "Si ", " Si", "S", "Sic", ""}) {
-    Type("ComboBoxName", text);
-    EXPECT_EQ(State().ElectronEffectiveMass, gaAsMass) << text;
+    type("ComboBoxName", text);
+    EXPECT_EQ(state().ElectronEffectiveMass, gaAsMass) << text;
   }
-  Type("ComboBoxName", "SiC");
-  EXPECT_EQ(State().HoleEffectiveMass, State().ElectronMass);  // mass ratio exactly 1
-  EXPECT_EQ(State().VarshniBeta, 100000);
+  type("ComboBoxName", "SiC");
+  EXPECT_EQ(state().HoleEffectiveMass, state().ElectronMass);  // mass ratio exactly 1
+  EXPECT_EQ(state().VarshniBeta, 100000);
 }
 
 TEST_F(MaterialLookupTest, AluminiumNitrideIsFoundWhenTypedKeyByKey) {
-  Type("ComboBoxName", "A");
-  Type("ComboBoxName", "Al");
-  EXPECT_EQ(State().BandGapAtZero, 1.169);  // still Si
-  Type("ComboBoxName", "AlN");
-  EXPECT_EQ(State().BandGapAtZero, 6.242);
-  EXPECT_EQ(State().HoleEffectiveMass, static_cast<double>(7.26L * 9.109e-31));
+  type("ComboBoxName", "A");
+  type("ComboBoxName", "Al");
+  EXPECT_EQ(state().BandGapAtZero, 1.169);  // still Si
+  type("ComboBoxName", "AlN");
+  EXPECT_EQ(state().BandGapAtZero, 6.242);
+  EXPECT_EQ(state().HoleEffectiveMass, static_cast<double>(7.26L * 9.109e-31));
 }
 
 TEST_F(MaterialLookupTest, ChoosingAMaterialChangesNoDisplayedValue) {
-  RunElectrons();
-  const auto before = Points(ChartId::ChartElectronConcentrationDistributionECD, 3);
-  Type("ComboBoxName", "Ge");
-  EXPECT_EQ(Text("LabelSemiconductorECD"), "Si");
-  EXPECT_EQ(State().BandGap, 1.1228219895287959);
-  EXPECT_EQ(Points(ChartId::ChartElectronConcentrationDistributionECD, 3), before);
+  runElectrons();
+  const auto before = points(ChartId::ChartElectronConcentrationDistributionECD, 3);
+  type("ComboBoxName", "Ge");
+  EXPECT_EQ(text("LabelSemiconductorECD"), "Si");
+  EXPECT_EQ(state().BandGap, 1.1228219895287959);
+  EXPECT_EQ(points(ChartId::ChartElectronConcentrationDistributionECD, 3), before);
 }
 
 TEST_F(MaterialLookupTest, LabelNamesTheMaterialUsedNotTheTypedText) {
-  Type("ComboBoxName", "GaAs");
-  Type("ComboBoxName", "gaas");  // matches nothing: GaAs stays loaded
-  RunElectrons();
-  RunHoles();
-  EXPECT_EQ(Text("LabelSemiconductorECD"), "GaAs");
-  EXPECT_EQ(Text("LabelSemiconductorHCD"), "GaAs");
-  EXPECT_EQ(Text("ComboBoxName"), "gaas");
+  type("ComboBoxName", "GaAs");
+  type("ComboBoxName", "gaas");  // matches nothing: GaAs stays loaded
+  runElectrons();
+  runHoles();
+  EXPECT_EQ(text("LabelSemiconductorECD"), "GaAs");
+  EXPECT_EQ(text("LabelSemiconductorHCD"), "GaAs");
+  EXPECT_EQ(text("ComboBoxName"), "gaas");
 }
 
 // The built-in material table as published with the program, row by row in
@@ -102,11 +102,11 @@ constexpr PublishedRow kPublishedTable[] = {
 // Every number of every row, both as stored and as a lookup by name loads it
 // into the state (masses in kg, as the ratio times m0 = 9.109e-31 kg).
 TEST_F(MaterialLookupTest, EveryRowLoadsThePublishedValues) {
-  ASSERT_EQ(SemiconductorTable().size(), std::size(kPublishedTable));
+  ASSERT_EQ(semiconductorTable().size(), std::size(kPublishedTable));
   for (size_t row = 0; row < std::size(kPublishedTable); ++row) {
     const PublishedRow& published = kPublishedTable[row];
     SCOPED_TRACE(published.name);
-    const Semiconductor& stored = SemiconductorTable()[row];
+    const Semiconductor& stored = semiconductorTable()[row];
     EXPECT_EQ(stored.name, published.name);
     EXPECT_EQ(stored.electronMassRatio, published.electronMassRatio);
     EXPECT_EQ(stored.holeMassRatio, published.holeMassRatio);
@@ -114,25 +114,25 @@ TEST_F(MaterialLookupTest, EveryRowLoadsThePublishedValues) {
     EXPECT_EQ(stored.varshniAlpha, published.varshniAlpha);
     EXPECT_EQ(stored.varshniBeta, published.varshniBeta);
 
-    Type("ComboBoxName", published.name);
+    type("ComboBoxName", published.name);
     constexpr double kFreeElectronMass = 9.109e-31;  // kg
     constexpr double kProductRounding = 1e-15;       // relative: one rounding of the product to double
-    EXPECT_NEAR(State().ElectronEffectiveMass / kFreeElectronMass, published.electronMassRatio,
+    EXPECT_NEAR(state().ElectronEffectiveMass / kFreeElectronMass, published.electronMassRatio,
                 kProductRounding * published.electronMassRatio);
-    EXPECT_NEAR(State().HoleEffectiveMass / kFreeElectronMass, published.holeMassRatio,
+    EXPECT_NEAR(state().HoleEffectiveMass / kFreeElectronMass, published.holeMassRatio,
                 kProductRounding * published.holeMassRatio);
-    EXPECT_EQ(State().BandGapAtZero, published.bandGapAtZero);
-    EXPECT_EQ(State().VarshniAlpha, published.varshniAlpha);
-    EXPECT_EQ(State().VarshniBeta, published.varshniBeta);
+    EXPECT_EQ(state().BandGapAtZero, published.bandGapAtZero);
+    EXPECT_EQ(state().VarshniAlpha, published.varshniAlpha);
+    EXPECT_EQ(state().VarshniBeta, published.varshniBeta);
   }
 }
 
 TEST(SemiconductorTable, ThirteenRowsInLookupOrder) {
-  ASSERT_EQ(SemiconductorTable().size(), 13u);
-  EXPECT_EQ(SemiconductorTable().front().name, "Si");
-  EXPECT_EQ(SemiconductorTable().back().name, "InAs");
-  EXPECT_EQ(FindSemiconductor("InSb")->bandGapAtZero, 0.235);
-  EXPECT_EQ(FindSemiconductor("insb"), nullptr);
+  ASSERT_EQ(semiconductorTable().size(), 13u);
+  EXPECT_EQ(semiconductorTable().front().name, "Si");
+  EXPECT_EQ(semiconductorTable().back().name, "InAs");
+  EXPECT_EQ(findSemiconductor("InSb")->bandGapAtZero, 0.235);
+  EXPECT_EQ(findSemiconductor("insb"), nullptr);
 }
 
 }  // namespace

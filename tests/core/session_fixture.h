@@ -15,28 +15,28 @@ inline void PrintTo(const ChartPoint& point, std::ostream* out) { *out << "(" <<
 // tests repeat.
 class SessionTest : public ::testing::Test {
  public:
-  void Type(std::string_view control, const std::string& text) { ASSERT_TRUE(session.TypeText(control, text)); }
-  void Press(std::string_view button) { ASSERT_TRUE(session.Click(button)); }
-  void RunFermiDirac() { Press("ButtonFermiDiracDistributionSimulation"); }
-  void RunElectrons() { Press("ButtonElectronConcentrationDistributionSimulation"); }
-  void RunHoles() { Press("ButtonHoleConcentrationDistributionSimulation"); }
-  void ToggleElectrons() { Press("ButtonShowElectronConcentrationInEC"); }
-  void ToggleHoles() { Press("ButtonShowHoleConcentrationInEV"); }
+  void type(std::string_view control, const std::string& text) { ASSERT_TRUE(session.typeText(control, text)); }
+  void press(std::string_view button) { ASSERT_TRUE(session.click(button)); }
+  void runFermiDirac() { press("ButtonFermiDiracDistributionSimulation"); }
+  void runElectrons() { press("ButtonElectronConcentrationDistributionSimulation"); }
+  void runHoles() { press("ButtonHoleConcentrationDistributionSimulation"); }
+  void toggleElectrons() { press("ButtonShowElectronConcentrationInEC"); }
+  void toggleHoles() { press("ButtonShowHoleConcentrationInEV"); }
 
-  const SimulationState& State() const { return session.Model().State(); }
-  std::string Text(std::string_view control) const { return session.Controls().Text(control); }
-  const std::vector<ChartPoint>& Points(ChartId chart, int series) const {
-    return session.Model().Chart(chart).Series(series).Points();
+  const SimulationState& state() const { return session.model().state(); }
+  std::string text(std::string_view control) const { return session.controls().text(control); }
+  const std::vector<ChartPoint>& points(ChartId chart, int series) const {
+    return session.model().chart(chart).series(series).points();
   }
-  std::vector<size_t> SeriesSizes(ChartId chart) const {
+  std::vector<size_t> seriesSizes(ChartId chart) const {
     std::vector<size_t> sizes;
-    const ChartModel& model = session.Model().Chart(chart);
-    for (int series = 0; series < model.SeriesCount(); ++series) sizes.push_back(model.Series(series).Points().size());
+    const ChartModel& model = session.model().chart(chart);
+    for (int series = 0; series < model.seriesCount(); ++series) sizes.push_back(model.series(series).points().size());
     return sizes;
   }
-  std::vector<std::string> TakeErrors() {
-    std::vector<std::string> errors = session.Errors();
-    session.ClearErrors();
+  std::vector<std::string> takeErrors() {
+    std::vector<std::string> errors = session.errors();
+    session.clearErrors();
     return errors;
   }
 

@@ -9,7 +9,7 @@ namespace {
 using StartupTest = SessionTest;
 
 TEST_F(StartupTest, StateIsSiliconAt300KelvinWithFermiLevelHalfAnElectronVolt) {
-  const SimulationState& s = State();
+  const SimulationState& s = state();
   EXPECT_EQ(s.AbsoluteTemperature, 300);
   EXPECT_EQ(s.Temperature, 26.850000000000023);  // 300 − 273.15 rounded once to double
   EXPECT_EQ(s.FermiLevel, 0.5);
@@ -22,11 +22,11 @@ TEST_F(StartupTest, StateIsSiliconAt300KelvinWithFermiLevelHalfAnElectronVolt) {
   for (int index : {s.ValenceEdgeIndexECD, s.GapEdgeIndexECD, s.PeakIndexECD, s.ValenceEdgeIndexHCD,
                     s.GapEdgeIndexHCD, s.PeakIndexHCD})
     EXPECT_EQ(index, 0);
-  EXPECT_EQ(s.Energy.Length(), 0);
-  EXPECT_EQ(s.FermiDiracDistributionFunction.Length(), 0);
-  EXPECT_EQ(s.DensityOfStates.Length(), 0);
-  EXPECT_EQ(s.ElectronConcentrationDistribution.Length(), 0);
-  EXPECT_EQ(s.HoleConcentrationDistribution.Length(), 0);
+  EXPECT_EQ(s.Energy.length(), 0);
+  EXPECT_EQ(s.FermiDiracDistributionFunction.length(), 0);
+  EXPECT_EQ(s.DensityOfStates.length(), 0);
+  EXPECT_EQ(s.ElectronConcentrationDistribution.length(), 0);
+  EXPECT_EQ(s.HoleConcentrationDistribution.length(), 0);
 }
 
 TEST_F(StartupTest, ControlsShowTheStartupValuesAndBothTogglesAreDisabled) {
@@ -41,30 +41,30 @@ TEST_F(StartupTest, ControlsShowTheStartupValuesAndBothTogglesAreDisabled) {
       {"Label26", "LabelTemperatureFD"}, {"Label31", "LabelAbsoluteTemperatureFD"},
       {"ButtonShowElectronConcentrationInEC", "伝導帯中の電子密度分布を示す"},
       {"LabelShowHoleConcentrationInEV", "全体の正孔密度分布"}};
-  for (const auto& [control, text] : texts) EXPECT_EQ(Text(control), text) << control;
-  EXPECT_FALSE(session.Controls().IsEnabled("ButtonShowElectronConcentrationInEC"));
-  EXPECT_FALSE(session.Controls().IsEnabled("ButtonShowHoleConcentrationInEV"));
-  EXPECT_TRUE(session.Controls().IsEnabled("ButtonElectronConcentrationDistributionSimulation"));
+  for (const auto& [control, shown] : texts) EXPECT_EQ(text(control), shown) << control;
+  EXPECT_FALSE(session.controls().isEnabled("ButtonShowElectronConcentrationInEC"));
+  EXPECT_FALSE(session.controls().isEnabled("ButtonShowHoleConcentrationInEV"));
+  EXPECT_TRUE(session.controls().isEnabled("ButtonElectronConcentrationDistributionSimulation"));
 }
 
 TEST_F(StartupTest, DisabledTogglesIgnoreClicks) {
-  ToggleElectrons();
-  ToggleHoles();
-  EXPECT_EQ(State().WholeViewECD, 1);
-  EXPECT_EQ(State().WholeViewHCD, 1);
-  EXPECT_EQ(Text("LabelShowElectronConcentrationInEC"), "全体の電子密度分布");
+  toggleElectrons();
+  toggleHoles();
+  EXPECT_EQ(state().WholeViewECD, 1);
+  EXPECT_EQ(state().WholeViewHCD, 1);
+  EXPECT_EQ(text("LabelShowElectronConcentrationInEC"), "全体の電子密度分布");
 }
 
 TEST(WindowLayout, EveryControlTheHandlersTouchExistsAndParentsComeFirst) {
   for (const char* name : {"ComboBoxName", "EditAbsoluteTemperature", "EditFermiLevelECD", "EditFermiLevelHCD",
                            "LabelShowElectronConcentrationInEC", "LabelShowHoleConcentrationInEV", "Button1"})
-    EXPECT_NE(FindControl(name), nullptr) << name;
-  for (size_t i = 0; i < MainWindowControls().size(); ++i) {
-    const ControlLayout& control = MainWindowControls()[i];
+    EXPECT_NE(findControlLayout(name), nullptr) << name;
+  for (size_t i = 0; i < mainWindowControls().size(); ++i) {
+    const ControlLayout& control = mainWindowControls()[i];
     if (control.parent.empty()) continue;
-    const ControlLayout* parent = FindControl(control.parent);
+    const ControlLayout* parent = findControlLayout(control.parent);
     ASSERT_NE(parent, nullptr) << control.name;
-    EXPECT_LT(parent - MainWindowControls().data(), static_cast<std::ptrdiff_t>(i)) << control.name;
+    EXPECT_LT(parent - mainWindowControls().data(), static_cast<std::ptrdiff_t>(i)) << control.name;
   }
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& script) {
+[[noreturn]] void fail(const std::string& what, const std::string& script) {
   std::fprintf(stderr, "replay property broken: %s\nscript:\n", what.c_str());
   for (unsigned char c : script) std::fprintf(stderr, c == '\n' || (c >= 0x20 && c < 0x7F) ? "%c" : "\\x%02x", c);
   std::abort();
@@ -23,20 +23,20 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace carrierstats;
-  const std::vector<ReplayAction> actions = ActionsFromBytes(data, size);
-  const std::string script = ScriptOf(actions);
+  const std::vector<ReplayAction> actions = actionsFromBytes(data, size);
+  const std::string script = scriptOf(actions);
 
   ReplaySession session;
   StateInvariants invariants;
   for (size_t i = 0; i < actions.size(); ++i)
-    if (auto problem = invariants.Apply(session, actions[i])) Fail("after action " + std::to_string(i + 1) + ": " + *problem, script);
+    if (auto problem = invariants.apply(session, actions[i])) fail("after action " + std::to_string(i + 1) + ": " + *problem, script);
 
   std::istringstream input(script);
   std::ostringstream output, diagnostics;
-  const int status = RunReplayScript(input, output, diagnostics);
-  if (status != 0) Fail("the replay reader refused the script: " + diagnostics.str(), script);
-  const std::string dump = DumpJson(session);
-  if (auto problem = DumpProblem(dump)) Fail("at the end: " + *problem, script);
-  if (output.str() != dump + "\n") Fail("the replay reader's dump differs from the session's", script);
+  const int status = runReplayScript(input, output, diagnostics);
+  if (status != 0) fail("the replay reader refused the script: " + diagnostics.str(), script);
+  const std::string dump = dumpJson(session);
+  if (auto problem = dumpProblem(dump)) fail("at the end: " + *problem, script);
+  if (output.str() != dump + "\n") fail("the replay reader's dump differs from the session's", script);
   return 0;
 }

@@ -45,7 +45,7 @@ constexpr std::array<std::array<State, kClassCount>, kStateCount> kTransitions{{
 
 constexpr std::array<bool, kStateCount> kAccepting{false, false, true, true, false, true, false, false, true, true, false};
 
-CharacterClass ClassOf(char c) {
+CharacterClass classOf(char c) {
   switch (c) {
     case ' ': return kSpace;
     case '+': case '-': return kSign;
@@ -57,17 +57,17 @@ CharacterClass ClassOf(char c) {
 
 }  // namespace
 
-std::optional<std::string> NumberWithoutSurroundingSpaces(std::string_view text) {
+std::optional<std::string> numberWithoutSurroundingSpaces(std::string_view text) {
   State state = kLeadingSpaces;
-  for (char c : text) state = kTransitions[state][ClassOf(c)];
+  for (char c : text) state = kTransitions[state][classOf(c)];
   if (!kAccepting[state]) return std::nullopt;
   const size_t first = text.find_first_not_of(' ');
   const size_t last = text.find_last_not_of(' ');
   return std::string(text.substr(first, last - first + 1));
 }
 
-ExpectedReading ExpectedReadingOf(const std::string& text) {
-  const auto number = NumberWithoutSurroundingSpaces(text);
+ExpectedReading expectedReadingOf(const std::string& text) {
+  const auto number = numberWithoutSurroundingSpaces(text);
   const long double value = number ? std::strtold(number->c_str(), nullptr) : 0;
   if (!number || std::isinf(value)) return {std::nullopt, "'" + text + "' は浮動小数点数ではありません."};
   if (std::fabs(value) >= kFirstOverflowingMagnitude) return {std::nullopt, "浮動小数点数のオーバーフロー."};

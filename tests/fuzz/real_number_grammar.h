@@ -11,7 +11,7 @@ namespace carrierstats {
 // digit before the exponent. Returns the text without its surrounding spaces
 // when the whole text matches, nothing otherwise. Written as a state table so
 // that it shares no code or structure with the program's parser.
-std::optional<std::string> NumberWithoutSurroundingSpaces(std::string_view text);
+std::optional<std::string> numberWithoutSurroundingSpaces(std::string_view text);
 
 // From this magnitude on, an extended value rounds to an infinite double: the
 // largest double plus half its last place (the tie goes to the even 2^1024).
@@ -25,6 +25,6 @@ struct ExpectedReading {
   std::optional<double> value;
   std::string errorBoxText;  // empty when there is a value
 };
-ExpectedReading ExpectedReadingOf(const std::string& text);
+ExpectedReading expectedReadingOf(const std::string& text);
 
 }  // namespace carrierstats

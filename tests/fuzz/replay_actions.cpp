@@ -20,7 +20,7 @@ constexpr size_t kFirstTextControl = 6;
 
 }  // namespace
 
-std::vector<ReplayAction> ActionsFromBytes(const uint8_t* data, size_t size) {
+std::vector<ReplayAction> actionsFromBytes(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::vector<ReplayAction> actions;
   for (size_t start = 0; start < input.size() && actions.size() < kMostActions;) {
@@ -38,7 +38,7 @@ std::vector<ReplayAction> ActionsFromBytes(const uint8_t* data, size_t size) {
   return actions;
 }
 
-std::string ScriptOf(const std::vector<ReplayAction>& actions) {
+std::string scriptOf(const std::vector<ReplayAction>& actions) {
   std::string script;
   for (const ReplayAction& action : actions) {
     script += (action.isClick ? "click " : "text ") + std::string(action.control);

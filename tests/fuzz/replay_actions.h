@@ -28,9 +28,9 @@ struct ReplayAction {
 // 0x80 or more also writes the script line with "\r\n". So "6InSb", "71000",
 // "2", "4" types InSb and 1000 K, runs the electron page and toggles it; every
 // byte sequence is some valid sequence of actions.
-std::vector<ReplayAction> ActionsFromBytes(const uint8_t* data, size_t size);
+std::vector<ReplayAction> actionsFromBytes(const uint8_t* data, size_t size);
 
 // The replay script of the actions, followed by one "dump" line.
-std::string ScriptOf(const std::vector<ReplayAction>& actions);
+std::string scriptOf(const std::vector<ReplayAction>& actions);
 
 }  // namespace carrierstats

@@ -26,7 +26,7 @@ constexpr std::string_view kHoleToggle = "ButtonShowHoleConcentrationInEV";
 
 enum class Run { None, FermiDirac, Electron, Hole };
 
-Run RunOf(std::string_view button) {
+Run runOf(std::string_view button) {
   if (button == "ButtonFermiDiracDistributionSimulation" || button == "Button1") return Run::FermiDirac;
   if (button == "ButtonElectronConcentrationDistributionSimulation") return Run::Electron;
   if (button == "ButtonHoleConcentrationDistributionSimulation") return Run::Hole;
@@ -34,26 +34,26 @@ Run RunOf(std::string_view button) {
 }
 
 // The error box text that reading and storing this text gives, if any.
-std::optional<std::string> ReadingError(const std::string& text) {
-  ExpectedReading reading = ExpectedReadingOf(text);
+std::optional<std::string> readingError(const std::string& text) {
+  ExpectedReading reading = expectedReadingOf(text);
   if (reading.value) return std::nullopt;
   return std::move(reading.errorBoxText);
 }
 
 template <typename Element>
-std::optional<std::string> CheckArray(std::string_view name, const SampleArray<Element>& array) {
-  const int length = array.Length();
+std::optional<std::string> checkArray(std::string_view name, const SampleArray<Element>& array) {
+  const int length = array.length();
   if (length != 0 && length != 801 && length != 1401) return std::string(name) + " has length " + std::to_string(length);
   for (int i = 0; i < length; ++i)
     if (!std::isfinite(array[i])) return std::string(name) + "[" + std::to_string(i) + "] is not finite";
   return std::nullopt;
 }
 
-std::optional<std::string> CheckCharts(const Simulation& simulation) {
-  for (const ChartLayout& layout : MainWindowCharts()) {
-    const ChartModel& chart = simulation.Chart(layout.id);
-    for (int series = 0; series < chart.SeriesCount(); ++series) {
-      const auto& points = chart.Series(series).Points();
+std::optional<std::string> checkCharts(const Simulation& simulation) {
+  for (const ChartLayout& layout : mainWindowCharts()) {
+    const ChartModel& chart = simulation.chart(layout.id);
+    for (int series = 0; series < chart.seriesCount(); ++series) {
+      const auto& points = chart.series(series).points();
       const std::string where = std::string(layout.name) + " series " + std::to_string(series);
       for (const ChartPoint& point : points)
         if (!std::isfinite(point.x) || !std::isfinite(point.y)) return where + " has a point that is not finite";
@@ -65,9 +65,9 @@ std::optional<std::string> CheckCharts(const Simulation& simulation) {
 }
 
 // What the pages' runs derived: finite numbers, densities and ratios never negative.
-std::optional<std::string> CheckStatistics(const Simulation& simulation) {
-  for (const ConcentrationPage* page : {&ElectronPage, &HolePage}) {
-    const ConcentrationRunRecord* run = simulation.CompletedRun(*page);
+std::optional<std::string> checkStatistics(const Simulation& simulation) {
+  for (const ConcentrationPage* page : {&kElectronConcentrationPage, &kHoleConcentrationPage}) {
+    const ConcentrationRunRecord* run = simulation.completedRun(*page);
     if (run == nullptr) continue;
     const CarrierStatistics& s = run->statistics;
     for (double value : {s.temperature, s.bandGap, s.fermiLevel, s.thermalEnergy, s.electrons.reducedFermiLevel,
@@ -82,46 +82,46 @@ std::optional<std::string> CheckStatistics(const Simulation& simulation) {
 
 }  // namespace
 
-std::optional<std::string> StateInvariants::Apply(ReplaySession& session, const ReplayAction& action) {
-  const SimulationState& state = session.Model().State();
+std::optional<std::string> StateInvariants::apply(ReplaySession& session, const ReplayAction& action) {
+  const SimulationState& state = session.model().state();
   Before before{};
-  for (const ChartLayout& layout : MainWindowCharts())
-    before.chartRevisions[static_cast<size_t>(layout.id)] = session.Model().Chart(layout.id).Revision();
+  for (const ChartLayout& layout : mainWindowCharts())
+    before.chartRevisions[static_cast<size_t>(layout.id)] = session.model().chart(layout.id).revision();
   before.absoluteTemperature = state.AbsoluteTemperature;
   before.temperature = state.Temperature;
   before.fermiLevel = state.FermiLevel;
-  before.temperatureText = session.Controls().Text("EditAbsoluteTemperature");
-  before.errorCount = session.Errors().size();
+  before.temperatureText = session.controls().text("EditAbsoluteTemperature");
+  before.errorCount = session.errors().size();
 
   if (action.isClick) {
-    if (auto problem = CheckClickOutcome(session, action, before)) return problem;
+    if (auto problem = checkClickOutcome(session, action, before)) return problem;
   } else {
-    if (!session.TypeText(action.control, action.text)) return "the session refused to type into " + std::string(action.control);
-    if (session.Errors().size() != before.errorCount) return "typing a text raised an error";
-    if (session.Controls().Text(action.control) != action.text) return "the typed text did not arrive in " + std::string(action.control);
-    for (const ChartLayout& layout : MainWindowCharts())
-      if (session.Model().Chart(layout.id).Revision() != before.chartRevisions[static_cast<size_t>(layout.id)])
+    if (!session.typeText(action.control, action.text)) return "the session refused to type into " + std::string(action.control);
+    if (session.errors().size() != before.errorCount) return "typing a text raised an error";
+    if (session.controls().text(action.control) != action.text) return "the typed text did not arrive in " + std::string(action.control);
+    for (const ChartLayout& layout : mainWindowCharts())
+      if (session.model().chart(layout.id).revision() != before.chartRevisions[static_cast<size_t>(layout.id)])
         return "typing a text changed a chart";
   }
-  return CheckState(session);
+  return checkState(session);
 }
 
-std::optional<std::string> StateInvariants::CheckClickOutcome(ReplaySession& session, const ReplayAction& action,
+std::optional<std::string> StateInvariants::checkClickOutcome(ReplaySession& session, const ReplayAction& action,
                                                               const Before& before) {
-  const Run run = RunOf(action.control);
-  const bool enabled = session.Controls().IsEnabled(action.control);
+  const Run run = runOf(action.control);
+  const bool enabled = session.controls().isEnabled(action.control);
   std::optional<std::string> expectedError;
   bool temperatureFails = false;
   if (run != Run::None && enabled) {
-    expectedError = ReadingError(before.temperatureText);
+    expectedError = readingError(before.temperatureText);
     temperatureFails = expectedError.has_value();
     if (!expectedError && run != Run::FermiDirac)
-      expectedError = ReadingError(session.Controls().Text(run == Run::Electron ? "EditFermiLevelECD" : "EditFermiLevelHCD"));
+      expectedError = readingError(session.controls().text(run == Run::Electron ? "EditFermiLevelECD" : "EditFermiLevelHCD"));
   }
 
-  if (!session.Click(action.control)) return "the session did not know the button " + std::string(action.control);
+  if (!session.click(action.control)) return "the session did not know the button " + std::string(action.control);
 
-  const auto& errors = session.Errors();
+  const auto& errors = session.errors();
   const size_t newErrors = errors.size() - before.errorCount;
   if (!expectedError) {
     if (newErrors != 0) return "unexpected error box: " + errors.back();
@@ -129,26 +129,26 @@ std::optional<std::string> StateInvariants::CheckClickOutcome(ReplaySession& ses
     if (newErrors != 1) return "expected one error box \"" + *expectedError + "\", got " + std::to_string(newErrors);
     if (errors.back() != *expectedError) return "error box \"" + errors.back() + "\", expected \"" + *expectedError + "\"";
     // A run that fails on its input has drawn nothing and kept the Fermi level.
-    for (const ChartLayout& layout : MainWindowCharts())
-      if (session.Model().Chart(layout.id).Revision() != before.chartRevisions[static_cast<size_t>(layout.id)])
+    for (const ChartLayout& layout : mainWindowCharts())
+      if (session.model().chart(layout.id).revision() != before.chartRevisions[static_cast<size_t>(layout.id)])
         return "a failed run changed " + std::string(layout.name);
-    const SimulationState& state = session.Model().State();
+    const SimulationState& state = session.model().state();
     if (state.FermiLevel != before.fermiLevel) return "a failed run changed FermiLevel";
     if (temperatureFails && (state.AbsoluteTemperature != before.absoluteTemperature ||
                              state.Temperature != before.temperature ||
-                             session.Controls().Text("EditAbsoluteTemperature") != before.temperatureText))
+                             session.controls().text("EditAbsoluteTemperature") != before.temperatureText))
       return "a run that failed on the temperature changed the temperature";
   }
 
   if (run == Run::Electron || run == Run::Hole) {
     pageHasRun_[run == Run::Electron ? 0 : 1] = true;
-    if (!expectedError) bandGapOfFermiLevel_ = session.Model().State().BandGap;
+    if (!expectedError) bandGapOfFermiLevel_ = session.model().state().BandGap;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> StateInvariants::CheckState(const ReplaySession& session) const {
-  const SimulationState& state = session.Model().State();
+std::optional<std::string> StateInvariants::checkState(const ReplaySession& session) const {
+  const SimulationState& state = session.model().state();
   for (const auto& [name, field] : kRealFields)
     if (!std::isfinite(state.*field)) return std::string(name) + " is not finite";
   for (const auto& [name, field] : kIndexFields)
@@ -157,7 +157,7 @@ std::optional<std::string> StateInvariants::CheckState(const ReplaySession& sess
     if (state.*field != 0 && state.*field != 1) return std::string(name) + " is neither 0 nor 1";
 
   if (!(state.AbsoluteTemperature >= kLowestTemperature && state.AbsoluteTemperature <= kHighestTemperature))
-    return "AbsoluteTemperature = " + DefaultDecimalText(state.AbsoluteTemperature);
+    return "AbsoluteTemperature = " + defaultDecimalText(state.AbsoluteTemperature);
   if (state.Temperature != static_cast<double>(static_cast<ExtendedReal>(state.AbsoluteTemperature) - state.CelsiusZero))
     return "Temperature does not belong to AbsoluteTemperature";
   if (bandGapOfFermiLevel_) {
@@ -165,29 +165,29 @@ std::optional<std::string> StateInvariants::CheckState(const ReplaySession& sess
     // truncated toward zero, + 0.5 eV; for a negative gap that is 0.5 eV.
     const double highest = std::max(*bandGapOfFermiLevel_, 0.0) + kFermiLevelAboveGap + kFermiLevelRounding;
     if (!(state.FermiLevel >= kLowestFermiLevel && state.FermiLevel <= highest))
-      return "FermiLevel = " + DefaultDecimalText(state.FermiLevel) + " with the band gap " + DefaultDecimalText(*bandGapOfFermiLevel_);
+      return "FermiLevel = " + defaultDecimalText(state.FermiLevel) + " with the band gap " + defaultDecimalText(*bandGapOfFermiLevel_);
   }
 
-  const int energyLength = state.Energy.Length();
-  if (state.FermiDiracDistributionFunction.Length() != energyLength) return "Energy and FermiDiracDistributionFunction differ in length";
-  for (int length : {state.DensityOfStates.Length(), state.ElectronConcentrationDistribution.Length(),
-                     state.HoleConcentrationDistribution.Length()})
+  const int energyLength = state.Energy.length();
+  if (state.FermiDiracDistributionFunction.length() != energyLength) return "Energy and FermiDiracDistributionFunction differ in length";
+  for (int length : {state.DensityOfStates.length(), state.ElectronConcentrationDistribution.length(),
+                     state.HoleConcentrationDistribution.length()})
     if (length != 0 && length != 1401) return "a concentration-run array has length " + std::to_string(length);
-  if (auto problem = CheckArray("Energy", state.Energy)) return problem;
-  if (auto problem = CheckArray("FermiDiracDistributionFunction", state.FermiDiracDistributionFunction)) return problem;
-  if (auto problem = CheckArray("DensityOfStates", state.DensityOfStates)) return problem;
-  if (auto problem = CheckArray("ElectronConcentrationDistribution", state.ElectronConcentrationDistribution)) return problem;
-  if (auto problem = CheckArray("HoleConcentrationDistribution", state.HoleConcentrationDistribution)) return problem;
-  if (auto problem = CheckCharts(session.Model())) return problem;
-  if (auto problem = CheckStatistics(session.Model())) return problem;
+  if (auto problem = checkArray("Energy", state.Energy)) return problem;
+  if (auto problem = checkArray("FermiDiracDistributionFunction", state.FermiDiracDistributionFunction)) return problem;
+  if (auto problem = checkArray("DensityOfStates", state.DensityOfStates)) return problem;
+  if (auto problem = checkArray("ElectronConcentrationDistribution", state.ElectronConcentrationDistribution)) return problem;
+  if (auto problem = checkArray("HoleConcentrationDistribution", state.HoleConcentrationDistribution)) return problem;
+  if (auto problem = checkCharts(session.model())) return problem;
+  if (auto problem = checkStatistics(session.model())) return problem;
 
-  if (session.Controls().IsEnabled(kElectronToggle) != pageHasRun_[0]) return "the electron toggle's enabled state is wrong";
-  if (session.Controls().IsEnabled(kHoleToggle) != pageHasRun_[1]) return "the hole toggle's enabled state is wrong";
+  if (session.controls().isEnabled(kElectronToggle) != pageHasRun_[0]) return "the electron toggle's enabled state is wrong";
+  if (session.controls().isEnabled(kHoleToggle) != pageHasRun_[1]) return "the hole toggle's enabled state is wrong";
   return std::nullopt;
 }
 
-std::optional<std::string> DumpProblem(const std::string& dump) {
-  const std::string problem = StrictJsonProblem(dump);
+std::optional<std::string> dumpProblem(const std::string& dump) {
+  const std::string problem = strictJsonProblem(dump);
   if (problem.empty()) return std::nullopt;
   return "the dump is not valid JSON: " + problem;
 }

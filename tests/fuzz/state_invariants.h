@@ -19,18 +19,18 @@ namespace carrierstats {
 class StateInvariants {
  public:
   // Runs one action on the session; returns what broke, or nothing.
-  std::optional<std::string> Apply(ReplaySession& session, const ReplayAction& action);
+  std::optional<std::string> apply(ReplaySession& session, const ReplayAction& action);
 
  private:
   struct Before {
-    std::array<std::uint64_t, ChartCount> chartRevisions;
+    std::array<std::uint64_t, kChartCount> chartRevisions;
     double absoluteTemperature, temperature, fermiLevel;
     std::string temperatureText;
     size_t errorCount;
   };
-  std::optional<std::string> CheckClickOutcome(ReplaySession& session, const ReplayAction& action,
+  std::optional<std::string> checkClickOutcome(ReplaySession& session, const ReplayAction& action,
                                                const Before& before);
-  std::optional<std::string> CheckState(const ReplaySession& session) const;
+  std::optional<std::string> checkState(const ReplaySession& session) const;
 
   std::optional<double> bandGapOfFermiLevel_;  // eV, of the run that last set the Fermi level
   std::array<bool, 2> pageHasRun_{};           // electron, hole: a run has enabled its toggle
@@ -40,6 +40,6 @@ class StateInvariants {
 // finite after every action; its strings (every error text since the start,
 // the last text of each control) are checked once, at the end of a session,
 // since a full dump costs more than the action itself.
-std::optional<std::string> DumpProblem(const std::string& dump);
+std::optional<std::string> dumpProblem(const std::string& dump);
 
 }  // namespace carrierstats

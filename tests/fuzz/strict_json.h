@@ -9,6 +9,6 @@ namespace carrierstats {
 // no NaN or Infinity tokens, no raw control characters or invalid bytes in
 // strings, balanced structure, nothing after the value but white space.
 // Returns an empty string when it is, otherwise what is wrong and where.
-std::string StrictJsonProblem(std::string_view text);
+std::string strictJsonProblem(std::string_view text);
 
 }  // namespace carrierstats

@@ -24,32 +24,32 @@ struct Observed {
   std::vector<std::vector<std::vector<ChartPoint>>> charts;
 };
 
-Observed Observe(const ReplaySession& session) {
+Observed observe(const ReplaySession& session) {
   Observed observed;
-  const SimulationState& state = session.Model().State();
+  const SimulationState& state = session.model().state();
   for (const auto& [name, field] : kRealFields) observed.fields[std::string(name)] = state.*field;
   for (const auto& [name, field] : kIndexFields) observed.fields[std::string(name)] = state.*field;
   for (const auto& [name, field] : kViewFlagFields) observed.fields[std::string(name)] = state.*field;
-  observed.arrayLengths = {{"Energy", state.Energy.Length()},
-                           {"FermiDiracDistributionFunction", state.FermiDiracDistributionFunction.Length()},
-                           {"DensityOfStates", state.DensityOfStates.Length()},
-                           {"ElectronConcentrationDistribution", state.ElectronConcentrationDistribution.Length()},
-                           {"HoleConcentrationDistribution", state.HoleConcentrationDistribution.Length()}};
-  for (const ControlLayout& control : MainWindowControls()) {
-    const bool hasText = control.kind == ControlKind::Label || control.kind == ControlKind::Edit ||
-                         control.kind == ControlKind::ComboBox || control.kind == ControlKind::Button;
-    if (hasText) observed.texts[std::string(control.name)] = session.Controls().Text(control.name);
-    if (control.kind == ControlKind::Button) observed.enabled[std::string(control.name)] = session.Controls().IsEnabled(control.name);
+  observed.arrayLengths = {{"Energy", state.Energy.length()},
+                           {"FermiDiracDistributionFunction", state.FermiDiracDistributionFunction.length()},
+                           {"DensityOfStates", state.DensityOfStates.length()},
+                           {"ElectronConcentrationDistribution", state.ElectronConcentrationDistribution.length()},
+                           {"HoleConcentrationDistribution", state.HoleConcentrationDistribution.length()}};
+  for (const ControlLayout& control : mainWindowControls()) {
+    const bool hasText = control.kind == ControlKind::Label || control.kind == ControlKind::LineEdit ||
+                         control.kind == ControlKind::ComboBox || control.kind == ControlKind::PushButton;
+    if (hasText) observed.texts[std::string(control.name)] = session.controls().text(control.name);
+    if (control.kind == ControlKind::PushButton) observed.enabled[std::string(control.name)] = session.controls().isEnabled(control.name);
   }
-  for (const ChartLayout& layout : MainWindowCharts()) {
-    const ChartModel& chart = session.Model().Chart(layout.id);
+  for (const ChartLayout& layout : mainWindowCharts()) {
+    const ChartModel& chart = session.model().chart(layout.id);
     auto& series = observed.charts.emplace_back();
-    for (int index = 0; index < chart.SeriesCount(); ++index) series.push_back(chart.Series(index).Points());
+    for (int index = 0; index < chart.seriesCount(); ++index) series.push_back(chart.series(index).points());
   }
   return observed;
 }
 
-void ExpectSame(const Observed& actual, const Observed& expected) {
+void expectSame(const Observed& actual, const Observed& expected) {
   EXPECT_EQ(actual.fields, expected.fields);
   EXPECT_EQ(actual.arrayLengths, expected.arrayLengths);
   EXPECT_EQ(actual.texts, expected.texts);
@@ -99,16 +99,16 @@ const Box kBoxes[] = {
     {"FermiLevelHCD", "EditFermiLevelHCD", &kHolePage},
 };
 
-bool ReadsFermiLevel(const Box& box) { return box.edit != "EditAbsoluteTemperature"; }
+bool readsFermiLevel(const Box& box) { return box.edit != "EditAbsoluteTemperature"; }
 
 // Either the error box text or the text the box shows after the run.
 struct Outcome {
   std::string errorBoxText;
   std::string shown;
 };
-Outcome NotANumber(const std::string& text) { return {"'" + text + "' は浮動小数点数ではありません.", {}}; }
-Outcome Overflow() { return {"浮動小数点数のオーバーフロー.", {}}; }
-Outcome Shown(const std::string& text) { return {{}, text}; }
+Outcome notANumber(const std::string& text) { return {"'" + text + "' は浮動小数点数ではありません.", {}}; }
+Outcome overflow() { return {"浮動小数点数のオーバーフロー.", {}}; }
+Outcome shown(const std::string& text) { return {{}, text}; }
 
 struct HostileText {
   const char* name;
@@ -118,34 +118,34 @@ struct HostileText {
   Outcome fermiLevel;                // Si at 300 K: clamped to -0.5 … 1.6 eV
 };
 
-HostileText NeverANumber(const char* name, const std::string& text) {
-  return {name, text, NotANumber(text), NotANumber(text), NotANumber(text)};
+HostileText neverANumber(const char* name, const std::string& text) {
+  return {name, text, notANumber(text), notANumber(text), notANumber(text)};
 }
 
 const std::string kTenThousandCharacterNumber = std::string(9997, '0') + "300";  // leading zeros, value 300
 const std::string kTenThousandNines(10000, '9');  // about 1e10000: beyond even the extended range
 
 const HostileText kHostileTexts[] = {
-    NeverANumber("Empty", ""),
-    NeverANumber("SpacesOnly", "   "),
-    NeverANumber("CommaAsSeparator", "1,5"),
-    {"DoubleOverflow", "1e400", Overflow(), Overflow(), Overflow()},
-    {"NegativeDoubleOverflow", "-1e400", Overflow(), Overflow(), Overflow()},
-    NeverANumber("ExtendedOverflow", "1e5000"),
-    {"Underflow", "1e-400", Shown("4"), Shown("10"), Shown("0")},
-    {"NegativeUnderflow", "-1e-400", Shown("4"), Shown("10"), Shown("-0")},
-    NeverANumber("NotANumberWord", "nan"),
-    NeverANumber("InfinityWord", "inf"),
-    NeverANumber("Hexadecimal", "0x10"),
-    NeverANumber("FullWidthDigits", "３００"),
-    {"TenThousandCharacterNumber", kTenThousandCharacterNumber, Shown("300"), Shown("300"), Shown("1.6")},
-    NeverANumber("TenThousandNines", kTenThousandNines),
-    NeverANumber("NulByte", std::string("3\0" "00", 4)),
-    NeverANumber("InvalidUtf8Byte", "\xff" "300"),
+    neverANumber("Empty", ""),
+    neverANumber("SpacesOnly", "   "),
+    neverANumber("CommaAsSeparator", "1,5"),
+    {"DoubleOverflow", "1e400", overflow(), overflow(), overflow()},
+    {"NegativeDoubleOverflow", "-1e400", overflow(), overflow(), overflow()},
+    neverANumber("ExtendedOverflow", "1e5000"),
+    {"Underflow", "1e-400", shown("4"), shown("10"), shown("0")},
+    {"NegativeUnderflow", "-1e-400", shown("4"), shown("10"), shown("-0")},
+    neverANumber("NotANumberWord", "nan"),
+    neverANumber("InfinityWord", "inf"),
+    neverANumber("Hexadecimal", "0x10"),
+    neverANumber("FullWidthDigits", "３００"),
+    {"TenThousandCharacterNumber", kTenThousandCharacterNumber, shown("300"), shown("300"), shown("1.6")},
+    neverANumber("TenThousandNines", kTenThousandNines),
+    neverANumber("NulByte", std::string("3\0" "00", 4)),
+    neverANumber("InvalidUtf8Byte", "\xff" "300"),
 };
 
-const Outcome& ExpectedOutcome(const HostileText& hostile, const Box& box) {
-  if (ReadsFermiLevel(box)) return hostile.fermiLevel;
+const Outcome& expectedOutcome(const HostileText& hostile, const Box& box) {
+  if (readsFermiLevel(box)) return hostile.fermiLevel;
   return box.page == &kFermiDiracPage ? hostile.fermiDiracTemperature : hostile.concentrationTemperature;
 }
 
@@ -153,27 +153,27 @@ const Outcome& ExpectedOutcome(const HostileText& hostile, const Box& box) {
 // that what a failed run changes is visible: the last run before a
 // concentration run is a Fermi–Dirac run (801 samples), and the last run
 // before a Fermi–Dirac run is a concentration run (1401 samples).
-void Prepare(ReplaySession& session, const Box& box, const std::string& typed) {
-  session.TypeText("EditAbsoluteTemperature", "77");
-  session.Click("ButtonFermiDiracDistributionSimulation");
-  session.Click("ButtonElectronConcentrationDistributionSimulation");
-  session.Click("ButtonHoleConcentrationDistributionSimulation");
-  session.Click("ButtonShowElectronConcentrationInEC");
-  session.Click("ButtonShowHoleConcentrationInEV");
-  if (box.page->isConcentrationPage) session.Click("ButtonFermiDiracDistributionSimulation");
-  ASSERT_TRUE(session.Errors().empty());
-  if (ReadsFermiLevel(box)) session.TypeText("EditAbsoluteTemperature", "300");
-  session.TypeText(box.edit, typed);
+void prepare(ReplaySession& session, const Box& box, const std::string& typed) {
+  session.typeText("EditAbsoluteTemperature", "77");
+  session.click("ButtonFermiDiracDistributionSimulation");
+  session.click("ButtonElectronConcentrationDistributionSimulation");
+  session.click("ButtonHoleConcentrationDistributionSimulation");
+  session.click("ButtonShowElectronConcentrationInEC");
+  session.click("ButtonShowHoleConcentrationInEV");
+  if (box.page->isConcentrationPage) session.click("ButtonFermiDiracDistributionSimulation");
+  ASSERT_TRUE(session.errors().empty());
+  if (readsFermiLevel(box)) session.typeText("EditAbsoluteTemperature", "300");
+  session.typeText(box.edit, typed);
 }
 
-double SiliconBandGapAt300Kelvin() {
+double siliconBandGapAt300Kelvin() {
   ReplaySession session;  // start-up: Si at 300 K
-  session.Click("ButtonElectronConcentrationDistributionSimulation");
-  return session.Model().State().BandGap;
+  session.click("ButtonElectronConcentrationDistributionSimulation");
+  return session.model().state().BandGap;
 }
 
 // A run that stops at reading the box keeps everything it did before.
-Observed StateAfterFailure(Observed state, const Box& box) {
+Observed stateAfterFailure(Observed state, const Box& box) {
   const Page& page = *box.page;
   for (const std::string& array : page.resizedArrays) state.arrayLengths[array] = page.sampleCount;
   if (page.isConcentrationPage) {
@@ -184,14 +184,14 @@ Observed StateAfterFailure(Observed state, const Box& box) {
     for (const std::string& index : page.indices) state.fields[index] = 0;
     state.texts[page.semiconductorLabel] = "Si";
   }
-  if (ReadsFermiLevel(box)) {
+  if (readsFermiLevel(box)) {
     // The temperature was read, clamped, shown and used for the band gap.
     state.fields["AbsoluteTemperature"] = 300;
     state.fields["Temperature"] = 26.850000000000023;  // 300 - 273.15 as a double
     state.texts["EditAbsoluteTemperature"] = "300";
     state.texts[page.absoluteTemperatureLabel] = "300";
     state.texts[page.temperatureLabel] = "26.85";
-    state.fields["BandGap"] = SiliconBandGapAt300Kelvin();
+    state.fields["BandGap"] = siliconBandGapAt300Kelvin();
   }
   return state;
 }
@@ -204,25 +204,25 @@ class HostileInputTest : public ::testing::TestWithParam<std::tuple<Box, Hostile
 
 TEST_P(HostileInputTest, GivesClampedNumberOrErrorBoxAndDescribedState) {
   const auto& [box, hostile] = GetParam();
-  const Outcome& expected = ExpectedOutcome(hostile, box);
+  const Outcome& expected = expectedOutcome(hostile, box);
 
   ReplaySession session;
-  Prepare(session, box, hostile.text);
-  const Observed before = Observe(session);
-  ASSERT_TRUE(session.Click(box.page->button));
+  prepare(session, box, hostile.text);
+  const Observed before = observe(session);
+  ASSERT_TRUE(session.click(box.page->button));
 
   if (!expected.errorBoxText.empty()) {
-    EXPECT_EQ(session.Errors(), std::vector<std::string>{expected.errorBoxText});
-    ExpectSame(Observe(session), StateAfterFailure(before, box));
+    EXPECT_EQ(session.errors(), std::vector<std::string>{expected.errorBoxText});
+    expectSame(observe(session), stateAfterFailure(before, box));
     return;
   }
   // A clamped text leaves the same state as typing its clamped value.
-  EXPECT_TRUE(session.Errors().empty());
-  EXPECT_EQ(session.Controls().Text(box.edit), expected.shown);
+  EXPECT_TRUE(session.errors().empty());
+  EXPECT_EQ(session.controls().text(box.edit), expected.shown);
   ReplaySession typedClampedValue;
-  Prepare(typedClampedValue, box, expected.shown);
-  typedClampedValue.Click(box.page->button);
-  ExpectSame(Observe(session), Observe(typedClampedValue));
+  prepare(typedClampedValue, box, expected.shown);
+  typedClampedValue.click(box.page->button);
+  expectSame(observe(session), observe(typedClampedValue));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoxEveryText, HostileInputTest,

@@ -41,13 +41,13 @@ TEST_P(ReplayJsonEscapeTest, DumpStaysValidJsonAndQuotesTheText) {
   std::istringstream script("text EditAbsoluteTemperature " + bytes.typed +
                             "\nclick ButtonFermiDiracDistributionSimulation\ndump\n");
   std::ostringstream output, diagnostics;
-  ASSERT_EQ(RunReplayScript(script, output, diagnostics), 0) << diagnostics.str();
+  ASSERT_EQ(runReplayScript(script, output, diagnostics), 0) << diagnostics.str();
 
   std::string line = output.str();
   ASSERT_FALSE(line.empty());
   ASSERT_EQ(line.back(), '\n');
   line.pop_back();
-  EXPECT_EQ(StrictJsonProblem(line), "");
+  EXPECT_EQ(strictJsonProblem(line), "");
   EXPECT_NE(line.find("\"EditAbsoluteTemperature\":{\"text\":\"" + bytes.inJson + "\"}"), std::string::npos) << line.substr(0, 400);
   EXPECT_NE(line.find("\"errors\":[\"'" + bytes.inJson + "' は浮動小数点数ではありません.\"]"), std::string::npos)
       << line.substr(0, 400);

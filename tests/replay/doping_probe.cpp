@@ -56,13 +56,13 @@ std::string solveLine(ReplaySession& session, const std::string& line) {
   for (std::string& number : numbers) fields >> number;
   if (numbers.back().empty()) return errorJson("expected: material T ND NA dED dEA");
   try {
-    session.TypeText("ComboBoxName", material);
-    if (session.Model().MaterialName() != material) return errorJson("unknown material");
+    session.typeText("ComboBoxName", material);
+    if (session.model().materialName() != material) return errorJson("unknown material");
     std::array<double, 5> values{};
-    for (size_t i = 0; i < values.size(); ++i) values[i] = StoreAsDouble(ParseReal(numbers[i]));
-    return resultJson(solveDoping(session.Model().State(), values[0], {values[1], values[2], values[3], values[4]}));
+    for (size_t i = 0; i < values.size(); ++i) values[i] = storeAsDouble(parseReal(numbers[i]));
+    return resultJson(solveDoping(session.model().state(), values[0], {values[1], values[2], values[3], values[4]}));
   } catch (const SimulationError& error) {
-    return errorJson(error.Message());
+    return errorJson(error.message());
   }
 }
 

@@ -8,20 +8,20 @@ namespace {
 
 TEST(ChartAnnotations, ConcentrationChartsShowTheirOwnCarriersOnlyAfterARun) {
   ReplaySession session;
-  EXPECT_TRUE(CarrierDensityText(session.Model(), ChartId::ChartElectronConcentrationDistributionECD).isEmpty());
-  session.Click("ButtonElectronConcentrationDistributionSimulation");
+  EXPECT_TRUE(carrierDensityText(session.model(), ChartId::ChartElectronConcentrationDistributionECD).isEmpty());
+  session.click("ButtonElectronConcentrationDistributionSimulation");
   // Si at 300 K, E_F 0.5 eV: n ≈ 1.7e8 cm⁻³, E_F 24 kT below E_C, both bands in their tails.
-  EXPECT_EQ(CarrierDensityText(session.Model(), ChartId::ChartElectronConcentrationDistributionECD),
+  EXPECT_EQ(carrierDensityText(session.model(), ChartId::ChartElectronConcentrationDistributionECD),
             QStringLiteral("n = 1.7E+08 cm-3\n(E_F-E_C)/kT = -24.08\nn p / n_i^2 = 1"));
   // Only the concentration chart carries the lines, and only its own page's.
-  EXPECT_TRUE(CarrierDensityText(session.Model(), ChartId::ChartDensityOfStatesECD).isEmpty());
-  EXPECT_TRUE(CarrierDensityText(session.Model(), ChartId::ChartHoleConcentrationDistributionHCD).isEmpty());
+  EXPECT_TRUE(carrierDensityText(session.model(), ChartId::ChartDensityOfStatesECD).isEmpty());
+  EXPECT_TRUE(carrierDensityText(session.model(), ChartId::ChartHoleConcentrationDistributionHCD).isEmpty());
 
   // The hole page names its own band; 0.1 eV inside the valence band at 300 K it is degenerate.
-  session.TypeText("EditFermiLevelHCD", "-0.1");
-  session.Click("ButtonHoleConcentrationDistributionSimulation");
+  session.typeText("EditFermiLevelHCD", "-0.1");
+  session.click("ButtonHoleConcentrationDistributionSimulation");
   const QStringList lines =
-      CarrierDensityText(session.Model(), ChartId::ChartHoleConcentrationDistributionHCD).split('\n');
+      carrierDensityText(session.model(), ChartId::ChartHoleConcentrationDistributionHCD).split('\n');
   ASSERT_EQ(lines.size(), 3);
   EXPECT_TRUE(lines[0].startsWith("p = ") && lines[0].endsWith("E+19 cm-3")) << lines[0].toStdString();
   EXPECT_EQ(lines[1], QStringLiteral("(E_V-E_F)/kT = 3.867"));
@@ -30,11 +30,11 @@ TEST(ChartAnnotations, ConcentrationChartsShowTheirOwnCarriersOnlyAfterARun) {
 
 TEST(ChartAnnotations, ExportHeaderNamesWhatTheChartWasComputedFrom) {
   ReplaySession session;
-  session.TypeText("ComboBoxName", "GaAs");
-  session.TypeText("EditAbsoluteTemperature", "77");
-  session.Click("ButtonHoleConcentrationDistributionSimulation");
-  session.TypeText("ComboBoxName", "Ge");  // chosen after the run: not what the chart shows
-  const QStringList header = ExportHeader(session.Model(), ChartId::ChartDensityOfStatesHCD, "300");
+  session.typeText("ComboBoxName", "GaAs");
+  session.typeText("EditAbsoluteTemperature", "77");
+  session.click("ButtonHoleConcentrationDistributionSimulation");
+  session.typeText("ComboBoxName", "Ge");  // chosen after the run: not what the chart shows
+  const QStringList header = exportHeader(session.model(), ChartId::ChartDensityOfStatesHCD, "300");
   EXPECT_TRUE(header.contains("page: 正孔密度分布"));
   EXPECT_TRUE(header.contains("material: GaAs"));
   EXPECT_TRUE(header.contains("T [K]: 77"));
@@ -45,7 +45,7 @@ TEST(ChartAnnotations, ExportHeaderNamesWhatTheChartWasComputedFrom) {
                            "E_i [eV]: 0.", "n_i [cm-3]: ", "n p / n_i^2: "})
     EXPECT_EQ(header.filter(name).size(), 1) << name;
 
-  const QStringList fermiDirac = ExportHeader(session.Model(), ChartId::ChartFD, "4");
+  const QStringList fermiDirac = exportHeader(session.model(), ChartId::ChartFD, "4");
   EXPECT_TRUE(fermiDirac.contains("T [K]: 4"));
   EXPECT_TRUE(fermiDirac.filter("material").isEmpty());  // the material plays no part there
 }

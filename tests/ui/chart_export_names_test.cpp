@@ -17,13 +17,13 @@ struct NamingCase {
   const char* caption;
 };
 
-void Perform(ReplaySession& session, const std::string& action) {
+void perform(ReplaySession& session, const std::string& action) {
   const size_t first = action.find(' ');
   const size_t second = action.find(' ', first + 1);
   if (action.starts_with("click ")) {
-    ASSERT_TRUE(session.Click(action.substr(first + 1)));
+    ASSERT_TRUE(session.click(action.substr(first + 1)));
   } else {
-    ASSERT_TRUE(session.TypeText(action.substr(first + 1, second - first - 1), action.substr(second + 1)));
+    ASSERT_TRUE(session.typeText(action.substr(first + 1, second - first - 1), action.substr(second + 1)));
   }
 }
 
@@ -58,18 +58,18 @@ class ChartExportNames : public ::testing::TestWithParam<NamingCase> {};
 
 TEST_P(ChartExportNames, NameAndCaptionComeFromTheRunShown) {
   ReplaySession session;
-  for (const std::string& action : GetParam().actions) Perform(session, action);
-  EXPECT_EQ(ExportFileStem(session.Model(), GetParam().chart).toStdString(), GetParam().fileStem) << GetParam().name;
-  EXPECT_EQ(PictureCaption(session.Model(), GetParam().chart).toStdString(), GetParam().caption) << GetParam().name;
+  for (const std::string& action : GetParam().actions) perform(session, action);
+  EXPECT_EQ(exportFileStem(session.model(), GetParam().chart).toStdString(), GetParam().fileStem) << GetParam().name;
+  EXPECT_EQ(pictureCaption(session.model(), GetParam().chart).toStdString(), GetParam().caption) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartExportNames, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<NamingCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(FileNameSafe, ReplacesWhatSomeFileSystemRefuses) {
-  EXPECT_EQ(FileNameSafe(QStringLiteral("a/b\\c:d*e?f\"g<h>i|j\tk\x01l")), QStringLiteral("a_b_c_d_e_f_g_h_i_j_k_l"));
+  EXPECT_EQ(fileNameSafe(QStringLiteral("a/b\\c:d*e?f\"g<h>i|j\tk\x01l")), QStringLiteral("a_b_c_d_e_f_g_h_i_j_k_l"));
   // Brackets, dots, spaces and Japanese are fine everywhere.
-  EXPECT_EQ(FileNameSafe(QStringLiteral("Si_77.5K_n(E) 拡大")), QStringLiteral("Si_77.5K_n(E) 拡大"));
+  EXPECT_EQ(fileNameSafe(QStringLiteral("Si_77.5K_n(E) 拡大")), QStringLiteral("Si_77.5K_n(E) 拡大"));
 }
 
 }  // namespace

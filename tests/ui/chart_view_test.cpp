@@ -42,7 +42,7 @@ constexpr QSize kFermiDiracChartSize(713, 633);
 constexpr QSize kBandOccupationChartSize(177, 585);
 constexpr QSize kDensityChartSize(288, 585);
 
-QSize SizeOf(ChartId id) {
+QSize sizeOf(ChartId id) {
   switch (id) {
     case ChartId::ChartFD:
     case ChartId::Chart1: return kFermiDiracChartSize;
@@ -54,8 +54,8 @@ QSize SizeOf(ChartId id) {
 
 // A chart at its window size, shown and laid out.
 struct ShownChart {
-  explicit ShownChart(ChartId id) : view(LayoutOf(id)) {
-    view.resize(SizeOf(id));
+  explicit ShownChart(ChartId id) : view(layoutOf(id)) {
+    view.resize(sizeOf(id));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCoreApplication::processEvents();
@@ -77,14 +77,14 @@ struct ShownChart {
   QValueAxis* leftAxis() const { return qobject_cast<QValueAxis*>(chart()->axes(Qt::Vertical).at(0)); }
   QValueAxis* linearBottomAxis() const { return qobject_cast<QValueAxis*>(bottomAxis()); }
 
-  static QString Spaced(QString text) { return text.replace(QChar(0xA0), u' '); }
+  static QString spaced(QString text) { return text.replace(QChar(0xA0), u' '); }
 
   // An axis title as drawn, non-breaking spaces read as spaces.
-  QString DrawnTitle(Qt::Orientation orientation) const {
-    const QString title = Spaced((orientation == Qt::Horizontal ? bottomAxis() : leftAxis())->titleText()).simplified();
+  QString drawnTitle(Qt::Orientation orientation) const {
+    const QString title = spaced((orientation == Qt::Horizontal ? bottomAxis() : leftAxis())->titleText()).simplified();
     for (QGraphicsItem* item : chart()->scene()->items()) {
       auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-      if (text && text->isVisible() && Spaced(text->toPlainText()).simplified() == title) return Spaced(text->toPlainText());
+      if (text && text->isVisible() && spaced(text->toPlainText()).simplified() == title) return spaced(text->toPlainText());
     }
     return {};
   }
@@ -95,7 +95,7 @@ struct ShownChart {
   };
   // The labels the chart draws along one axis, as a reader sees them: left
   // to right, or bottom to top.
-  QList<DrawnLabel> DrawnLabelAreas(Qt::Orientation orientation) const {
+  QList<DrawnLabel> drawnLabelAreas(Qt::Orientation orientation) const {
     // Axes lay out their labels from the event loop and drop old ones there.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -105,8 +105,8 @@ struct ShownChart {
       auto* text = dynamic_cast<QGraphicsTextItem*>(item);
       if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
       const QPointF centre = text->sceneBoundingRect().center();
-      const DrawnLabel label{text->toPlainText(), WidgetAreaOf(text->sceneBoundingRect())};
-      if (Spaced(label.text) == DrawnTitle(Qt::Horizontal) || Spaced(label.text) == DrawnTitle(Qt::Vertical)) continue;
+      const DrawnLabel label{text->toPlainText(), widgetAreaOf(text->sceneBoundingRect())};
+      if (spaced(label.text) == drawnTitle(Qt::Horizontal) || spaced(label.text) == drawnTitle(Qt::Vertical)) continue;
       if (orientation == Qt::Horizontal && centre.y() > area.bottom() && area.left() - 1 <= centre.x() && centre.x() <= area.right() + 1)
         labels.append({centre.x(), label});
       if (orientation == Qt::Vertical && centre.x() < area.left() && area.top() - 1 <= centre.y() && centre.y() <= area.bottom() + 1)
@@ -117,25 +117,25 @@ struct ShownChart {
     for (const auto& label : labels) sorted << label.second;
     return sorted;
   }
-  QStringList DrawnLabels(Qt::Orientation orientation) const {
+  QStringList drawnLabels(Qt::Orientation orientation) const {
     QStringList texts;
-    for (const DrawnLabel& label : DrawnLabelAreas(orientation)) texts << label.text;
+    for (const DrawnLabel& label : drawnLabelAreas(orientation)) texts << label.text;
     return texts;
   }
 
   // A rectangle of the chart's scene in the chart widget's pixels.
-  QRectF WidgetAreaOf(const QRectF& sceneArea) const {
+  QRectF widgetAreaOf(const QRectF& sceneArea) const {
     const QPoint viewportCorner = chartView()->viewport()->mapTo(&view, QPoint(0, 0));
     return chartView()->mapFromScene(sceneArea).boundingRect().toRectF().translated(viewportCorner);
   }
-  QRectF PlotArea() const { return WidgetAreaOf(chart()->mapRectToScene(chart()->plotArea())); }
+  QRectF plotArea() const { return widgetAreaOf(chart()->mapRectToScene(chart()->plotArea())); }
 
   // The viewport position where the chart draws a point.
-  QPoint ScreenPositionOf(const ChartPoint& point, int seriesIndex) const {
+  QPoint screenPositionOf(const ChartPoint& point, int seriesIndex) const {
     const QPointF scene = chart()->mapToScene(chart()->mapToPosition(QPointF(point.x, point.y), series(seriesIndex)));
     return chartView()->mapFromScene(scene);
   }
-  void MoveMouse(QPoint position) {
+  void moveMouse(QPoint position) {
     QWidget* viewport = chartView()->viewport();
     QMouseEvent move(QEvent::MouseMove, position, viewport->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -145,27 +145,27 @@ struct ShownChart {
   ChartView view;
 };
 
-QList<QPointF> PointsOf(const ChartSeries& series) {
+QList<QPointF> pointsOf(const ChartSeries& series) {
   QList<QPointF> points;
-  for (const ChartPoint& point : series.Points()) points.append(QPointF(point.x, point.y));
+  for (const ChartPoint& point : series.points()) points.append(QPointF(point.x, point.y));
   return points;
 }
 
 // A concentration-like model: series 0 runs through the valence band with a
 // zero at the band edge, series 1 holds a conduction-band branch fed out of
 // order, series 2 the two-point Fermi-level marker, series 3 stays empty.
-ChartModel DensityModel() {
+ChartModel densityModel() {
   ChartModel model(4);
-  for (double energy = -2; energy <= 0; energy += 0.5) model.Append(0, std::exp(energy) * 1e19 * -energy, energy);
-  model.Append(1, 3e20, 1.5);
-  model.Append(1, 1e20, 1.2);  // goes before the point above: x is smaller
-  model.Append(1, 2e21, 1.3);
-  model.Append(2, 4e19, 0.5);
-  model.Append(2, 0, 0.5);
+  for (double energy = -2; energy <= 0; energy += 0.5) model.append(0, std::exp(energy) * 1e19 * -energy, energy);
+  model.append(1, 3e20, 1.5);
+  model.append(1, 1e20, 1.2);  // goes before the point above: x is smaller
+  model.append(1, 2e21, 1.3);
+  model.append(2, 4e19, 0.5);
+  model.append(2, 0, 0.5);
   return model;
 }
 
-std::uint64_t BitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 }  // namespace
 
@@ -174,9 +174,9 @@ class ChartViewTest : public QObject {
 
  private slots:
   void takesItsSettingsFromTheLayout() {
-    for (const ChartLayout& layout : MainWindowCharts()) {
+    for (const ChartLayout& layout : mainWindowCharts()) {
       ChartView view(layout);
-      const QChart* chart = qobject_cast<QChartView*>(view.PlotWidget())->chart();
+      const QChart* chart = qobject_cast<QChartView*>(view.plotWidget())->chart();
       QCOMPARE(view.objectName(), QString::fromUtf8(layout.name));
       QVERIFY(!chart->legend()->isVisible());
       QVERIFY(!chart->isPlotAreaBackgroundVisible());
@@ -197,12 +197,12 @@ class ChartViewTest : public QObject {
     QFETCH(bool, logarithmic);
     QWidget page;
     page.resize(kDensityChartSize);
-    ChartView view(LayoutOf(ChartId::ChartElectronConcentrationDistributionECD), &page);
+    ChartView view(layoutOf(ChartId::ChartElectronConcentrationDistributionECD), &page);
     view.resize(kDensityChartSize);
-    const ChartModel model = DensityModel();
-    view.ShowModel(model);
-    view.SetCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
-    view.SetLogarithmicBottomAxis(logarithmic);
+    const ChartModel model = densityModel();
+    view.showModel(model);
+    view.setCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
+    view.setLogarithmicBottomAxis(logarithmic);
     QVERIFY2(!view.findChild<QChartView*>(), "a chart never shown must not build its plot");
 
     page.show();
@@ -211,8 +211,8 @@ class ChartViewTest : public QObject {
     QVERIFY(chartView);
     QCOMPARE(chartView->geometry(), view.rect());
     const QList<QAbstractSeries*> series = chartView->chart()->series();
-    for (int index = 0; index < model.SeriesCount(); ++index) {
-      QList<QPointF> expected = PointsOf(model.Series(index));
+    for (int index = 0; index < model.seriesCount(); ++index) {
+      QList<QPointF> expected = pointsOf(model.series(index));
       if (logarithmic) {
         // A curve's zeros are left out; the Fermi-level line (series 2) starts at the axis' left end.
         const double start = static_cast<QLogValueAxis*>(series.at(index)->attachedAxes().at(0))->min();
@@ -232,7 +232,7 @@ class ChartViewTest : public QObject {
 
   // The window puts labels on some charts before any chart is shown.
   void labelsPutOnTheChartStayInFrontOfThePlot() {
-    ChartView view(LayoutOf(ChartId::ChartElectronConcentrationDistributionECD));
+    ChartView view(layoutOf(ChartId::ChartElectronConcentrationDistributionECD));
     view.resize(kDensityChartSize);
     auto* label = new QLabel(QStringLiteral("全体の電子密度分布"), &view);
     label->move(32, 0);
@@ -245,24 +245,24 @@ class ChartViewTest : public QObject {
   // Pictures of a chart that was never shown look as they would after showing it.
   void picturesOfANeverShownChartMatchAShownOne() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    ChartView neverShown(LayoutOf(ChartId::ChartElectronConcentrationDistributionECD));
+    ChartView neverShown(layoutOf(ChartId::ChartElectronConcentrationDistributionECD));
     neverShown.resize(kDensityChartSize);
-    const ChartModel model = DensityModel();
-    shown.view.ShowModel(model);
-    neverShown.ShowModel(model);
+    const ChartModel model = densityModel();
+    shown.view.showModel(model);
+    neverShown.showModel(model);
     QCoreApplication::processEvents();
 
     QTemporaryDir folder;
     QString error;
     const QString shownPath = folder.filePath(QStringLiteral("shown.png"));
     const QString neverShownPath = folder.filePath(QStringLiteral("never-shown.png"));
-    QVERIFY2(shown.view.SaveImage(shownPath, &error), qPrintable(error));
-    QVERIFY2(neverShown.SaveImage(neverShownPath, &error), qPrintable(error));
+    QVERIFY2(shown.view.saveImage(shownPath, &error), qPrintable(error));
+    QVERIFY2(neverShown.saveImage(neverShownPath, &error), qPrintable(error));
     QCOMPARE(QImage(neverShownPath), QImage(shownPath));
 
-    ChartView grabbed(LayoutOf(ChartId::ChartElectronConcentrationDistributionECD));
+    ChartView grabbed(layoutOf(ChartId::ChartElectronConcentrationDistributionECD));
     grabbed.resize(kDensityChartSize);
-    grabbed.ShowModel(model);
+    grabbed.showModel(model);
     QCOMPARE(grabbed.grab().toImage(), shown.view.grab().toImage());
   }
 
@@ -274,8 +274,8 @@ class ChartViewTest : public QObject {
   void axisTitlesAsWritten() {
     QFETCH(int, chart);
     ShownChart shown(static_cast<ChartId>(chart));
-    QCOMPARE(shown.DrawnTitle(Qt::Horizontal), QString::fromUtf8(LayoutOf(static_cast<ChartId>(chart)).bottomAxis.title));
-    QCOMPARE(shown.DrawnTitle(Qt::Vertical), QStringLiteral("エネルギー [eV]"));
+    QCOMPARE(shown.drawnTitle(Qt::Horizontal), QString::fromUtf8(layoutOf(static_cast<ChartId>(chart)).bottomAxis.title));
+    QCOMPARE(shown.drawnTitle(Qt::Vertical), QStringLiteral("エネルギー [eV]"));
   }
 
   void seriesColours_data() {
@@ -300,24 +300,24 @@ class ChartViewTest : public QObject {
 
   void showModelCopiesThePointsInStoredOrder() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    const ChartModel model = DensityModel();
-    shown.view.ShowModel(model);
-    for (int index = 0; index < model.SeriesCount(); ++index) {
-      QCOMPARE(shown.series(index)->points(), PointsOf(model.Series(index)));
+    const ChartModel model = densityModel();
+    shown.view.showModel(model);
+    for (int index = 0; index < model.seriesCount(); ++index) {
+      QCOMPARE(shown.series(index)->points(), pointsOf(model.series(index)));
     }
     QCOMPARE(shown.series(1)->at(0), QPointF(1e20, 1.2));
   }
 
   void unchangedRevisionIsNotRedrawn() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    ChartModel model = DensityModel();
-    shown.view.ShowModel(model);
+    ChartModel model = densityModel();
+    shown.view.showModel(model);
     shown.series(0)->clear();  // a redraw would bring the points back
-    shown.view.ShowModel(model);
+    shown.view.showModel(model);
     QVERIFY(shown.series(0)->points().isEmpty());
-    model.Append(3, 1, 1);
-    shown.view.ShowModel(model);
-    QCOMPARE(shown.series(0)->points(), PointsOf(model.Series(0)));
+    model.append(3, 1, 1);
+    shown.view.showModel(model);
+    QCOMPARE(shown.series(0)->points(), pointsOf(model.series(0)));
   }
 
   void automaticAxisFitsAllSeries_data() {
@@ -336,11 +336,11 @@ class ChartViewTest : public QObject {
     QFETCH(double, maximum);
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
     ChartModel model(4);
-    model.Append(0, 1, 1);
-    shown.view.ShowModel(model);  // a range before, so the test sees it change
-    model.Clear(0);
-    for (int index = 0; index < points.size(); ++index) model.Append(index, points[index].x(), points[index].y());
-    shown.view.ShowModel(model);
+    model.append(0, 1, 1);
+    shown.view.showModel(model);  // a range before, so the test sees it change
+    model.clear(0);
+    for (int index = 0; index < points.size(); ++index) model.append(index, points[index].x(), points[index].y());
+    shown.view.showModel(model);
     QCOMPARE(shown.linearBottomAxis()->min(), minimum);
     QCOMPARE(shown.linearBottomAxis()->max(), maximum);
     QCOMPARE(shown.leftAxis()->min(), -2.0);
@@ -353,9 +353,9 @@ class ChartViewTest : public QObject {
     // The Fermi-Dirac page samples from -1 eV on: far outside the fixed axis.
     for (int index = 0; index <= 800; ++index) {
       const double energy = -1 + 0.005 * index;
-      model.Append(0, 1 / (1 + std::exp(energy / 0.0259)), energy);
+      model.append(0, 1 / (1 + std::exp(energy / 0.0259)), energy);
     }
-    shown.view.ShowModel(model);
+    shown.view.showModel(model);
     QCOMPARE(shown.linearBottomAxis()->min(), 0.0);
     QCOMPARE(shown.linearBottomAxis()->max(), 1.1);
     QCOMPARE(shown.leftAxis()->min(), -0.5);
@@ -367,8 +367,8 @@ class ChartViewTest : public QObject {
     const QStringList bottom{"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.1"};
     // 0 must come out as "0.0": a sum of steps from -0.5 writes "-0.0".
     const QStringList left{"-0.5", "-0.4", "-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3", "0.4", "0.5"};
-    QCOMPARE(shown.DrawnLabels(Qt::Horizontal), bottom);
-    QCOMPARE(shown.DrawnLabels(Qt::Vertical), left);
+    QCOMPARE(shown.drawnLabels(Qt::Horizontal), bottom);
+    QCOMPARE(shown.drawnLabels(Qt::Vertical), left);
   }
 
   // The window puts a 16-px label of what the chart shows at its top left
@@ -394,8 +394,8 @@ class ChartViewTest : public QObject {
     label->adjustSize();
     label->show();
     const QRectF labelArea(label->geometry());
-    QVERIFY2(labelArea.bottom() < shown.PlotArea().top(), qPrintable(QString::number(shown.PlotArea().top())));
-    const QList<ShownChart::DrawnLabel> energyLabels = shown.DrawnLabelAreas(Qt::Vertical);
+    QVERIFY2(labelArea.bottom() < shown.plotArea().top(), qPrintable(QString::number(shown.plotArea().top())));
+    const QList<ShownChart::DrawnLabel> energyLabels = shown.drawnLabelAreas(Qt::Vertical);
     QCOMPARE(energyLabels.back().text, QStringLiteral("5.0"));
     for (const ShownChart::DrawnLabel& energyLabel : energyLabels) {
       QVERIFY2(labelArea.bottom() < energyLabel.area.top() || labelArea.right() < energyLabel.area.left(),
@@ -405,7 +405,7 @@ class ChartViewTest : public QObject {
 
   void energyAxisLabelsOfTheBandCharts() {
     ShownChart shown(ChartId::ChartDensityOfStatesECD);
-    const QStringList labels = shown.DrawnLabels(Qt::Vertical);
+    const QStringList labels = shown.drawnLabels(Qt::Vertical);
     QVERIFY(labels.size() >= 3);
     QVERIFY(labels.front().startsWith(u"-2"));
     QVERIFY(labels.back().startsWith(u"5"));
@@ -415,9 +415,9 @@ class ChartViewTest : public QObject {
 
   void scientificLabels() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    shown.view.ShowModel(DensityModel());
+    shown.view.showModel(densityModel());
     QCoreApplication::processEvents();
-    const QStringList labels = shown.DrawnLabels(Qt::Horizontal);
+    const QStringList labels = shown.drawnLabels(Qt::Horizontal);
     // "#.#E+##", whole: a label the axis had to cut short would end in "...".
     const QRegularExpression pattern(QStringLiteral("^\\d\\.\\dE[+-]\\d\\d$"));
     QVERIFY(labels.size() >= 2);
@@ -439,7 +439,7 @@ class ChartViewTest : public QObject {
     QFETCH(double, requestedStep);
     QFETCH(bool, widened);
     ShownChart shown(static_cast<ChartId>(chart));
-    const QStringList labels = shown.DrawnLabels(Qt::Horizontal);
+    const QStringList labels = shown.drawnLabels(Qt::Horizontal);
     QVERIFY(labels.size() >= 2);
     const double step = labels[1].toDouble() - labels[0].toDouble();
     QCOMPARE(step > requestedStep * 1.5, widened);
@@ -472,16 +472,16 @@ class ChartViewTest : public QObject {
     QFETCH(double, lengthPixels);
     QFETCH(double, labelPixels);
     QFETCH(double, step);
-    const double chosen = FittingLabelStep(requestedStep, {0, span}, lengthPixels, [&](double) { return labelPixels; });
+    const double chosen = fittingLabelStep(requestedStep, {0, span}, lengthPixels, [&](double) { return labelPixels; });
     QVERIFY2(std::abs(chosen - step) <= 1e-12 * step, qPrintable(QString::number(chosen)));
   }
 
   void labelDecimals() {
-    QCOMPARE(LabelDecimals(0.01), 2);
-    QCOMPARE(LabelDecimals(0.5), 1);
-    QCOMPARE(LabelDecimals(0.25), 2);
-    QCOMPARE(LabelDecimals(2), 0);
-    QCOMPARE(LabelDecimals(0.1 * 3), 1);  // 0.30000000000000004 is still a step of 0.3
+    QCOMPARE(carrierstats::labelDecimals(0.01), 2);
+    QCOMPARE(carrierstats::labelDecimals(0.5), 1);
+    QCOMPARE(carrierstats::labelDecimals(0.25), 2);
+    QCOMPARE(carrierstats::labelDecimals(2), 0);
+    QCOMPARE(carrierstats::labelDecimals(0.1 * 3), 1);  // 0.30000000000000004 is still a step of 0.3
   }
 
   void readoutTexts_data() {
@@ -504,7 +504,7 @@ class ChartViewTest : public QObject {
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(QString, text);
-    QCOMPARE(ReadoutText({x, y}, LayoutOf(static_cast<ChartId>(chart)).bottomAxis), text);
+    QCOMPARE(readoutText({x, y}, layoutOf(static_cast<ChartId>(chart)).bottomAxis), text);
   }
 
   void readoutShowsTheNearestStoredPoint_data() {
@@ -515,21 +515,21 @@ class ChartViewTest : public QObject {
   void readoutShowsTheNearestStoredPoint() {
     QFETCH(bool, logarithmic);
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    const ChartModel model = DensityModel();
-    shown.view.ShowModel(model);
-    shown.view.SetLogarithmicBottomAxis(logarithmic);
+    const ChartModel model = densityModel();
+    shown.view.showModel(model);
+    shown.view.setLogarithmicBottomAxis(logarithmic);
     QCoreApplication::processEvents();
     for (int seriesIndex : {0, 1}) {
-      for (const ChartPoint& point : model.Series(seriesIndex).Points()) {
+      for (const ChartPoint& point : model.series(seriesIndex).points()) {
         if (point.x <= 0) continue;  // not drawn on a logarithmic axis; on a linear one it meets series 2
         // A few pixels off the point towards the middle, as a hand would be.
-        const QPoint onPoint = shown.ScreenPositionOf(point, seriesIndex);
+        const QPoint onPoint = shown.screenPositionOf(point, seriesIndex);
         const QPointF middle = shown.chart()->plotArea().center();
-        shown.MoveMouse(onPoint + QPoint(onPoint.x() < middle.x() ? 2 : -2, onPoint.y() < middle.y() ? 1 : -1));
-        QCOMPARE(QToolTip::text(), ReadoutText(point, LayoutOf(ChartId::ChartElectronConcentrationDistributionECD).bottomAxis));
+        shown.moveMouse(onPoint + QPoint(onPoint.x() < middle.x() ? 2 : -2, onPoint.y() < middle.y() ? 1 : -1));
+        QCOMPARE(QToolTip::text(), readoutText(point, layoutOf(ChartId::ChartElectronConcentrationDistributionECD).bottomAxis));
       }
     }
-    shown.MoveMouse(QPoint(1, 1));  // outside the plot area
+    shown.moveMouse(QPoint(1, 1));  // outside the plot area
     QTRY_VERIFY(!QToolTip::isVisible());  // a tooltip fades out
   }
 
@@ -547,22 +547,22 @@ class ChartViewTest : public QObject {
     QFETCH(bool, logarithmic);
     QFETCH(double, along);
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    shown.view.ShowModel(DensityModel());  // the marker, series 2, lies at E = 0.5 eV
-    shown.view.SetLogarithmicBottomAxis(logarithmic);
+    shown.view.showModel(densityModel());  // the marker, series 2, lies at E = 0.5 eV
+    shown.view.setLogarithmicBottomAxis(logarithmic);
     QCoreApplication::processEvents();
     const QList<QPointF> line = shown.series(2)->points();
     QCOMPARE(line.size(), 2);
-    const QPoint left = shown.ScreenPositionOf({line[0].x(), line[0].y()}, 2);
-    const QPoint right = shown.ScreenPositionOf({line[1].x(), line[1].y()}, 2);
+    const QPoint left = shown.screenPositionOf({line[0].x(), line[0].y()}, 2);
+    const QPoint right = shown.screenPositionOf({line[1].x(), line[1].y()}, 2);
     // A pixel above the line, as a hand would be.
     const QPoint onLine = left + (right - left) * along + QPoint(along == 0 ? 1 : along == 1 ? -1 : 0, -1);
-    shown.MoveMouse(onLine);
+    shown.moveMouse(onLine);
     QCOMPARE(QToolTip::text(), QStringLiteral("E_F = 0.5 eV"));
   }
 
   void cornerTextSitsInTheUpperRightOfThePlotArea() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    shown.view.SetCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
+    shown.view.setCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
     QCoreApplication::processEvents();
     const auto items = shown.chart()->childItems();
     const auto corner = std::find_if(items.begin(), items.end(), [](QGraphicsItem* item) {
@@ -576,26 +576,26 @@ class ChartViewTest : public QObject {
     QVERIFY(area.contains(text));
     // Near the corner: closer to it than the text's own height.
     QVERIFY(area.right() - text.right() < text.height() && text.top() - area.top() < text.height());
-    shown.view.SetCornerText(QString());
+    shown.view.setCornerText(QString());
     QVERIFY(!(*corner)->isVisible());
   }
 
   void csvReadsBackBitForBit() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    ChartModel model = DensityModel();
+    ChartModel model = densityModel();
     // Doubles that a short decimal text would not give back exactly.
-    model.Append(3, 0.1 + 0.2, -0.0);
-    model.Append(3, 5e-324, 1.0 / 3);
-    model.Append(3, 1.7976931348623157e308, 2 - 0.005 * 3);
-    shown.view.ShowModel(model);
-    shown.view.SetExportHeader([] { return QStringList{QStringLiteral("carrierstats 1.0"), QStringLiteral("材料: Si")}; });
+    model.append(3, 0.1 + 0.2, -0.0);
+    model.append(3, 5e-324, 1.0 / 3);
+    model.append(3, 1.7976931348623157e308, 2 - 0.005 * 3);
+    shown.view.showModel(model);
+    shown.view.setExportHeader([] { return QStringList{QStringLiteral("carrierstats 1.0"), QStringLiteral("材料: Si")}; });
     // The export holds the stored points, not what the logarithmic view leaves out.
-    shown.view.SetLogarithmicBottomAxis(true);
+    shown.view.setLogarithmicBottomAxis(true);
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("n.csv"));
     QString error;
-    QVERIFY2(shown.view.SaveCsv(path, &error), qPrintable(error));
+    QVERIFY2(shown.view.saveCsv(path, &error), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -603,7 +603,7 @@ class ChartViewTest : public QObject {
     QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("# 材料: Si"));
     QCOMPARE(QString::fromUtf8(lines[2]), QStringLiteral("series,n(E) [cm-3・eV-1],E [eV]"));
 
-    std::vector<std::vector<ChartPoint>> readBack(static_cast<size_t>(model.SeriesCount()));
+    std::vector<std::vector<ChartPoint>> readBack(static_cast<size_t>(model.seriesCount()));
     for (qsizetype row = 3; row < lines.size() && !lines[row].isEmpty(); ++row) {
       const QList<QByteArray> fields = lines[row].split(',');
       QCOMPARE(fields.size(), 3);
@@ -612,34 +612,34 @@ class ChartViewTest : public QObject {
       std::from_chars(fields[2].begin(), fields[2].end(), point.y);
       readBack.at(fields[0].toULong()).push_back(point);
     }
-    for (int index = 0; index < model.SeriesCount(); ++index) {
-      const std::vector<ChartPoint>& stored = model.Series(index).Points();
+    for (int index = 0; index < model.seriesCount(); ++index) {
+      const std::vector<ChartPoint>& stored = model.series(index).points();
       QCOMPARE(readBack[static_cast<size_t>(index)].size(), stored.size());
       for (size_t point = 0; point < stored.size(); ++point) {
-        QCOMPARE(BitsOf(readBack[static_cast<size_t>(index)][point].x), BitsOf(stored[point].x));
-        QCOMPARE(BitsOf(readBack[static_cast<size_t>(index)][point].y), BitsOf(stored[point].y));
+        QCOMPARE(bitsOf(readBack[static_cast<size_t>(index)][point].x), bitsOf(stored[point].x));
+        QCOMPARE(bitsOf(readBack[static_cast<size_t>(index)][point].y), bitsOf(stored[point].y));
       }
     }
   }
 
   void savedPicturesOpen() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    shown.view.ShowModel(DensityModel());
+    shown.view.showModel(densityModel());
     QTemporaryDir folder;
     QString error;
 
     const QString png = folder.filePath(QStringLiteral("chart.png"));
-    QVERIFY2(shown.view.SaveImage(png, &error), qPrintable(error));
+    QVERIFY2(shown.view.saveImage(png, &error), qPrintable(error));
     QCOMPARE(QImage(png).size(), kDensityChartSize * 2);
 
     const QString svg = folder.filePath(QStringLiteral("chart.svg"));
-    QVERIFY2(shown.view.SaveImage(svg, &error), qPrintable(error));
+    QVERIFY2(shown.view.saveImage(svg, &error), qPrintable(error));
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.viewBox().size(), kDensityChartSize);
 
     const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
-    QVERIFY2(shown.view.SaveImage(pdf, &error), qPrintable(error));
+    QVERIFY2(shown.view.saveImage(pdf, &error), qPrintable(error));
     QFile pdfFile(pdf);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.read(5) == "%PDF-");
@@ -648,11 +648,11 @@ class ChartViewTest : public QObject {
   // The caption goes in a strip under the chart; the chart itself is drawn as without one.
   void picturesCarryTheCaptionUnderTheChart() {
     ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionECD);  // the narrowest chart
-    shown.view.ShowModel(DensityModel());
+    shown.view.showModel(densityModel());
     QTemporaryDir folder;
     QString error;
     const QString plainPath = folder.filePath(QStringLiteral("plain.png"));
-    QVERIFY2(shown.view.SaveImage(plainPath, &error), qPrintable(error));
+    QVERIFY2(shown.view.saveImage(plainPath, &error), qPrintable(error));
 
     const QString caption = QStringLiteral("GaAs, T = 77.5 K, E_F = E_V + 0.75 eV");
     shown.view.setPictureCaption([&] { return caption; });
@@ -660,7 +660,7 @@ class ChartViewTest : public QObject {
     QCOMPARE(pictureSize.width(), kBandOccupationChartSize.width());
     QVERIFY(pictureSize.height() > kBandOccupationChartSize.height());
     const QString captionedPath = folder.filePath(QStringLiteral("captioned.png"));
-    QVERIFY2(shown.view.SaveImage(captionedPath, &error), qPrintable(error));
+    QVERIFY2(shown.view.saveImage(captionedPath, &error), qPrintable(error));
     const QImage plain(plainPath);
     const QImage captioned(captionedPath);
     QCOMPARE(captioned.size(), pictureSize * 2);
@@ -681,13 +681,13 @@ class ChartViewTest : public QObject {
     }
 
     const QString svgPath = folder.filePath(QStringLiteral("captioned.svg"));
-    QVERIFY2(shown.view.SaveImage(svgPath, &error), qPrintable(error));
+    QVERIFY2(shown.view.saveImage(svgPath, &error), qPrintable(error));
     QFile svg(svgPath);
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QVERIFY(QString::fromUtf8(svg.readAll()).contains(caption));
 
     QApplication::clipboard()->clear();
-    shown.view.CopyImage();
+    shown.view.copyImage();
     QCOMPARE(QApplication::clipboard()->image().size(), pictureSize * shown.view.devicePixelRatioF());
   }
 
@@ -701,7 +701,7 @@ class ChartViewTest : public QObject {
   void unwritablePathsFailAndLeaveNoFile() {
     QFETCH(QString, name);
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    shown.view.ShowModel(DensityModel());
+    shown.view.showModel(densityModel());
     QTemporaryDir folder;
     // A plain file where a folder should be: unwritable even for root.
     const QString notAFolder = folder.filePath(QStringLiteral("plain"));
@@ -710,7 +710,7 @@ class ChartViewTest : public QObject {
     plain.close();
     const QString path = notAFolder + u'/' + name;
     QString error;
-    const bool saved = name.endsWith(u".csv") ? shown.view.SaveCsv(path, &error) : shown.view.SaveImage(path, &error);
+    const bool saved = name.endsWith(u".csv") ? shown.view.saveCsv(path, &error) : shown.view.saveImage(path, &error);
     QVERIFY(!saved);
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(path));
@@ -737,7 +737,7 @@ class ChartViewTest : public QObject {
     QFETCH(QString, pathInFolder);
     QFETCH(QString, reason);
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    shown.view.ShowModel(DensityModel());
+    shown.view.showModel(densityModel());
     QTemporaryDir folder;
     QFile plain(folder.filePath(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -746,7 +746,7 @@ class ChartViewTest : public QObject {
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.pdf")));
     const QString path = folder.filePath(pathInFolder);
     QString error;
-    const bool saved = name.endsWith(u".csv") ? shown.view.SaveCsv(path, &error) : shown.view.SaveImage(path, &error);
+    const bool saved = name.endsWith(u".csv") ? shown.view.saveCsv(path, &error) : shown.view.saveImage(path, &error);
     QVERIFY(!saved);
     QCOMPARE(error, reason.arg(QDir::toNativeSeparators(folder.path())));
   }
@@ -756,7 +756,7 @@ class ChartViewTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("chart.bmp"));
     QString error;
-    QVERIFY(!shown.view.SaveImage(path, &error));
+    QVERIFY(!shown.view.saveImage(path, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(path));
   }
@@ -764,24 +764,24 @@ class ChartViewTest : public QObject {
   void copyPutsThePictureOnTheClipboard() {
     ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionECD);
     QApplication::clipboard()->clear();
-    shown.view.CopyImage();
+    shown.view.copyImage();
     QCOMPARE(QApplication::clipboard()->image().size(), kBandOccupationChartSize * shown.view.devicePixelRatioF());
   }
 
   void logarithmicAxisBothWays() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
-    ChartModel model = DensityModel();
-    shown.view.ShowModel(model);
+    ChartModel model = densityModel();
+    shown.view.showModel(model);
     const double linearMinimum = shown.linearBottomAxis()->min();
     const double linearMaximum = shown.linearBottomAxis()->max();
-    const QStringList linearLabels = shown.DrawnLabels(Qt::Horizontal);
+    const QStringList linearLabels = shown.drawnLabels(Qt::Horizontal);
 
-    QVERIFY(shown.view.OffersLogarithmicBottomAxis());
-    shown.view.SetLogarithmicBottomAxis(true);
+    QVERIFY(shown.view.offersLogarithmicBottomAxis());
+    shown.view.setLogarithmicBottomAxis(true);
     auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
     QVERIFY(logarithmic);
     QCOMPARE(logarithmic->labelFormat(), QStringLiteral("%.1E"));
-    for (int index = 0; index < model.SeriesCount(); ++index) {
+    for (int index = 0; index < model.seriesCount(); ++index) {
       for (const QPointF& point : shown.series(index)->points()) QVERIFY(point.x() > 0);
       QCOMPARE(shown.series(index)->attachedAxes().size(), 2);
       QVERIFY(shown.series(index)->attachedAxes().contains(logarithmic));
@@ -792,20 +792,20 @@ class ChartViewTest : public QObject {
     QCOMPARE(shown.series(2)->points(), (QList<QPointF>{{logarithmic->min(), 0.5}, {4e19, 0.5}}));
 
     // The choice stays for the next run.
-    model.Append(3, 5e21, 2);
-    shown.view.ShowModel(model);
+    model.append(3, 5e21, 2);
+    shown.view.showModel(model);
     QVERIFY(qobject_cast<QLogValueAxis*>(shown.bottomAxis()));
     QCOMPARE(logarithmic->max(), 5e21);
-    model.Clear(3);
+    model.clear(3);
 
-    shown.view.ShowModel(model);
-    shown.view.SetLogarithmicBottomAxis(false);
+    shown.view.showModel(model);
+    shown.view.setLogarithmicBottomAxis(false);
     QVERIFY(shown.linearBottomAxis());
     QCOMPARE(shown.linearBottomAxis()->min(), linearMinimum);
     QCOMPARE(shown.linearBottomAxis()->max(), linearMaximum);
-    QCOMPARE(shown.DrawnLabels(Qt::Horizontal), linearLabels);
-    for (int index = 0; index < model.SeriesCount(); ++index) {
-      QCOMPARE(shown.series(index)->points(), PointsOf(model.Series(index)));
+    QCOMPARE(shown.drawnLabels(Qt::Horizontal), linearLabels);
+    for (int index = 0; index < model.seriesCount(); ++index) {
+      QCOMPARE(shown.series(index)->points(), pointsOf(model.series(index)));
     }
   }
 
@@ -814,16 +814,16 @@ class ChartViewTest : public QObject {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
     ChartModel model(4);
     // One point per decade from 1E-49 up to the peak 2E+21, over the energy axis.
-    for (int exponent = -49; exponent <= 21; ++exponent) model.Append(0, 2 * std::pow(10.0, exponent), -2 + 0.1 * (exponent + 49));
-    shown.view.ShowModel(model);
-    shown.view.SetLogarithmicBottomAxis(true);
+    for (int exponent = -49; exponent <= 21; ++exponent) model.append(0, 2 * std::pow(10.0, exponent), -2 + 0.1 * (exponent + 49));
+    shown.view.showModel(model);
+    shown.view.setLogarithmicBottomAxis(true);
     auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
     QVERIFY(logarithmic);
     QCOMPARE(logarithmic->max(), 2e21);
     QCOMPARE(logarithmic->min(), 1e1);  // 2E+21 / 1E+20, down to a whole decade
     QCOMPARE(shown.series(0)->count(), 71);  // the plot area cuts off the tail, the series keeps it
 
-    const QStringList labels = shown.DrawnLabels(Qt::Horizontal);
+    const QStringList labels = shown.drawnLabels(Qt::Horizontal);
     QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u' ')));
     const QRegularExpression wholeDecade(QStringLiteral("^1\\.0E([+-]\\d\\d)$"));
     QList<int> exponents;
@@ -852,7 +852,7 @@ class ChartViewTest : public QObject {
     QFETCH(double, minimum);
     QFETCH(double, maximum);
     QFETCH(double, shownMinimum);
-    const AxisRange shown = LogarithmicRange({minimum, maximum}, 20);
+    const AxisRange shown = logarithmicRange({minimum, maximum}, 20);
     QCOMPARE(shown.minimum, shownMinimum);
     QCOMPARE(shown.maximum, maximum);
   }
@@ -874,14 +874,14 @@ class ChartViewTest : public QObject {
     QFETCH(double, lengthPixels);
     QFETCH(double, labelPixels);
     QFETCH(double, base);
-    QCOMPARE(LogarithmicLabelBase({1, std::pow(10.0, decades)}, lengthPixels, labelPixels), base);
+    QCOMPARE(logarithmicLabelBase({1, std::pow(10.0, decades)}, lengthPixels, labelPixels), base);
   }
 
   void logarithmicAxisOnlyForDensities() {
     ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionECD);
-    QVERIFY(!shown.view.OffersLogarithmicBottomAxis());
-    shown.view.SetLogarithmicBottomAxis(true);
-    QVERIFY(!shown.view.LogarithmicBottomAxis());
+    QVERIFY(!shown.view.offersLogarithmicBottomAxis());
+    shown.view.setLogarithmicBottomAxis(true);
+    QVERIFY(!shown.view.logarithmicBottomAxis());
     QVERIFY(shown.linearBottomAxis());
   }
 
@@ -893,7 +893,7 @@ class ChartViewTest : public QObject {
   void menuOpensFromTheKeyboardOnceTheChartHasFocus() {
     QFETCH(QKeyCombination, key);
     ShownChart shown(ChartId::ChartDensityOfStatesECD);
-    shown.view.ShowModel(DensityModel());
+    shown.view.showModel(densityModel());
     shown.view.activateWindow();
     QTest::mouseClick(shown.chartView()->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
     QWidget* focused = QApplication::focusWidget();

@@ -16,21 +16,21 @@ namespace {
 
 // The window with every text its change handler has seen.
 struct WindowWithSeenTexts {
-  TForm1 window;
-  MaterialComboBox* comboBox = window.Control<MaterialComboBox>("ComboBoxName");
+  MainWindow window;
+  MaterialComboBox* comboBox = window.control<MaterialComboBox>("ComboBoxName");
   QStringList seen;
 
   WindowWithSeenTexts() {
     // Connected after the window's own handler, so it sees what the handler saw.
-    QObject::connect(comboBox, &MaterialComboBox::Changed, [this] { seen << comboBox->currentText(); });
+    QObject::connect(comboBox, &MaterialComboBox::changed, [this] { seen << comboBox->currentText(); });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
     comboBox->setFocus();
     comboBox->lineEdit()->clear();
   }
-  QString Text() const { return comboBox->lineEdit()->text(); }
-  QString Selected() const { return comboBox->lineEdit()->selectedText(); }
+  QString text() const { return comboBox->lineEdit()->text(); }
+  QString selected() const { return comboBox->lineEdit()->selectedText(); }
 };
 
 }  // namespace
@@ -75,31 +75,31 @@ void ComboBoxTest::typing() {
   QFETCH(QString, material);
   WindowWithSeenTexts subject;
   QTest::keyClicks(subject.comboBox, keys);
-  QCOMPARE(subject.Text(), text);
-  QCOMPARE(subject.Selected(), selected);
+  QCOMPARE(subject.text(), text);
+  QCOMPARE(subject.selected(), selected);
   QCOMPARE(subject.seen, seen);
-  QCOMPARE(QString::fromStdString(subject.window.Model().MaterialName()), material);
+  QCOMPARE(QString::fromStdString(subject.window.model().materialName()), material);
 }
 
 void ComboBoxTest::backspaceRemovesSelectedRestThenCharacters() {
   WindowWithSeenTexts subject;
   QTest::keyClicks(subject.comboBox, "Ga");
   QTest::keyClick(subject.comboBox, Qt::Key_Backspace);
-  QCOMPARE(subject.Text(), QString("Ga"));
+  QCOMPARE(subject.text(), QString("Ga"));
   QTest::keyClick(subject.comboBox, Qt::Key_Backspace);
-  QCOMPARE(subject.Text(), QString("G"));
+  QCOMPARE(subject.text(), QString("G"));
   QCOMPARE(subject.seen, QStringList({"Ge", "GaAs", "Ga", "G"}));
 }
 
 void ComboBoxTest::typedCaseSurvivesEnterAndFocusOut() {
   WindowWithSeenTexts subject;
   QTest::keyClicks(subject.comboBox, "ge");
-  QCOMPARE(subject.Text(), QString("ge"));
+  QCOMPARE(subject.text(), QString("ge"));
   QTest::keyClick(subject.comboBox, Qt::Key_Return);
-  QCOMPARE(subject.Text(), QString("ge"));
-  subject.window.Control("EditAbsoluteTemperature")->setFocus();
+  QCOMPARE(subject.text(), QString("ge"));
+  subject.window.control("EditAbsoluteTemperature")->setFocus();
   QApplication::processEvents();
-  QCOMPARE(subject.Text(), QString("ge"));
+  QCOMPARE(subject.text(), QString("ge"));
   QCOMPARE(subject.seen, QStringList{"ge"});
   QCOMPARE(subject.comboBox->count(), 12);  // Enter adds no item
 }
@@ -111,19 +111,19 @@ void ComboBoxTest::pickFromListRunsHandler() {
   QVERIFY(QTest::qWaitForWindowExposed(list->window()));
   const QRect gaAs = list->visualRect(list->model()->index(3, 0));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, gaAs.center());
-  QCOMPARE(subject.Text(), QString("GaAs"));
+  QCOMPARE(subject.text(), QString("GaAs"));
   QCOMPARE(subject.seen, QStringList{"GaAs"});
-  QCOMPARE(QString::fromStdString(subject.window.Model().MaterialName()), QString("GaAs"));
+  QCOMPARE(QString::fromStdString(subject.window.model().materialName()), QString("GaAs"));
 }
 
 // The start-up text "Si" is written in code; leaving the box without typing
 // neither selects an item nor runs the handler.
 void ComboBoxTest::settingTextInCodeRunsNoHandler() {
   WindowWithSeenTexts subject;
-  subject.comboBox->SetTextQuietly("Ge");
-  subject.window.Control("EditAbsoluteTemperature")->setFocus();
+  subject.comboBox->setTextQuietly("Ge");
+  subject.window.control("EditAbsoluteTemperature")->setFocus();
   QApplication::processEvents();
-  QCOMPARE(subject.Text(), QString("Ge"));
+  QCOMPARE(subject.text(), QString("Ge"));
   QVERIFY(subject.seen.isEmpty());
   QCOMPARE(subject.comboBox->currentIndex(), -1);
 }
@@ -138,7 +138,7 @@ void ComboBoxTest::hintNamesTheMaterialUsedForTextNotInTheList() {
   const auto shownHint = [&] { return hint->isVisible() ? hint->text() : QString(); };
 
   QTest::keyClicks(subject.comboBox, "gaas");
-  QCOMPARE(subject.Text(), QString("gaas"));
+  QCOMPARE(subject.text(), QString("gaas"));
   QCOMPARE(shownHint(), QString("「gaas」は一覧にありません — Si で計算します"));
 
   // Picked from the list: GaAs is in use and the hint goes.
@@ -162,13 +162,13 @@ void ComboBoxTest::hintNamesTheMaterialUsedForTextNotInTheList() {
   // The hint sits in the column beside the pages, clear of every control.
   const QRect hintArea(hint->mapTo(&subject.window, QPoint(0, 0)), hint->size());
   for (const char* control : {"ComboBoxName", "Label6", "Label7", "EditAbsoluteTemperature", "PageControl1"}) {
-    QWidget* widget = subject.window.Control(control);
+    QWidget* widget = subject.window.control(control);
     QVERIFY2(!hintArea.intersects(QRect(widget->mapTo(&subject.window, QPoint(0, 0)), widget->size())), control);
   }
 }
 
 int main(int argc, char* argv[]) {
-  UseOffscreenPlatformUnlessSet();
+  useOffscreenPlatformUnlessSet();
   QApplication application(argc, argv);
   ComboBoxTest test;
   return QTest::qExec(&test, argc, argv);

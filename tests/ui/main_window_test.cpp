@@ -38,17 +38,17 @@ namespace {
 
 // The window as a user meets it: shown, with the error boxes recorded.
 struct ShownWindow {
-  TForm1 window;
+  MainWindow window;
   QStringList errorBoxes;
 
   ShownWindow() {
-    window.SetErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
+    window.setErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
   }
 };
 
-QWidget* PageNamed(TForm1& window, std::string_view page) { return window.Control(page); }
+QWidget* pageNamed(MainWindow& window, std::string_view page) { return window.control(page); }
 
 }  // namespace
 
@@ -84,34 +84,34 @@ class MainWindowTest : public QObject {
 void MainWindowTest::startUpMatchesReplayAndHidesPlaceholders() {
   ShownWindow shown;
   ReplaySession session;
-  CompareWithReplay(shown.window, session);
+  compareWithReplay(shown.window, session);
   if (QTest::currentTestFailed()) return;
 
   // Design texts that name a control are placeholders: no widget of the
   // window shows one, not even on the copy page that is never shown.
-  for (const ControlLayout& control : MainWindowControls()) {
-    const QString shownText = ShownText(shown.window.Control(control.name));
-    QVERIFY2(FindControl(shownText.toStdString()) == nullptr, qPrintable(QString::fromUtf8(control.name) + ": " + shownText));
+  for (const ControlLayout& control : mainWindowControls()) {
+    const QString text = shownText(shown.window.control(control.name));
+    QVERIFY2(findControlLayout(text.toStdString()) == nullptr, qPrintable(QString::fromUtf8(control.name) + ": " + text));
   }
-  QCOMPARE(ShownText(shown.window.Control("Label31")), QString());
-  QCOMPARE(ShownText(shown.window.Control("Label26")), QString());
-  QVERIFY(!shown.window.Control("ButtonShowElectronConcentrationInEC")->isEnabled());
-  QVERIFY(!shown.window.Control("ButtonShowHoleConcentrationInEV")->isEnabled());
+  QCOMPARE(shownText(shown.window.control("Label31")), QString());
+  QCOMPARE(shownText(shown.window.control("Label26")), QString());
+  QVERIFY(!shown.window.control("ButtonShowElectronConcentrationInEC")->isEnabled());
+  QVERIFY(!shown.window.control("ButtonShowHoleConcentrationInEV")->isEnabled());
   QVERIFY(shown.errorBoxes.isEmpty());
 }
 
 void MainWindowTest::startUpWindowSettings() {
   ShownWindow shown;
-  TForm1& window = shown.window;
+  MainWindow& window = shown.window;
   QCOMPARE(window.size(), QSize(1087, 725));
   QCOMPARE(window.windowTitle(), QString("電子密度分布と正孔密度分布"));
-  QCOMPARE(window.Control<QTabWidget>("PageControl1")->currentWidget(),
-           PageNamed(window, "TabSheetFermiDiracDistributionFunction"));
-  QCOMPARE(window.Control<QTabWidget>("PageControl2")->currentWidget(),
-           PageNamed(window, "TabSheetHoleConcentrationDistribution"));
-  QVERIFY(!window.Control("TabSheet1")->isVisible());
+  QCOMPARE(window.control<QTabWidget>("PageControl1")->currentWidget(),
+           pageNamed(window, "TabSheetFermiDiracDistributionFunction"));
+  QCOMPARE(window.control<QTabWidget>("PageControl2")->currentWidget(),
+           pageNamed(window, "TabSheetHoleConcentrationDistribution"));
+  QVERIFY(!window.control("TabSheet1")->isVisible());
 
-  auto* comboBox = window.Control<MaterialComboBox>("ComboBoxName");
+  auto* comboBox = window.control<MaterialComboBox>("ComboBoxName");
   QCOMPARE(comboBox->currentIndex(), -1);
   QCOMPARE(comboBox->currentText(), QString("Si"));
   QCOMPARE(comboBox->maxVisibleItems(), 8);
@@ -119,9 +119,9 @@ void MainWindowTest::startUpWindowSettings() {
   for (int item = 0; item < comboBox->count(); ++item) items << comboBox->itemText(item);
   QCOMPARE(items, QStringList({"Si", "Ge", "SiC", "GaAs", "GaN", "GaP", "GaSb", "InP", "InAs", "InSb", "ZnO", "CdTe"}));
 
-  for (const ChartLayout& chart : MainWindowCharts()) {
-    const ChartModel& model = window.Model().Chart(chart.id);
-    for (int series = 0; series < model.SeriesCount(); ++series) QVERIFY(model.Series(series).Points().empty());
+  for (const ChartLayout& chart : mainWindowCharts()) {
+    const ChartModel& model = window.model().chart(chart.id);
+    for (int series = 0; series < model.seriesCount(); ++series) QVERIFY(model.series(series).points().empty());
   }
 }
 
@@ -130,9 +130,9 @@ void MainWindowTest::startUpWindowSettings() {
 void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
   ShownWindow shown;
   QStringList misplaced;
-  for (const ControlLayout& control : MainWindowControls()) {
-    if (control.kind == ControlKind::TabSheet) continue;
-    const QRect geometry = shown.window.Control(control.name)->geometry();
+  for (const ControlLayout& control : mainWindowControls()) {
+    if (control.kind == ControlKind::Page) continue;
+    const QRect geometry = shown.window.control(control.name)->geometry();
     const QRect designed(control.left, control.top, control.width, control.height);
     const QString name = QString::fromUtf8(control.name);
     // A label sizes itself to its text. The layout's widths come from the
@@ -143,7 +143,7 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
     const bool fits = control.kind != ControlKind::Label
                           ? geometry == designed
                           : geometry.topLeft() == designed.topLeft() &&
-                                (control.width == AutomaticSize ||
+                                (control.width == kAutomaticSize ||
                                  qAbs(geometry.width() - control.width) <= labelWidthTolerance);
     if (!fits)
       misplaced << QString("%1 at %2,%3 %4x%5").arg(name).arg(geometry.x()).arg(geometry.y()).arg(geometry.width()).arg(geometry.height());
@@ -156,7 +156,7 @@ void MainWindowTest::textsAreDrawnInTheJapaneseGothic() {
   QList<QWidget*> widgets = shown.window.findChildren<QWidget*>();
   widgets << &shown.window;
   for (QWidget* widget : widgets) {
-    QString text = ShownText(widget);
+    QString text = shownText(widget);
     if (auto* pages = qobject_cast<QTabWidget*>(widget))
       for (int page = 0; page < pages->count(); ++page) text += pages->tabText(page);
     if (text.isEmpty()) continue;
@@ -201,20 +201,20 @@ void MainWindowTest::actionsMatchReplay() {
   ShownWindow shown;
   ReplaySession session;
   for (const QString& action : actions) {
-    PerformInWindow(shown.window, action);
-    PerformInReplay(session, action);
+    performInWindow(shown.window, action);
+    performInReplay(session, action);
   }
-  CompareWithReplay(shown.window, session);
+  compareWithReplay(shown.window, session);
   if (QTest::currentTestFailed()) return;
   QStringList replayErrors;
-  for (const std::string& error : session.Errors()) replayErrors << QString::fromStdString(error);
+  for (const std::string& error : session.errors()) replayErrors << QString::fromStdString(error);
   QCOMPARE(shown.errorBoxes, replayErrors);
 }
 
 // The real box, closed by a timer once it is up: the click handler waits in
 // the box's own event loop, as the user would see it.
 void MainWindowTest::errorBoxIsModalCriticalWithOneOk() {
-  TForm1 window;
+  MainWindow window;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QString shownText, caption;
@@ -234,8 +234,8 @@ void MainWindowTest::errorBoxIsModalCriticalWithOneOk() {
   });
   closer.start(10);  // ms: often enough that the test does not wait long
 
-  window.Control<QLineEdit>("EditAbsoluteTemperature")->setText("3OO");
-  window.Control<QPushButton>("ButtonFermiDiracDistributionSimulation")->click();
+  window.control<QLineEdit>("EditAbsoluteTemperature")->setText("3OO");
+  window.control<QPushButton>("ButtonFermiDiracDistributionSimulation")->click();
   closer.stop();
   QCOMPARE(shownText, QString("'3OO' は浮動小数点数ではありません."));
   QCOMPARE(caption, QApplication::applicationDisplayName());
@@ -244,32 +244,32 @@ void MainWindowTest::errorBoxIsModalCriticalWithOneOk() {
   QCOMPARE(modality, Qt::ApplicationModal);
 
   // The window goes on working.
-  window.Control<QLineEdit>("EditAbsoluteTemperature")->setText("300");
-  window.Control<QPushButton>("ButtonFermiDiracDistributionSimulation")->click();
-  QCOMPARE(window.Control<QLabel>("LabelAbsoluteTemperatureFD")->text(), QString("300"));
-  QVERIFY(!window.Model().Chart(ChartId::ChartFD).Series(0).Points().empty());
+  window.control<QLineEdit>("EditAbsoluteTemperature")->setText("300");
+  window.control<QPushButton>("ButtonFermiDiracDistributionSimulation")->click();
+  QCOMPARE(window.control<QLabel>("LabelAbsoluteTemperatureFD")->text(), QString("300"));
+  QVERIFY(!window.model().chart(ChartId::ChartFD).series(0).points().empty());
 }
 
 void MainWindowTest::copyPageButtonDrawsIntoFermiDiracPage() {
   ShownWindow shown;
-  TForm1& window = shown.window;
-  window.Control<QLineEdit>("EditAbsoluteTemperature")->setText("500");
-  window.Control<QPushButton>("Button1")->click();
-  QCOMPARE(window.Control<QLabel>("LabelAbsoluteTemperatureFD")->text(), QString("500"));
-  QCOMPARE(window.Control<QLabel>("LabelTemperatureFD")->text(), QString("226.85"));
-  QCOMPARE(window.Model().Chart(ChartId::ChartFD).Series(0).Points().size(), size_t{801});
-  QVERIFY(window.Model().Chart(ChartId::Chart1).Series(0).Points().empty());
-  QCOMPARE(window.Control<QLabel>("Label31")->text(), QString());
-  QCOMPARE(window.Control<QLabel>("Label26")->text(), QString());
-  QVERIFY(!window.Control("TabSheet1")->isVisible());
+  MainWindow& window = shown.window;
+  window.control<QLineEdit>("EditAbsoluteTemperature")->setText("500");
+  window.control<QPushButton>("Button1")->click();
+  QCOMPARE(window.control<QLabel>("LabelAbsoluteTemperatureFD")->text(), QString("500"));
+  QCOMPARE(window.control<QLabel>("LabelTemperatureFD")->text(), QString("226.85"));
+  QCOMPARE(window.model().chart(ChartId::ChartFD).series(0).points().size(), size_t{801});
+  QVERIFY(window.model().chart(ChartId::Chart1).series(0).points().empty());
+  QCOMPARE(window.control<QLabel>("Label31")->text(), QString());
+  QCOMPARE(window.control<QLabel>("Label26")->text(), QString());
+  QVERIFY(!window.control("TabSheet1")->isVisible());
 }
 
 void MainWindowTest::resizingMovesOnlyVersionLabel() {
   ShownWindow shown;
-  TForm1& window = shown.window;
+  MainWindow& window = shown.window;
   std::map<QString, QRect> before;
-  for (const ControlLayout& control : MainWindowControls()) {
-    QWidget* widget = window.Control(control.name);
+  for (const ControlLayout& control : mainWindowControls()) {
+    QWidget* widget = window.control(control.name);
     before[widget->objectName()] = QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
   }
   // Grown by an amount no control's design numbers contain.
@@ -277,7 +277,7 @@ void MainWindowTest::resizingMovesOnlyVersionLabel() {
   window.resize(window.size() + growth);
   QApplication::processEvents();
   for (const auto& [name, area] : before) {
-    QWidget* widget = window.Control(name.toStdString());
+    QWidget* widget = window.control(name.toStdString());
     const QRect now(widget->mapTo(&window, QPoint(0, 0)), widget->size());
     const QRect expected = name == "Label20" ? area.translated(growth.width(), growth.height()) : area;
     QVERIFY2(now == expected, qPrintable(name));
@@ -287,11 +287,11 @@ void MainWindowTest::resizingMovesOnlyVersionLabel() {
 namespace {
 // Pairs of shown controls whose areas in the window meet, one inside the
 // other excepted (a control on a page, a label on a chart).
-QSet<QString> OverlappingControls(TForm1& window) {
+QSet<QString> overlappingControls(MainWindow& window) {
   QList<QWidget*> shown;
-  for (const ControlLayout& control : MainWindowControls()) {
-    QWidget* widget = window.Control(control.name);
-    if (control.kind != ControlKind::TabSheet && widget->isVisible()) shown << widget;
+  for (const ControlLayout& control : mainWindowControls()) {
+    QWidget* widget = window.control(control.name);
+    if (control.kind != ControlKind::Page && widget->isVisible()) shown << widget;
   }
   QSet<QString> pairs;
   for (QWidget* one : shown) {
@@ -327,13 +327,13 @@ void MainWindowTest::nothingOverlapsAtAnySize() {
   for (const char* page : {"TabSheetFermiDiracDistributionFunction", "TabSheetElectronConcentratinDistribution",
                            "TabSheetHoleConcentration"}) {
     ShownWindow shown;
-    TForm1& window = shown.window;
-    window.Control<QTabWidget>("PageControl1")->setCurrentWidget(window.Control(page));
+    MainWindow& window = shown.window;
+    window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(page));
     QApplication::processEvents();
-    const QSet<QString> designed = OverlappingControls(window);
+    const QSet<QString> designed = overlappingControls(window);
     window.resize(size);
     QApplication::processEvents();
-    const QSet<QString> now = OverlappingControls(window);
+    const QSet<QString> now = overlappingControls(window);
     QVERIFY2(now == designed, qPrintable(QStringList((now - designed).values()).join(", ")));
     const auto* scrollArea = window.findChild<QScrollArea*>();
     QVERIFY(scrollArea != nullptr);
@@ -344,8 +344,8 @@ void MainWindowTest::nothingOverlapsAtAnySize() {
 // The window never opens larger than the screen; the offscreen platform's
 // screen is smaller than the window's design size.
 void MainWindowTest::windowFitsASmallScreen() {
-  TForm1 window;
-  window.ShowCentred();
+  MainWindow window;
+  window.showCentred();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   const QRect screenArea = window.screen()->availableGeometry();
   QVERIFY2(screenArea.contains(window.frameGeometry()),
@@ -354,7 +354,7 @@ void MainWindowTest::windowFitsASmallScreen() {
   // Scrolling brings the temperature box, at the bottom left, into view.
   auto* scrollArea = window.findChild<QScrollArea*>();
   QVERIFY(scrollArea != nullptr);
-  QWidget* temperature = window.Control("EditAbsoluteTemperature");
+  QWidget* temperature = window.control("EditAbsoluteTemperature");
   scrollArea->ensureWidgetVisible(temperature);
   QVERIFY(!temperature->visibleRegion().isEmpty());
 }
@@ -380,17 +380,17 @@ void MainWindowTest::enterRunsThePagesCalculation() {
   QFETCH(QString, edit);
   QFETCH(QString, labelThatShowsTheRun);
   ShownWindow shown;
-  TForm1& window = shown.window;
-  window.Control<QTabWidget>("PageControl1")->setCurrentWidget(window.Control(pageInFront.toStdString()));
-  window.Control<QLineEdit>("EditAbsoluteTemperature")->setText("450");
-  auto* box = window.Control<QLineEdit>(edit.toStdString());
+  MainWindow& window = shown.window;
+  window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(pageInFront.toStdString()));
+  window.control<QLineEdit>("EditAbsoluteTemperature")->setText("450");
+  auto* box = window.control<QLineEdit>(edit.toStdString());
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Return);
 
   const QStringList temperatureLabels{"LabelAbsoluteTemperatureFD", "LabelAbsoluteTemperatureECD",
                                       "LabelAbsoluteTemperatureHCD"};
   for (const QString& label : temperatureLabels)
-    QCOMPARE(window.Control<QLabel>(label.toStdString())->text(), label == labelThatShowsTheRun ? "450" : "300");
+    QCOMPARE(window.control<QLabel>(label.toStdString())->text(), label == labelThatShowsTheRun ? "450" : "300");
   QVERIFY(shown.errorBoxes.isEmpty());
 }
 
@@ -421,19 +421,19 @@ void MainWindowTest::tabOrderFollowsLayout() {
   QFETCH(QString, page);
   QFETCH(QStringList, focusOrder);
   ShownWindow shown;
-  TForm1& window = shown.window;
+  MainWindow& window = shown.window;
   window.activateWindow();
-  window.Control("ButtonShowElectronConcentrationInEC")->setEnabled(true);
-  window.Control("ButtonShowHoleConcentrationInEV")->setEnabled(true);
-  window.Control<QTabWidget>("PageControl1")->setCurrentWidget(window.Control(page.toStdString()));
-  window.Control("ButtonHTML")->setFocus();
+  window.control("ButtonShowElectronConcentrationInEC")->setEnabled(true);
+  window.control("ButtonShowHoleConcentrationInEV")->setEnabled(true);
+  window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(page.toStdString()));
+  window.control("ButtonHTML")->setFocus();
 
   QStringList visited;
   for (qsizetype step = 0; step < focusOrder.size(); ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focused = QApplication::focusWidget();
     // A tab strip or a combo box's field takes the focus for its control.
-    while (focused != nullptr && FindControl(focused->objectName().toStdString()) == nullptr)
+    while (focused != nullptr && findControlLayout(focused->objectName().toStdString()) == nullptr)
       focused = focused->parentWidget();
     visited << (focused != nullptr ? focused->objectName() : QString());
   }
@@ -460,13 +460,13 @@ void MainWindowTest::hiddenPagesAreUnreachableByKeyboard_data() {
 void MainWindowTest::hiddenPagesAreUnreachableByKeyboard() {
   QFETCH(QKeyCombination, key);
   ShownWindow shown;
-  TForm1& window = shown.window;
+  MainWindow& window = shown.window;
   window.activateWindow();
-  auto* pages = window.Control<QTabWidget>("PageControl1");
-  auto* nested = window.Control<QTabWidget>("PageControl2");
-  QWidget* holeContent = window.Control("TabSheetHoleConcentrationDistribution");
-  QWidget* holePage = window.Control("TabSheetHoleConcentration");
-  window.Control("ButtonShowHoleConcentrationInEV")->setEnabled(true);
+  auto* pages = window.control<QTabWidget>("PageControl1");
+  auto* nested = window.control<QTabWidget>("PageControl2");
+  QWidget* holeContent = window.control("TabSheetHoleConcentrationDistribution");
+  QWidget* holePage = window.control("TabSheetHoleConcentration");
+  window.control("ButtonShowHoleConcentrationInEV")->setEnabled(true);
   pages->setCurrentWidget(holePage);
   pages->setFocus();
 
@@ -490,12 +490,12 @@ void MainWindowTest::hiddenPagesAreUnreachableByKeyboard() {
 // they would be reaches the window's own tabs, if anything.
 void MainWindowTest::hiddenPagesAreUnreachableByMouse() {
   ShownWindow shown;
-  TForm1& window = shown.window;
-  auto* pages = window.Control<QTabWidget>("PageControl1");
-  auto* nested = window.Control<QTabWidget>("PageControl2");
-  QWidget* holeContent = window.Control("TabSheetHoleConcentrationDistribution");
+  MainWindow& window = shown.window;
+  auto* pages = window.control<QTabWidget>("PageControl1");
+  auto* nested = window.control<QTabWidget>("PageControl2");
+  QWidget* holeContent = window.control("TabSheetHoleConcentrationDistribution");
   for (int tab = 0; tab < nested->count(); ++tab) {
-    pages->setCurrentWidget(window.Control("TabSheetHoleConcentration"));
+    pages->setCurrentWidget(window.control("TabSheetHoleConcentration"));
     const QPoint where = nested->tabBar()->mapTo(&window, nested->tabBar()->tabRect(tab).center());
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
     QWheelEvent wheel(where, window.mapToGlobal(where), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -511,17 +511,17 @@ void MainWindowTest::hiddenPagesAreUnreachableByMouse() {
 // with, one that is installed, so that another renderer lays it out alike.
 void MainWindowTest::picturesNameTheRunAndAnInstalledFace() {
   ShownWindow shown;
-  TForm1& window = shown.window;
-  PerformInWindow(window, "text ComboBoxName GaAs");
-  PerformInWindow(window, "text EditAbsoluteTemperature 77");
-  PerformInWindow(window, "click ButtonElectronConcentrationDistributionSimulation");
-  auto* chart = window.Control<ChartView>("ChartElectronConcentrationDistributionECD");
+  MainWindow& window = shown.window;
+  performInWindow(window, "text ComboBoxName GaAs");
+  performInWindow(window, "text EditAbsoluteTemperature 77");
+  performInWindow(window, "click ButtonElectronConcentrationDistributionSimulation");
+  auto* chart = window.control<ChartView>("ChartElectronConcentrationDistributionECD");
   QCOMPARE(chart->fileNameStem(), QString("GaAs_77K_n(E)"));
 
   QTemporaryDir folder;
   const QString path = folder.filePath(chart->fileNameStem() + ".svg");
   QString error;
-  QVERIFY2(chart->SaveImage(path, &error), qPrintable(error));
+  QVERIFY2(chart->saveImage(path, &error), qPrintable(error));
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QString svg = QString::fromUtf8(file.readAll());
@@ -559,7 +559,7 @@ void MainWindowTest::fullWidthNumbersBecomeAsciiAsTyped() {
   QFETCH(QString, input);
   QFETCH(QString, shown);
   ShownWindow window;
-  auto* box = window.window.Control<QLineEdit>(edit.toStdString());
+  auto* box = window.window.control<QLineEdit>(edit.toStdString());
   window.window.activateWindow();
   box->setFocus();
   box->selectAll();
@@ -588,14 +588,14 @@ void MainWindowTest::fullWidthNumbersBecomeAsciiAsTyped() {
 void MainWindowTest::laboratoryButtonShowsViewer() {
   ShownWindow shown;
   LaboratoryViewer viewer;
-  shown.window.SetLaboratoryViewer(&viewer);
+  shown.window.setLaboratoryViewer(&viewer);
   QVERIFY(!viewer.isVisible());
-  QTest::mouseClick(shown.window.Control<QPushButton>("ButtonHTML"), Qt::LeftButton);
+  QTest::mouseClick(shown.window.control<QPushButton>("ButtonHTML"), Qt::LeftButton);
   QVERIFY(viewer.isVisible());
 }
 
 int main(int argc, char* argv[]) {
-  UseOffscreenPlatformUnlessSet();
+  useOffscreenPlatformUnlessSet();
   QApplication application(argc, argv);
   MainWindowTest test;
   return QTest::qExec(&test, argc, argv);

@@ -55,13 +55,13 @@ void PagePicturesTest::renderEveryPageAfterRun() {
   QFETCH(QString, page);
   QFETCH(QStringList, actions);
   QFETCH(QString, file);
-  TForm1 window;
-  window.SetErrorBoxPresenter([](const QString& text) { QFAIL(qPrintable(text)); });
+  MainWindow window;
+  window.setErrorBoxPresenter([](const QString& text) { QFAIL(qPrintable(text)); });
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  for (const QString& action : actions) PerformInWindow(window, action);
-  window.Control<QTabWidget>("PageControl1")->setCurrentWidget(window.Control(page.toStdString()));
-  window.Control<QPushButton>("ButtonHTML")->setFocus();  // no focus frame inside the picture
+  for (const QString& action : actions) performInWindow(window, action);
+  window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(page.toStdString()));
+  window.control<QPushButton>("ButtonHTML")->setFocus();  // no focus frame inside the picture
   // The charts lay themselves out, and choose their axis labels, from the event loop.
   QApplication::processEvents();
 
@@ -74,7 +74,7 @@ void PagePicturesTest::renderEveryPageAfterRun() {
 }
 
 int main(int argc, char* argv[]) {
-  UseOffscreenPlatformUnlessSet();
+  useOffscreenPlatformUnlessSet();
   QApplication application(argc, argv);
   PagePicturesTest test;
   return QTest::qExec(&test, argc, argv);

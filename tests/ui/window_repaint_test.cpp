@@ -17,7 +17,7 @@ using namespace carrierstats;
 namespace {
 
 // The window's pixels on the screen, after every pending repaint.
-QImage ScreenImageOf(TForm1& window) {
+QImage screenImageOf(MainWindow& window) {
   for (int round = 0; round < 3; ++round) {
     QCoreApplication::processEvents();
     QTest::qWait(20);  // ms: lets updates that Qt posts from a paint settle
@@ -26,7 +26,7 @@ QImage ScreenImageOf(TForm1& window) {
 }
 
 // Keeps both pictures for a person to compare when they differ.
-void KeepForInspection(const QImage& expected, const QImage& seen, const QString& name) {
+void keepForInspection(const QImage& expected, const QImage& seen, const QString& name) {
   const QDir folder(QDir::temp().filePath(QStringLiteral("carrierstats-repaint")));
   folder.mkpath(QStringLiteral("."));
   expected.save(folder.filePath(name + QStringLiteral("-expected.png")));
@@ -34,20 +34,20 @@ void KeepForInspection(const QImage& expected, const QImage& seen, const QString
 }
 
 struct ShownPage {
-  TForm1 window;
+  MainWindow window;
 
   explicit ShownPage(const QString& page) {
-    window.SetErrorBoxPresenter([](const QString& text) { QFAIL(qPrintable(text)); });
-    window.Control<QTabWidget>("PageControl1")->setCurrentWidget(window.Control(page.toStdString()));
+    window.setErrorBoxPresenter([](const QString& text) { QFAIL(qPrintable(text)); });
+    window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(page.toStdString()));
     window.move(0, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ScreenImageOf(window);
+    screenImageOf(window);
   }
-  void Perform(const QStringList& actions) {
+  void perform(const QStringList& actions) {
     for (const QString& action : actions) {
-      PerformInWindow(window, action);
-      ScreenImageOf(window);  // each step is painted, as a person would see it
+      performInWindow(window, action);
+      screenImageOf(window);  // each step is painted, as a person would see it
     }
   }
 };
@@ -83,24 +83,24 @@ void WindowRepaintTest::runAfterCloseUpLooksLikeASingleRun() {
   QFETCH(QString, name);
 
   ShownPage single(page);
-  single.Perform({"click " + runButton});
-  const QImage expected = ScreenImageOf(single.window);
+  single.perform({"click " + runButton});
+  const QImage expected = screenImageOf(single.window);
   single.window.hide();
 
   ShownPage again(page);
-  again.Perform({"click " + runButton, "click " + toggleButton, "click " + runButton});
-  const QImage seen = ScreenImageOf(again.window);
+  again.perform({"click " + runButton, "click " + toggleButton, "click " + runButton});
+  const QImage seen = screenImageOf(again.window);
 
   QCOMPARE(seen.size(), expected.size());
   if (seen != expected) {
-    KeepForInspection(expected, seen, name);
+    keepForInspection(expected, seen, name);
     QFAIL(qPrintable(QStringLiteral("the window's pixels differ from a single run's; both kept in %1")
                          .arg(QDir::temp().filePath(QStringLiteral("carrierstats-repaint")))));
   }
 }
 
 int main(int argc, char* argv[]) {
-  UseOffscreenPlatformUnlessSet();
+  useOffscreenPlatformUnlessSet();
   QApplication application(argc, argv);
   WindowRepaintTest test;
   return QTest::qExec(&test, argc, argv);

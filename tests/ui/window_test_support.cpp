@@ -23,7 +23,7 @@ struct Action {
   QString value;
 };
 
-Action Parse(const QString& action) {
+Action parse(const QString& action) {
   const int first = action.indexOf(' ');
   const int second = action.indexOf(' ', first + 1);
   if (second < 0) return {action.left(first), action.mid(first + 1), {}};
@@ -31,7 +31,7 @@ Action Parse(const QString& action) {
 }
 
 // Typing replaces the selection, so the whole old text goes with the first key.
-void TypeOver(QWidget* target, QLineEdit* field, const QString& text) {
+void typeOver(QWidget* target, QLineEdit* field, const QString& text) {
   target->setFocus();
   field->selectAll();
   if (text.isEmpty())
@@ -42,8 +42,8 @@ void TypeOver(QWidget* target, QLineEdit* field, const QString& text) {
 
 // A user brings a button's page to the front before clicking it; the copy
 // page's button is never shown, so only code can press it.
-void ClickLikeUser(TForm1& window, QAbstractButton* button) {
-  auto* pages = window.Control<QTabWidget>("PageControl1");
+void clickLikeUser(MainWindow& window, QAbstractButton* button) {
+  auto* pages = window.control<QTabWidget>("PageControl1");
   for (int page = 0; page < pages->count(); ++page)
     if (pages->widget(page)->isAncestorOf(button)) pages->setCurrentIndex(page);
   if (button->isVisible())
@@ -52,14 +52,14 @@ void ClickLikeUser(TForm1& window, QAbstractButton* button) {
     button->click();
 }
 
-QList<QPointF> DrawnPoints(ChartView* view, int seriesIndex) {
-  const QList<QAbstractSeries*> series = qobject_cast<QChartView*>(view->PlotWidget())->chart()->series();
+QList<QPointF> drawnPoints(ChartView* view, int seriesIndex) {
+  const QList<QAbstractSeries*> series = qobject_cast<QChartView*>(view->plotWidget())->chart()->series();
   return static_cast<const QXYSeries*>(series.at(seriesIndex))->points();
 }
 
 }  // namespace
 
-QString ShownText(const QWidget* widget) {
+QString shownText(const QWidget* widget) {
   if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
   if (auto* comboBox = qobject_cast<const QComboBox*>(widget)) return comboBox->lineEdit()->text();
@@ -67,54 +67,54 @@ QString ShownText(const QWidget* widget) {
   return {};
 }
 
-void PerformInWindow(TForm1& window, const QString& action) {
-  const Action parsed = Parse(action);
+void performInWindow(MainWindow& window, const QString& action) {
+  const Action parsed = parse(action);
   const std::string control = parsed.control.toStdString();
   if (parsed.verb == "click") {
-    ClickLikeUser(window, window.Control<QAbstractButton>(control));
-  } else if (auto* comboBox = qobject_cast<QComboBox*>(window.Control(control))) {
-    TypeOver(comboBox, comboBox->lineEdit(), parsed.value);
+    clickLikeUser(window, window.control<QAbstractButton>(control));
+  } else if (auto* comboBox = qobject_cast<QComboBox*>(window.control(control))) {
+    typeOver(comboBox, comboBox->lineEdit(), parsed.value);
   } else {
-    auto* edit = window.Control<QLineEdit>(control);
-    TypeOver(edit, edit, parsed.value);
+    auto* edit = window.control<QLineEdit>(control);
+    typeOver(edit, edit, parsed.value);
   }
 }
 
-void PerformInReplay(ReplaySession& session, const QString& action) {
-  const Action parsed = Parse(action);
-  const bool known = parsed.verb == "click" ? session.Click(parsed.control.toStdString())
-                                            : session.TypeText(parsed.control.toStdString(), parsed.value.toStdString());
+void performInReplay(ReplaySession& session, const QString& action) {
+  const Action parsed = parse(action);
+  const bool known = parsed.verb == "click" ? session.click(parsed.control.toStdString())
+                                            : session.typeText(parsed.control.toStdString(), parsed.value.toStdString());
   QVERIFY2(known, qPrintable(action));
 }
 
-void CompareWithReplay(const TForm1& window, const ReplaySession& session) {
-  for (const ControlLayout& control : MainWindowControls()) {
+void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
+  for (const ControlLayout& control : mainWindowControls()) {
     const std::string name(control.name);
     switch (control.kind) {
-      case ControlKind::Button:
-        QCOMPARE(window.Control(name)->isEnabled(), session.Controls().IsEnabled(name));
+      case ControlKind::PushButton:
+        QCOMPARE(window.control(name)->isEnabled(), session.controls().isEnabled(name));
         [[fallthrough]];
       case ControlKind::Label:
-      case ControlKind::Edit:
+      case ControlKind::LineEdit:
       case ControlKind::ComboBox: {
         // A text that names a control is a placeholder the program never
         // wrote over; the window shows nothing in its place.
-        const std::string replayText = session.Controls().Text(name);
-        const QString expected = FindControl(replayText) != nullptr ? QString() : QString::fromStdString(replayText);
-        QVERIFY2(ShownText(window.Control(name)) == expected,
-                 qPrintable(QString::fromStdString(name) + ": " + ShownText(window.Control(name))));
+        const std::string replayText = session.controls().text(name);
+        const QString expected = findControlLayout(replayText) != nullptr ? QString() : QString::fromStdString(replayText);
+        QVERIFY2(shownText(window.control(name)) == expected,
+                 qPrintable(QString::fromStdString(name) + ": " + shownText(window.control(name))));
         break;
       }
       default:
         break;
     }
   }
-  for (const ChartLayout& chart : MainWindowCharts()) {
-    auto* view = window.Control<ChartView>(chart.name);
-    const ChartModel& expected = session.Model().Chart(chart.id);
-    for (int series = 0; series < expected.SeriesCount(); ++series) {
-      const QList<QPointF> drawn = DrawnPoints(view, series);
-      const std::vector<ChartPoint>& points = expected.Series(series).Points();
+  for (const ChartLayout& chart : mainWindowCharts()) {
+    auto* view = window.control<ChartView>(chart.name);
+    const ChartModel& expected = session.model().chart(chart.id);
+    for (int series = 0; series < expected.seriesCount(); ++series) {
+      const QList<QPointF> drawn = drawnPoints(view, series);
+      const std::vector<ChartPoint>& points = expected.series(series).points();
       QVERIFY2(drawn.size() == static_cast<qsizetype>(points.size()),
                qPrintable(QString("%1 series %2: %3 points drawn, %4 expected")
                               .arg(QString::fromUtf8(chart.name)).arg(series).arg(drawn.size()).arg(points.size())));
@@ -127,7 +127,7 @@ void CompareWithReplay(const TForm1& window, const ReplaySession& session) {
   }
 }
 
-void UseOffscreenPlatformUnlessSet() {
+void useOffscreenPlatformUnlessSet() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

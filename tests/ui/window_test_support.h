@@ -13,20 +13,20 @@
 namespace carrierstats {
 
 // The text a control shows, read from the widget itself.
-QString ShownText(const QWidget* widget);
+QString shownText(const QWidget* widget);
 
 // Performs one action of the replay script language ("text CONTROL VALUE",
 // "click BUTTON") in the window the way a user would: the text is typed over
 // the whole old one, the button is clicked with the mouse.
-void PerformInWindow(TForm1& window, const QString& action);
+void performInWindow(MainWindow& window, const QString& action);
 // The same action on a headless replay session.
-void PerformInReplay(ReplaySession& session, const QString& action);
+void performInReplay(ReplaySession& session, const QString& action);
 
 // Fails the current test where a control's text or enabled state, or a chart's
 // drawn series, differs between the window and the replay session.
-void CompareWithReplay(const TForm1& window, const ReplaySession& session);
+void compareWithReplay(const MainWindow& window, const ReplaySession& session);
 
 // Sets QT_QPA_PLATFORM to offscreen unless the caller chose a platform.
-void UseOffscreenPlatformUnlessSet();
+void useOffscreenPlatformUnlessSet();
 
 }  // namespace carrierstats

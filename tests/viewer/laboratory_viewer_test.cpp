@@ -43,7 +43,7 @@ class UrlRecorder : public QObject {
 
 // The viewport point at the middle of the first link to href; the browser
 // scrolls it into view first. A link's text may span several fragments.
-std::optional<QPoint> LinkCentre(QTextBrowser* browser, const QString& href) {
+std::optional<QPoint> linkCentre(QTextBrowser* browser, const QString& href) {
   for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
     int start = -1, end = -1;
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -63,7 +63,7 @@ std::optional<QPoint> LinkCentre(QTextBrowser* browser, const QString& href) {
 }
 
 // Every link target written on a page, in document order.
-QStringList LinksOn(const QTextDocument* document) {
+QStringList linksOn(const QTextDocument* document) {
   QStringList links;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -85,12 +85,12 @@ class LaboratoryViewerTest : public QObject {
   QTcpServer outsideServer;  // the "web": a link to it must never connect
   QUrl linksPage;
 
-  QTextBrowser* Browser() { return form->findChild<QTextBrowser*>(QStringLiteral("browser")); }
-  QPushButton* Button(const char* name) { return form->findChild<QPushButton*>(QLatin1String(name)); }
-  QString Notice() { return form->findChild<QLabel*>(QStringLiteral("notice"))->toolTip(); }
+  QTextBrowser* viewerBrowser() { return form->findChild<QTextBrowser*>(QStringLiteral("browser")); }
+  QPushButton* button(const char* name) { return form->findChild<QPushButton*>(QLatin1String(name)); }
+  QString noticeToolTip() { return form->findChild<QLabel*>(QStringLiteral("notice"))->toolTip(); }
 
   // A viewer made while the environment names the laboratory page.
-  static std::unique_ptr<LaboratoryViewer> ViewerWithLaboratorySetting(const QString& setting) {
+  static std::unique_ptr<LaboratoryViewer> viewerWithLaboratorySetting(const QString& setting) {
     qputenv(carrierstats::kLaboratoryPageVariable, setting.toUtf8());
     auto viewer = std::make_unique<LaboratoryViewer>();
     qunsetenv(carrierstats::kLaboratoryPageVariable);
@@ -98,17 +98,17 @@ class LaboratoryViewerTest : public QObject {
   }
 
   // A real mouse click on the link, as a user makes it.
-  bool FollowLink(const QString& href) {
-    const std::optional<QPoint> centre = LinkCentre(Browser(), href);
+  bool followLink(const QString& href) {
+    const std::optional<QPoint> centre = linkCentre(viewerBrowser(), href);
     if (!centre) return false;
-    QTest::mouseClick(Browser()->viewport(), Qt::LeftButton, Qt::NoModifier, *centre);
+    QTest::mouseClick(viewerBrowser()->viewport(), Qt::LeftButton, Qt::NoModifier, *centre);
     return true;
   }
 
-  void ShowOnHomePage() {
-    form->ShowLaboratoryPage();
+  void showOnHomePage() {
+    form->showLaboratoryPage();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(Browser()->source(), kHomePage);
+    QCOMPARE(viewerBrowser()->source(), kHomePage);
   }
 
  private slots:
@@ -137,37 +137,37 @@ class LaboratoryViewerTest : public QObject {
 
   // The tests run on the built-in pages whatever address the build chose.
   void init() {
-    form = ViewerWithLaboratorySetting(kHomePage.toString());
+    form = viewerWithLaboratorySetting(kHomePage.toString());
     desktop.opened.clear();
   }
   void cleanup() { form.reset(); }
 
   // The browser costs nothing until the window is first shown.
-  void StartsHiddenWithoutAPage() {
+  void startsHiddenWithoutAPage() {
     QTest::qWait(0);
     QVERIFY(!form->isVisible());
-    QCOMPARE(Browser(), nullptr);
+    QCOMPARE(viewerBrowser(), nullptr);
     form->show();
-    QVERIFY(Browser());
-    QVERIFY(Browser()->source().isEmpty());
-    QVERIFY(Browser()->document()->isEmpty());
+    QVERIFY(viewerBrowser());
+    QVERIFY(viewerBrowser()->source().isEmpty());
+    QVERIFY(viewerBrowser()->document()->isEmpty());
   }
 
-  void WindowAsDesigned() {
+  void windowAsDesigned() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->windowTitle(), QStringLiteral("Viewer of Hyper Text Markup Language"));
-    QCOMPARE(Button("ButtonYZLab")->text(), QStringLiteral("Yuzuhara Laboraty"));
-    QCOMPARE(Button("ButtonBack")->text(), QStringLiteral("Back"));
-    QCOMPARE(Button("ButtonForward")->text(), QStringLiteral("Forward"));
+    QCOMPARE(button("ButtonYZLab")->text(), QStringLiteral("Yuzuhara Laboraty"));
+    QCOMPARE(button("ButtonBack")->text(), QStringLiteral("Back"));
+    QCOMPARE(button("ButtonForward")->text(), QStringLiteral("Forward"));
     QCOMPARE(form->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(form->font().pixelSize(), 12);
-    QCOMPARE(Button("ButtonYZLab")->font().pixelSize(), 12);
+    QCOMPARE(button("ButtonYZLab")->font().pixelSize(), 12);
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(215, 194));
     QCOMPARE(form->size(), QSize(691, 436));
   }
 
-  void LayoutFollowsTheWindowSize_data() {
+  void layoutFollowsTheWindowSize_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<QRect>("expected");
@@ -194,7 +194,7 @@ class LaboratoryViewerTest : public QObject {
     QTest::newRow("browser narrower") << "browser" << narrower << QRect(0, 41, 600, 395);
   }
 
-  void LayoutFollowsTheWindowSize() {
+  void layoutFollowsTheWindowSize() {
     QFETCH(QString, control);
     QFETCH(QSize, clientSize);
     QFETCH(QRect, expected);
@@ -206,35 +206,35 @@ class LaboratoryViewerTest : public QObject {
     QTRY_COMPARE(widget->geometry(), expected);
   }
 
-  void ShowLaboratoryPageShowsTheBuiltInPage() {
-    ShowOnHomePage();
+  void showLaboratoryPageShowsTheBuiltInPage() {
+    showOnHomePage();
     QVERIFY(form->isVisible());
-    QCOMPARE(Browser()->documentTitle(), QStringLiteral("柚原研究室 ― 星灯大学 工学部 電気電子工学科"));
-    QVERIFY(Browser()->toPlainText().contains(QStringLiteral("星灯大学　工学部　電気電子工学科　柚原研究室")));
-    QVERIFY(Notice().isEmpty());
+    QCOMPARE(viewerBrowser()->documentTitle(), QStringLiteral("柚原研究室 ― 星灯大学 工学部 電気電子工学科"));
+    QVERIFY(viewerBrowser()->toPlainText().contains(QStringLiteral("星灯大学　工学部　電気電子工学科　柚原研究室")));
+    QVERIFY(noticeToolTip().isEmpty());
   }
 
   // The pages' look comes from their style sheet: a page that lost it would
   // fall back to the window's serif face.
-  void PagesAreDrawnWithTheirStyleSheet() {
-    ShowOnHomePage();
-    const QTextCharFormat heading = Browser()->document()->begin().charFormat();
+  void pagesAreDrawnWithTheirStyleSheet() {
+    showOnHomePage();
+    const QTextCharFormat heading = viewerBrowser()->document()->begin().charFormat();
     QVERIFY2(heading.fontFamilies().toStringList().contains(QStringLiteral("IPAPGothic")),
              qPrintable(heading.fontFamilies().toStringList().join(u',')));
   }
 
-  void EveryLinkOnTheBuiltInPagesLeadsToABuiltInPage_data() {
+  void everyLinkOnTheBuiltInPagesLeadsToABuiltInPage_data() {
     QTest::addColumn<QUrl>("page");
     QTest::newRow("home") << kHomePage;
     QTest::newRow("program") << kProgramPage;
     QTest::newRow("physics") << kPhysicsPage;
   }
 
-  void EveryLinkOnTheBuiltInPagesLeadsToABuiltInPage() {
+  void everyLinkOnTheBuiltInPagesLeadsToABuiltInPage() {
     QFETCH(QUrl, page);
-    ShowOnHomePage();
-    Browser()->setSource(page);
-    const QStringList links = LinksOn(Browser()->document());
+    showOnHomePage();
+    viewerBrowser()->setSource(page);
+    const QStringList links = linksOn(viewerBrowser()->document());
     QVERIFY(!links.isEmpty());
     for (const QString& link : links) {
       const QUrl target = page.resolved(QUrl(link));
@@ -243,52 +243,52 @@ class LaboratoryViewerTest : public QObject {
     }
   }
 
-  void BackReturnsAndForwardGoesAgain() {
-    ShowOnHomePage();
-    QVERIFY(FollowLink(QStringLiteral("program.html")));
-    QCOMPARE(Browser()->source(), kProgramPage);
-    QTest::mouseClick(Button("ButtonBack"), Qt::LeftButton);
-    QCOMPARE(Browser()->source(), kHomePage);
-    QVERIFY(Browser()->toPlainText().contains(QStringLiteral("研究室の紹介")));
-    QTest::mouseClick(Button("ButtonForward"), Qt::LeftButton);
-    QCOMPARE(Browser()->source(), kProgramPage);
-    QVERIFY(Browser()->toPlainText().contains(QStringLiteral("操作の手順")));
+  void backReturnsAndForwardGoesAgain() {
+    showOnHomePage();
+    QVERIFY(followLink(QStringLiteral("program.html")));
+    QCOMPARE(viewerBrowser()->source(), kProgramPage);
+    QTest::mouseClick(button("ButtonBack"), Qt::LeftButton);
+    QCOMPARE(viewerBrowser()->source(), kHomePage);
+    QVERIFY(viewerBrowser()->toPlainText().contains(QStringLiteral("研究室の紹介")));
+    QTest::mouseClick(button("ButtonForward"), Qt::LeftButton);
+    QCOMPARE(viewerBrowser()->source(), kProgramPage);
+    QVERIFY(viewerBrowser()->toPlainText().contains(QStringLiteral("操作の手順")));
   }
 
-  void BackAndForwardWithoutHistoryDoNothing() {
-    ShowOnHomePage();
-    const QString text = Browser()->toPlainText();
-    QTest::mouseClick(Button("ButtonBack"), Qt::LeftButton);
-    QTest::mouseClick(Button("ButtonForward"), Qt::LeftButton);
-    QCOMPARE(Browser()->source(), kHomePage);
-    QCOMPARE(Browser()->toPlainText(), text);
+  void backAndForwardWithoutHistoryDoNothing() {
+    showOnHomePage();
+    const QString text = viewerBrowser()->toPlainText();
+    QTest::mouseClick(button("ButtonBack"), Qt::LeftButton);
+    QTest::mouseClick(button("ButtonForward"), Qt::LeftButton);
+    QCOMPARE(viewerBrowser()->source(), kHomePage);
+    QCOMPARE(viewerBrowser()->toPlainText(), text);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())
       QVERIFY2(window == form.get() || !window->isVisible(), qPrintable(window->metaObject()->className()));
   }
 
-  void LaboratoryButtonOpensTheLaboratoryPageAgain() {
-    ShowOnHomePage();
-    QVERIFY(FollowLink(QStringLiteral("physics.html")));
-    QCOMPARE(Browser()->source(), kPhysicsPage);
-    QTest::mouseClick(Button("ButtonYZLab"), Qt::LeftButton);
-    QCOMPARE(Browser()->source(), kHomePage);
+  void laboratoryButtonOpensTheLaboratoryPageAgain() {
+    showOnHomePage();
+    QVERIFY(followLink(QStringLiteral("physics.html")));
+    QCOMPARE(viewerBrowser()->source(), kPhysicsPage);
+    QTest::mouseClick(button("ButtonYZLab"), Qt::LeftButton);
+    QCOMPARE(viewerBrowser()->source(), kHomePage);
     // The physics page stays one step back.
-    QTest::mouseClick(Button("ButtonBack"), Qt::LeftButton);
-    QCOMPARE(Browser()->source(), kPhysicsPage);
+    QTest::mouseClick(button("ButtonBack"), Qt::LeftButton);
+    QCOMPARE(viewerBrowser()->source(), kPhysicsPage);
   }
 
-  void ShowLaboratoryPageAgainReopensTheSameWindow_data() {
+  void showLaboratoryPageAgainReopensTheSameWindow_data() {
     QTest::addColumn<bool>("closeFirst");
     QTest::newRow("while shown") << false;
     QTest::newRow("after closing") << true;
   }
 
-  void ShowLaboratoryPageAgainReopensTheSameWindow() {
+  void showLaboratoryPageAgainReopensTheSameWindow() {
     QFETCH(bool, closeFirst);
-    ShowOnHomePage();
-    QVERIFY(FollowLink(QStringLiteral("program.html")));
-    QPointer<QTextBrowser> browser = Browser();
+    showOnHomePage();
+    QVERIFY(followLink(QStringLiteral("program.html")));
+    QPointer<QTextBrowser> browser = viewerBrowser();
     if (closeFirst) {
       QVERIFY(form->close());
       // A window that deleted itself on closing would go here.
@@ -296,20 +296,20 @@ class LaboratoryViewerTest : public QObject {
       QVERIFY(!form->isVisible());
       QVERIFY(browser);
     }
-    ShowOnHomePage();
+    showOnHomePage();
     QVERIFY(form->isVisible());
-    QCOMPARE(Browser(), browser.data());
+    QCOMPARE(viewerBrowser(), browser.data());
     // The history survived: the page the viewer showed before is one step back.
-    QTest::mouseClick(Button("ButtonBack"), Qt::LeftButton);
-    QCOMPARE(Browser()->source(), kProgramPage);
+    QTest::mouseClick(button("ButtonBack"), Qt::LeftButton);
+    QCOMPARE(viewerBrowser()->source(), kProgramPage);
   }
 
   // The program's loop ends when its main window closes, whether or not the
   // viewer is open, and the viewer closes with it.
-  void ClosingTheMainWindowEndsTheLoopWithTheViewerOpen() {
+  void closingTheMainWindowEndsTheLoopWithTheViewerOpen() {
     QWidget mainWindow;
     mainWindow.show();
-    ShowOnHomePage();
+    showOnHomePage();
     QTimer::singleShot(0, &mainWindow, &QWidget::close);
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -319,7 +319,7 @@ class LaboratoryViewerTest : public QObject {
     QVERIFY(!form->isVisible());
   }
 
-  void LinkLeavingTheViewerKeepsThePage_data() {
+  void linkLeavingTheViewerKeepsThePage_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("handedToDesktop");
     QTest::addColumn<QString>("notice");
@@ -338,28 +338,28 @@ class LaboratoryViewerTest : public QObject {
   // A web page or an e-mail address reaches the desktop's handler and not the
   // network; nothing else leaves the viewer; the page stays and the viewer
   // says what happened.
-  void LinkLeavingTheViewerKeepsThePage() {
+  void linkLeavingTheViewerKeepsThePage() {
     QFETCH(QString, link);
     QFETCH(bool, handedToDesktop);
     QFETCH(QString, notice);
-    form = ViewerWithLaboratorySetting(linksPage.toString());
-    form->ShowLaboratoryPage();
-    QCOMPARE(Browser()->source(), linksPage);
-    const QString text = Browser()->toPlainText();
-    QVERIFY(FollowLink(link));
+    form = viewerWithLaboratorySetting(linksPage.toString());
+    form->showLaboratoryPage();
+    QCOMPARE(viewerBrowser()->source(), linksPage);
+    const QString text = viewerBrowser()->toPlainText();
+    QVERIFY(followLink(link));
     QCOMPARE(desktop.opened, handedToDesktop ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
-    QVERIFY2(Notice().contains(notice), qPrintable(Notice()));
-    QCOMPARE(Browser()->source(), linksPage);
-    QCOMPARE(Browser()->toPlainText(), text);
+    QVERIFY2(noticeToolTip().contains(notice), qPrintable(noticeToolTip()));
+    QCOMPARE(viewerBrowser()->source(), linksPage);
+    QCOMPARE(viewerBrowser()->toPlainText(), text);
     QTest::qWait(200);  // time for a connection, had one been made
     QVERIFY(!outsideServer.hasPendingConnections());
     // The next page shown in the viewer clears the line.
-    QVERIFY(FollowLink(QStringLiteral("qrc:/laboratory/physics.html")));
-    QCOMPARE(Browser()->source(), kPhysicsPage);
-    QVERIFY(Notice().isEmpty());
+    QVERIFY(followLink(QStringLiteral("qrc:/laboratory/physics.html")));
+    QCOMPARE(viewerBrowser()->source(), kPhysicsPage);
+    QVERIFY(noticeToolTip().isEmpty());
   }
 
-  void EnvironmentChoosesTheLaboratoryPage_data() {
+  void environmentChoosesTheLaboratoryPage_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("shown");    // page in the viewer after the first showing
     QTest::addColumn<QString>("handedTo");  // address given to the desktop, if any
@@ -375,21 +375,21 @@ class LaboratoryViewerTest : public QObject {
 
   // A setting set aside falls back to the build's choice, the built-in page
   // unless the build was told otherwise.
-  void EnvironmentChoosesTheLaboratoryPage() {
+  void environmentChoosesTheLaboratoryPage() {
     QFETCH(QString, setting);
     QFETCH(QString, shown);
     QFETCH(QString, handedTo);
     QFETCH(QString, notice);
-    if (QUrl(QString::fromUtf8(carrierstats::LaboratoryPageUrl)) != kHomePage && !notice.isEmpty() && handedTo.isEmpty())
+    if (QUrl(QString::fromUtf8(carrierstats::kLaboratoryPageUrl)) != kHomePage && !notice.isEmpty() && handedTo.isEmpty())
       QSKIP("the build chose another laboratory page");
-    form = ViewerWithLaboratorySetting(setting);
-    form->ShowLaboratoryPage();
-    QCOMPARE(Browser()->source(), QUrl(shown));
+    form = viewerWithLaboratorySetting(setting);
+    form->showLaboratoryPage();
+    QCOMPARE(viewerBrowser()->source(), QUrl(shown));
     QCOMPARE(desktop.opened, handedTo.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(handedTo)});
-    QVERIFY2(notice.isEmpty() ? Notice().isEmpty() : Notice().contains(notice), qPrintable(Notice()));
+    QVERIFY2(notice.isEmpty() ? noticeToolTip().isEmpty() : noticeToolTip().contains(notice), qPrintable(noticeToolTip()));
     // The laboratory button goes the same way again.
     desktop.opened.clear();
-    QTest::mouseClick(Button("ButtonYZLab"), Qt::LeftButton);
+    QTest::mouseClick(button("ButtonYZLab"), Qt::LeftButton);
     QCOMPARE(desktop.opened, handedTo.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(handedTo)});
   }
 };
