@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "control_names.h"
+
 // The drawings are compiled into a static library, whose resource object the
 // linker would drop and Qt would never register without this call.
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -20,26 +22,26 @@ struct PictureFile {
 };
 
 constexpr std::array<PictureFile, 20> kPictureFiles{{
-    {"Image1", ":/pictures/fermi_dirac_formula.svg"},
-    {"Image2", ":/pictures/fermi_level_symbol.svg"},
-    {"Image3", ":/pictures/density_of_states_symbol.svg"},
-    {"Image4", ":/pictures/distribution_function_symbol.svg"},
-    {"Image5", ":/pictures/electron_concentration_symbol.svg"},
-    {"Image6", ":/pictures/valence_edge_plus.svg"},
-    {"Image7", ":/pictures/valence_edge_plus.svg"},
-    {"Image8", ":/pictures/conduction_band_density_of_states_formula.svg"},
-    {"Image9", ":/pictures/valence_band_density_of_states_formula.svg"},
-    {"Image10", ":/pictures/fermi_dirac_formula_small.svg"},
-    {"Image11", ":/pictures/fermi_dirac_formula.svg"},
-    {"Image12", ":/pictures/fermi_level_symbol.svg"},
-    {"Image13", ":/pictures/density_of_states_symbol.svg"},
-    {"Image14", ":/pictures/hole_occupation_symbol.svg"},
-    {"Image15", ":/pictures/hole_concentration_symbol.svg"},
-    {"Image16", ":/pictures/valence_edge_plus.svg"},
-    {"Image17", ":/pictures/valence_edge_plus.svg"},
-    {"Image18", ":/pictures/conduction_band_density_of_states_formula.svg"},
-    {"Image19", ":/pictures/valence_band_density_of_states_formula.svg"},
-    {"Image20", ":/pictures/fermi_dirac_formula_small.svg"},
+    {kImage1, ":/pictures/fermi_dirac_formula.svg"},
+    {kImage2, ":/pictures/fermi_level_symbol.svg"},
+    {kImage3, ":/pictures/density_of_states_symbol.svg"},
+    {kImage4, ":/pictures/distribution_function_symbol.svg"},
+    {kImage5, ":/pictures/electron_concentration_symbol.svg"},
+    {kImage6, ":/pictures/valence_edge_plus.svg"},
+    {kImage7, ":/pictures/valence_edge_plus.svg"},
+    {kImage8, ":/pictures/conduction_band_density_of_states_formula.svg"},
+    {kImage9, ":/pictures/valence_band_density_of_states_formula.svg"},
+    {kImage10, ":/pictures/fermi_dirac_formula_small.svg"},
+    {kImage11, ":/pictures/fermi_dirac_formula.svg"},
+    {kImage12, ":/pictures/fermi_level_symbol.svg"},
+    {kImage13, ":/pictures/density_of_states_symbol.svg"},
+    {kImage14, ":/pictures/hole_occupation_symbol.svg"},
+    {kImage15, ":/pictures/hole_concentration_symbol.svg"},
+    {kImage16, ":/pictures/valence_edge_plus.svg"},
+    {kImage17, ":/pictures/valence_edge_plus.svg"},
+    {kImage18, ":/pictures/conduction_band_density_of_states_formula.svg"},
+    {kImage19, ":/pictures/valence_band_density_of_states_formula.svg"},
+    {kImage20, ":/pictures/fermi_dirac_formula_small.svg"},
 }};
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "control_names.h"
 #include "doping.h"
 #include "doping_sweep.h"
 #include "replay_session.h"
@@ -24,7 +25,7 @@ constexpr DopingCase kCases[] = {{"Si", {1e15, 0, 0.045, 0.045}},
                                  {"GaAs", {1e19, 1e14, 0.0058, 0.031}}};
 
 const SimulationState& stateOf(ReplaySession& session, const DopingCase& c) {
-  session.typeText("ComboBoxName", c.material);
+  session.typeText(kComboBoxName, c.material);
   return session.model().state();
 }
 

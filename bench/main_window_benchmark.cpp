@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "control_names.h"
 #include "start_up.h"
 #include "window_launch.h"
 #include "window_layout.h"
@@ -176,8 +177,8 @@ void measureStartUpFromOutside(WindowLauncher& launcher, int runs) {
 }
 
 struct PageRun {
-  const char* page;
-  const char* button;
+  std::string_view page;
+  std::string_view button;
 };
 
 void measureClicks(int argc, char* argv[]) {
@@ -186,15 +187,15 @@ void measureClicks(int argc, char* argv[]) {
   window.setErrorBoxPresenter([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
   window.show();
   const PageRun pages[] = {
-      {"TabSheetFermiDiracDistributionFunction", "ButtonFermiDiracDistributionSimulation"},
-      {"TabSheetElectronConcentratinDistribution", "ButtonElectronConcentrationDistributionSimulation"},
-      {"TabSheetHoleConcentration", "ButtonHoleConcentrationDistributionSimulation"},
-      {"TabSheetElectronConcentratinDistribution", "ButtonShowElectronConcentrationInEC"},
-      {"TabSheetHoleConcentration", "ButtonShowHoleConcentrationInEV"},
+      {kTabSheetFermiDiracDistributionFunction, kButtonFermiDiracDistributionSimulation},
+      {kTabSheetElectronConcentratinDistribution, kButtonElectronConcentrationDistributionSimulation},
+      {kTabSheetHoleConcentration, kButtonHoleConcentrationDistributionSimulation},
+      {kTabSheetElectronConcentratinDistribution, kButtonShowElectronConcentrationInEC},
+      {kTabSheetHoleConcentration, kButtonShowHoleConcentrationInEV},
   };
   for (const PageRun& run : pages) {
     QWidget* page = window.control(run.page);
-    window.control<QTabWidget>("PageControl1")->setCurrentWidget(page);
+    window.control<QTabWidget>(kPageControl1)->setCurrentWidget(page);
     QApplication::processEvents();
     PaintCounter counter;
     QList<QChartView*> charts = page->findChildren<QChartView*>();
@@ -209,7 +210,7 @@ void measureClicks(int argc, char* argv[]) {
       while (counter.paints < charts.size()) QApplication::processEvents();
       times.push_back(nowMilliseconds() - started);
     }
-    std::printf("click %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim <= 16)\n", run.button,
+    std::printf("click %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim <= 16)\n", std::string(run.button).c_str(),
                 static_cast<long long>(charts.size()), median(times), *std::max_element(times.begin(), times.end()));
     std::fflush(stdout);
   }

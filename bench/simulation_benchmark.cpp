@@ -6,6 +6,7 @@
 
 #include "carrier_statistics.h"
 #include "chart_layout.h"
+#include "control_names.h"
 #include "replay_session.h"
 
 namespace carrierstats {
@@ -24,7 +25,7 @@ void press(ReplaySession& session, std::string_view button) {
 
 void FermiDiracRun(benchmark::State& state) {
   ReplaySession session;
-  for (auto _ : state) press(session, "ButtonFermiDiracDistributionSimulation");
+  for (auto _ : state) press(session, kButtonFermiDiracDistributionSimulation);
 }
 BENCHMARK(FermiDiracRun);
 
@@ -41,13 +42,13 @@ BENCHMARK(FermiDiracExponentialsOnly);
 
 void ElectronRun(benchmark::State& state) {
   ReplaySession session;
-  for (auto _ : state) press(session, "ButtonElectronConcentrationDistributionSimulation");
+  for (auto _ : state) press(session, kButtonElectronConcentrationDistributionSimulation);
 }
 BENCHMARK(ElectronRun);
 
 void HoleRun(benchmark::State& state) {
   ReplaySession session;
-  for (auto _ : state) press(session, "ButtonHoleConcentrationDistributionSimulation");
+  for (auto _ : state) press(session, kButtonHoleConcentrationDistributionSimulation);
 }
 BENCHMARK(HoleRun);
 
@@ -77,10 +78,10 @@ constexpr DerivedCase kDerivedCases[] = {{"Si", "300", "0.5"}, {"AlN", "10", "-0
 void DerivedQuantitiesOfOneRun(benchmark::State& state) {
   const DerivedCase& c = kDerivedCases[state.range(0)];
   ReplaySession session;
-  session.typeText("ComboBoxName", c.material);
-  session.typeText("EditAbsoluteTemperature", c.kelvin);
-  session.typeText("EditFermiLevelECD", c.fermiLevel);
-  session.click("ButtonElectronConcentrationDistributionSimulation");
+  session.typeText(kComboBoxName, c.material);
+  session.typeText(kEditAbsoluteTemperature, c.kelvin);
+  session.typeText(kEditFermiLevelECD, c.fermiLevel);
+  session.click(kButtonElectronConcentrationDistributionSimulation);
   const SimulationState& s = session.model().state();
   for (auto _ : state)
     benchmark::DoNotOptimize(deriveCarrierStatistics(describeBands(s, s.AbsoluteTemperature, s.BandGap), s.FermiLevel));
@@ -90,8 +91,8 @@ BENCHMARK(DerivedQuantitiesOfOneRun)->DenseRange(0, 2);
 
 void ElectronTogglePress(benchmark::State& state) {
   ReplaySession session;
-  session.click("ButtonElectronConcentrationDistributionSimulation");
-  for (auto _ : state) press(session, "ButtonShowElectronConcentrationInEC");
+  session.click(kButtonElectronConcentrationDistributionSimulation);
+  for (auto _ : state) press(session, kButtonShowElectronConcentrationInEC);
 }
 BENCHMARK(ElectronTogglePress);
 

@@ -1,5 +1,7 @@
 #include "chart_layout.h"
 
+#include "control_names.h"
+
 namespace carrierstats {
 
 namespace {
@@ -29,19 +31,19 @@ constexpr AxisLayout kFermiDiracAxis{false, 0, 1.1, 0.1, "f(E)", false};
 constexpr AxisLayout kBandDistributionAxis{false, 0, 1.1, 0.01, "f(E)", false};
 
 constexpr std::array<ChartLayout, kChartCount> kCharts{{
-    {ChartId::ChartFD, "ChartFD", "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kFDSeries},
-    {ChartId::Chart1, "Chart1", "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kChart1Series},
-    {ChartId::ChartDensityOfStatesECD, "ChartDensityOfStatesECD", "", density("Z(E)  [cm-3・eV-1]"),
+    {ChartId::ChartFD, kChartFD, "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kFDSeries},
+    {ChartId::Chart1, kChart1, "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kChart1Series},
+    {ChartId::ChartDensityOfStatesECD, kChartDensityOfStatesECD, "", density("Z(E)  [cm-3・eV-1]"),
      kBandEnergyAxis, kDensityOfStatesECDSeries},
-    {ChartId::ChartFermiDiracDistributionFunctionECD, "ChartFermiDiracDistributionFunctionECD", "",
+    {ChartId::ChartFermiDiracDistributionFunctionECD, kChartFermiDiracDistributionFunctionECD, "",
      kBandDistributionAxis, kBandEnergyAxis, kDistributionECDSeries},
-    {ChartId::ChartElectronConcentrationDistributionECD, "ChartElectronConcentrationDistributionECD", "",
+    {ChartId::ChartElectronConcentrationDistributionECD, kChartElectronConcentrationDistributionECD, "",
      density("n(E)  [cm-3・eV-1]"), kBandEnergyAxis, kElectronSeries},
-    {ChartId::ChartDensityOfStatesHCD, "ChartDensityOfStatesHCD", "", density("Z(E)  [cm-3・eV-1]"),
+    {ChartId::ChartDensityOfStatesHCD, kChartDensityOfStatesHCD, "", density("Z(E)  [cm-3・eV-1]"),
      kBandEnergyAxis, kDensityOfStatesHCDSeries},
-    {ChartId::ChartFermiDiracDistributionFunctionHCD, "ChartFermiDiracDistributionFunctionHCD", "",
+    {ChartId::ChartFermiDiracDistributionFunctionHCD, kChartFermiDiracDistributionFunctionHCD, "",
      kBandDistributionAxis, kBandEnergyAxis, kDistributionHCDSeries},
-    {ChartId::ChartHoleConcentrationDistributionHCD, "ChartHoleConcentrationDistributionHCD", "",
+    {ChartId::ChartHoleConcentrationDistributionHCD, kChartHoleConcentrationDistributionHCD, "",
      density("p(E)  [cm-3・eV-1]"), kBandEnergyAxis, kHoleSeries},
 }};
 

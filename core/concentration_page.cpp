@@ -1,11 +1,13 @@
 #include "concentration_page.h"
 
+#include "control_names.h"
+
 namespace carrierstats {
 
 const ConcentrationPage kElectronConcentrationPage{
     0,
-    "ButtonShowElectronConcentrationInEC", "LabelShowElectronConcentrationInEC", "LabelSemiconductorECD",
-    "LabelAbsoluteTemperatureECD", "LabelTemperatureECD", "EditFermiLevelECD", "LabelFermiLevelECD",
+    kButtonShowElectronConcentrationInEC, kLabelShowElectronConcentrationInEC, kLabelSemiconductorECD,
+    kLabelAbsoluteTemperatureECD, kLabelTemperatureECD, kEditFermiLevelECD, kLabelFermiLevelECD,
     "伝導帯中の電子密度分布を示す", "全体の電子密度分布", "全体の電子密度分布を示す", "伝導帯中の電子密度分布(拡大図)",
     &SimulationState::WholeViewECD, &SimulationState::ValenceEdgeIndexECD, &SimulationState::GapEdgeIndexECD,
     &SimulationState::PeakIndexECD, &SimulationState::ElectronConcentrationDistribution,
@@ -16,8 +18,8 @@ const ConcentrationPage kElectronConcentrationPage{
 
 const ConcentrationPage kHoleConcentrationPage{
     1,
-    "ButtonShowHoleConcentrationInEV", "LabelShowHoleConcentrationInEV", "LabelSemiconductorHCD",
-    "LabelAbsoluteTemperatureHCD", "LabelTemperatureHCD", "EditFermiLevelHCD", "LabelFermiLevelHCD",
+    kButtonShowHoleConcentrationInEV, kLabelShowHoleConcentrationInEV, kLabelSemiconductorHCD,
+    kLabelAbsoluteTemperatureHCD, kLabelTemperatureHCD, kEditFermiLevelHCD, kLabelFermiLevelHCD,
     "価電子帯中の正孔密度分布を示す", "全体の正孔密度分布", "全体の正孔密度分布を示す", "価電子帯中の正孔密度分布(拡大図)",
     &SimulationState::WholeViewHCD, &SimulationState::ValenceEdgeIndexHCD, &SimulationState::GapEdgeIndexHCD,
     &SimulationState::PeakIndexHCD, &SimulationState::HoleConcentrationDistribution,

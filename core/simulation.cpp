@@ -1,5 +1,6 @@
 #include "simulation.h"
 
+#include "control_names.h"
 #include "real_text.h"
 #include "semiconductor_table.h"
 
@@ -20,13 +21,13 @@ std::array<ChartModel, kChartCount> makeCharts() {
 }
 
 constexpr auto kButtonBindings = std::to_array<ButtonBinding>({
-    {"ButtonFermiDiracDistributionSimulation", &Simulation::ButtonFermiDiracDistributionSimulationClick},
-    {"Button1", &Simulation::ButtonFermiDiracDistributionSimulationClick},
-    {"ButtonElectronConcentrationDistributionSimulation",
+    {kButtonFermiDiracDistributionSimulation, &Simulation::ButtonFermiDiracDistributionSimulationClick},
+    {kButton1, &Simulation::ButtonFermiDiracDistributionSimulationClick},
+    {kButtonElectronConcentrationDistributionSimulation,
      &Simulation::ButtonElectronConcentrationDistributionSimulationClick},
-    {"ButtonHoleConcentrationDistributionSimulation", &Simulation::ButtonHoleConcentrationDistributionSimulationClick},
-    {"ButtonShowElectronConcentrationInEC", &Simulation::ButtonShowElectronConcentrationInECClick},
-    {"ButtonShowHoleConcentrationInEV", &Simulation::ButtonShowHoleConcentrationInEVClick},
+    {kButtonHoleConcentrationDistributionSimulation, &Simulation::ButtonHoleConcentrationDistributionSimulationClick},
+    {kButtonShowElectronConcentrationInEC, &Simulation::ButtonShowElectronConcentrationInECClick},
+    {kButtonShowHoleConcentrationInEV, &Simulation::ButtonShowHoleConcentrationInEVClick},
 });
 
 }  // namespace
@@ -45,9 +46,9 @@ void Simulation::initializeSimulationState() {
   state_.Pi = 3.14159;
 
   const Semiconductor& silicon = *findSemiconductor("Si");
-  controls_.setText("ComboBoxName", std::string(silicon.name));
-  controls_.setText("LabelSemiconductorECD", std::string(silicon.name));
-  controls_.setText("LabelSemiconductorHCD", std::string(silicon.name));
+  controls_.setText(kComboBoxName, std::string(silicon.name));
+  controls_.setText(kLabelSemiconductorECD, std::string(silicon.name));
+  controls_.setText(kLabelSemiconductorHCD, std::string(silicon.name));
   loadMaterial(silicon);
 
   state_.CelsiusZero = 273.15;
@@ -55,29 +56,29 @@ void Simulation::initializeSimulationState() {
   state_.Temperature = static_cast<double>(static_cast<ExtendedReal>(state_.AbsoluteTemperature) - state_.CelsiusZero);
   const std::string absoluteTemperature = defaultDecimalText(state_.AbsoluteTemperature);
   const std::string temperature = defaultDecimalText(state_.Temperature);
-  controls_.setText("EditAbsoluteTemperature", absoluteTemperature);
-  controls_.setText("LabelAbsoluteTemperatureFD", absoluteTemperature);
-  controls_.setText("LabelTemperatureFD", temperature);
-  controls_.setText("LabelAbsoluteTemperatureECD", absoluteTemperature);
-  controls_.setText("LabelTemperatureECD", temperature);
-  controls_.setText("LabelAbsoluteTemperatureHCD", absoluteTemperature);
-  controls_.setText("LabelTemperatureHCD", temperature);
+  controls_.setText(kEditAbsoluteTemperature, absoluteTemperature);
+  controls_.setText(kLabelAbsoluteTemperatureFD, absoluteTemperature);
+  controls_.setText(kLabelTemperatureFD, temperature);
+  controls_.setText(kLabelAbsoluteTemperatureECD, absoluteTemperature);
+  controls_.setText(kLabelTemperatureECD, temperature);
+  controls_.setText(kLabelAbsoluteTemperatureHCD, absoluteTemperature);
+  controls_.setText(kLabelTemperatureHCD, temperature);
 
   state_.FermiLevel = 0.5;
   const std::string fermiLevel = defaultDecimalText(state_.FermiLevel);
-  controls_.setText("EditFermiLevelECD", fermiLevel);
-  controls_.setText("LabelFermiLevelECD", fermiLevel);
-  controls_.setText("EditFermiLevelHCD", fermiLevel);
-  controls_.setText("LabelFermiLevelHCD", fermiLevel);
+  controls_.setText(kEditFermiLevelECD, fermiLevel);
+  controls_.setText(kLabelFermiLevelECD, fermiLevel);
+  controls_.setText(kEditFermiLevelHCD, fermiLevel);
+  controls_.setText(kLabelFermiLevelHCD, fermiLevel);
 
   state_.WholeViewECD = 1;
   state_.WholeViewHCD = 1;
-  controls_.setEnabled("ButtonShowElectronConcentrationInEC", false);
-  controls_.setEnabled("ButtonShowHoleConcentrationInEV", false);
+  controls_.setEnabled(kButtonShowElectronConcentrationInEC, false);
+  controls_.setEnabled(kButtonShowHoleConcentrationInEV, false);
 }
 
 void Simulation::ComboBoxNameChange() {
-  const Semiconductor* row = findSemiconductor(controls_.text("ComboBoxName"));
+  const Semiconductor* row = findSemiconductor(controls_.text(kComboBoxName));
   if (row != nullptr) loadMaterial(*row);
 }
 
@@ -94,11 +95,11 @@ void Simulation::loadMaterial(const Semiconductor& row) {
 void Simulation::readTemperature(double lowestTemperature, std::string_view absoluteTemperatureLabel,
                                  std::string_view temperatureLabel) {
   double& temperature = state_.AbsoluteTemperature;
-  temperature = storeAsDouble(parseReal(controls_.text("EditAbsoluteTemperature")));
+  temperature = storeAsDouble(parseReal(controls_.text(kEditAbsoluteTemperature)));
   if (!(temperature >= lowestTemperature)) temperature = lowestTemperature;
   if (temperature > 1000.0) temperature = 1000.0;
   const std::string absoluteText = defaultDecimalText(temperature);
-  controls_.setText("EditAbsoluteTemperature", absoluteText);
+  controls_.setText(kEditAbsoluteTemperature, absoluteText);
   state_.Temperature = static_cast<double>(static_cast<ExtendedReal>(temperature) - state_.CelsiusZero);
   controls_.setText(absoluteTemperatureLabel, absoluteText);
   controls_.setText(temperatureLabel, defaultDecimalText(state_.Temperature));

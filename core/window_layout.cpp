@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "control_names.h"
+
 namespace carrierstats {
 
 namespace {
@@ -10,136 +12,137 @@ using enum ControlKind;
 
 constexpr WindowSettings kMainWindow{"電子密度分布と正孔密度分布", 1087, 725, "ＭＳ Ｐゴシック", 12};
 
-constexpr std::string_view kFermiDiracPage = "TabSheetFermiDiracDistributionFunction";
-constexpr std::string_view kElectronPage = "TabSheetElectronConcentratinDistribution";
-constexpr std::string_view kHolePage = "TabSheetHoleConcentration";
-constexpr std::string_view kHoleContent = "TabSheetHoleConcentrationDistribution";
-constexpr std::string_view kCopyPage = "TabSheet1";
+// The pages, by the part of the window they hold.
+constexpr std::string_view kFermiDiracPage = kTabSheetFermiDiracDistributionFunction;
+constexpr std::string_view kElectronPage = kTabSheetElectronConcentratinDistribution;
+constexpr std::string_view kHolePage = kTabSheetHoleConcentration;
+constexpr std::string_view kHoleContent = kTabSheetHoleConcentrationDistribution;
+constexpr std::string_view kCopyPage = kTabSheet1;
 constexpr int A = kAutomaticSize;
 constexpr int N = kNoTabStop;
 
 constexpr auto kControls = std::to_array<ControlLayout>({
     // Outside the pages: the material and the temperature that all pages share.
-    {"Label6", Label, "", 0, 8, 126, 21, "半導体の種類", 21, N},
-    {"ComboBoxName", ComboBox, "", 8, 32, 105, 20, "ComboBoxName", 12, 1},
-    {"Label7", Label, "", 8, 552, 42, 21, "温度", 21, N},
-    {"EditAbsoluteTemperature", LineEdit, "", 8, 584, 73, 20, "EditAbsoluteTemperature", 12, 2},
+    {kLabel6, Label, "", 0, 8, 126, 21, "半導体の種類", 21, N},
+    {kComboBoxName, ComboBox, "", 8, 32, 105, 20, kComboBoxName, 12, 1},
+    {kLabel7, Label, "", 8, 552, 42, 21, "温度", 21, N},
+    {kEditAbsoluteTemperature, LineEdit, "", 8, 584, 73, 20, kEditAbsoluteTemperature, 12, 2},
     {"Label8", Label, "", 88, 584, 7, 12, "K", 12, N},
-    {"PageControl1", TabWidget, "", 128, 8, 961, 673, "", 12, 0},
-    {"ButtonHTML", PushButton, "", 720, 688, 313, 25, "星灯大学　工学部　電気電子工学科　柚原研究室", 12, 3},
-    {"Label20", Label, "", 1036, 701, 30, 12, "Ver. 1", 12, N, AnchorRight | AnchorBottom},
+    {kPageControl1, TabWidget, "", 128, 8, 961, 673, "", 12, 0},
+    {kButtonHTML, PushButton, "", 720, 688, 313, 25, "星灯大学　工学部　電気電子工学科　柚原研究室", 12, 3},
+    {kLabel20, Label, "", 1036, 701, 30, 12, "Ver. 1", 12, N, AnchorRight | AnchorBottom},
 
-    {kFermiDiracPage, Page, "PageControl1", 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
-    {kElectronPage, Page, "PageControl1", 0, 0, 953, 645, "電子密度分布", 16, N},
-    {kHolePage, Page, "PageControl1", 0, 0, 953, 645, "正孔密度分布", 12, N},
+    {kFermiDiracPage, Page, kPageControl1, 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
+    {kElectronPage, Page, kPageControl1, 0, 0, 953, 645, "電子密度分布", 16, N},
+    {kHolePage, Page, kPageControl1, 0, 0, 953, 645, "正孔密度分布", 12, N},
 
     // Fermi–Dirac page.
-    {"Image1", Picture, kFermiDiracPage, 8, 56, 201, 83, "", 0, N},
+    {kImage1, Picture, kFermiDiracPage, 8, 56, 201, 83, "", 0, N},
     {"Label1", Label, kFermiDiracPage, 96, 312, 84, 16, "フェルミ準位", 16, N},
-    {"Image2", Picture, kFermiDiracPage, 184, 304, 24, 26, "", 0, N},
+    {kImage2, Picture, kFermiDiracPage, 184, 304, 24, 26, "", 0, N},
     {"Label5", Label, kFermiDiracPage, 208, 304, 21, 21, "→", 21, N},
     {"Label2", Label, kFermiDiracPage, 8, 528, 42, 21, "温度", 21, N},
-    {"LabelAbsoluteTemperatureFD", Label, kFermiDiracPage, 8, 560, A, A, "LabelAbsoluteTemperatureFD", 12, N},
+    {kLabelAbsoluteTemperatureFD, Label, kFermiDiracPage, 8, 560, A, A, kLabelAbsoluteTemperatureFD, 12, N},
     {"Label3", Label, kFermiDiracPage, 88, 560, 7, 12, "K", 12, N},
-    {"LabelTemperatureFD", Label, kFermiDiracPage, 8, 584, A, A, "LabelTemperatureFD", 12, N},
+    {kLabelTemperatureFD, Label, kFermiDiracPage, 8, 584, A, A, kLabelTemperatureFD, 12, N},
     {"Label4", Label, kFermiDiracPage, 88, 584, 12, 12, "℃", 12, N},
-    {"ButtonFermiDiracDistributionSimulation", PushButton, kFermiDiracPage, 8, 608, 75, 25, "計算", 12, 1},
-    {"ChartFD", Chart, kFermiDiracPage, 232, 8, 713, 633, "", 0, 0},
+    {kButtonFermiDiracDistributionSimulation, PushButton, kFermiDiracPage, 8, 608, 75, 25, "計算", 12, 1},
+    {kChartFD, Chart, kFermiDiracPage, 232, 8, 713, 633, "", 0, 0},
 
     // Electron concentration page: header Z(E) × f(E) = n(E).
     {"Label12", Label, kElectronPage, 296, 0, 64, 16, "状態密度", 16, N},
-    {"Image3", Picture, kElectronPage, 312, 24, 48, 25, "", 0, N},
+    {kImage3, Picture, kElectronPage, 312, 24, 48, 25, "", 0, N},
     {"Label15", Label, kElectronPage, 480, 24, 21, 21, "×", 21, N},
     {"Label13", Label, kElectronPage, 488, 0, 187, 16, "フェルミ・ディラック分布関数", 16, N},
-    {"Image4", Picture, kElectronPage, 552, 24, 48, 28, "", 0, N},
+    {kImage4, Picture, kElectronPage, 552, 24, 48, 28, "", 0, N},
     {"Label16", Label, kElectronPage, 656, 24, 11, 21, "=", 21, N},
     {"Label14", Label, kElectronPage, 704, 0, 96, 16, "電子密度分布", 16, N},
-    {"Image5", Picture, kElectronPage, 712, 24, 43, 27, "", 0, N},
-    {"ButtonShowElectronConcentrationInEC", PushButton, kElectronPage, 760, 24, 193, 25, "伝導帯中の電子密度分布を示す", 12, 5},
+    {kImage5, Picture, kElectronPage, 712, 24, 43, 27, "", 0, N},
+    {kButtonShowElectronConcentrationInEC, PushButton, kElectronPage, 760, 24, 193, 25, "伝導帯中の電子密度分布を示す", 12, 5},
     // Electron page, left column.
     {"Label21", Label, kElectronPage, 8, 8, 84, 21, "状態密度", 21, N},
     {"Label22", Label, kElectronPage, 16, 40, 64, 16, "伝導帯中", 16, N},
-    {"Image8", Picture, kElectronPage, 16, 56, 175, 57, "", 0, N},
+    {kImage8, Picture, kElectronPage, 16, 56, 175, 57, "", 0, N},
     {"Label23", Label, kElectronPage, 16, 120, 80, 16, "価電子帯中", 16, N},
-    {"Image9", Picture, kElectronPage, 16, 136, 176, 57, "", 0, N},
+    {kImage9, Picture, kElectronPage, 16, 136, 176, 57, "", 0, N},
     {"Label24", Label, kElectronPage, 0, 208, 187, 16, "フェルミ・ディラック分布関数", 16, N},
-    {"Image10", Picture, kElectronPage, 16, 232, 177, 74, "", 0, N},
+    {kImage10, Picture, kElectronPage, 16, 232, 177, 74, "", 0, N},
     {"Label33", Label, kElectronPage, 8, 344, 126, 21, "半導体の種類", 21, N},
-    {"LabelSemiconductorECD", Label, kElectronPage, 24, 376, A, A, "LabelSemiconductorECD", 16, N},
+    {kLabelSemiconductorECD, Label, kElectronPage, 24, 376, A, A, kLabelSemiconductorECD, 16, N},
     {"Label17", Label, kElectronPage, 8, 416, 109, 21, "フェルミ準位", 21, N},
-    {"Image6", Picture, kElectronPage, 16, 448, 45, 24, "", 0, N},
-    {"EditFermiLevelECD", LineEdit, kElectronPage, 64, 448, 89, 24, "EditFermiLevelECD", 16, 4},
+    {kImage6, Picture, kElectronPage, 16, 448, 45, 24, "", 0, N},
+    {kEditFermiLevelECD, LineEdit, kElectronPage, 64, 448, 89, 24, kEditFermiLevelECD, 16, 4},
     {"Label18", Label, kElectronPage, 160, 456, 18, 16, "eV", 16, N},
-    {"Image7", Picture, kElectronPage, 16, 480, 45, 24, "", 0, N},
-    {"LabelFermiLevelECD", Label, kElectronPage, 64, 488, A, A, "LabelFermiLevelECD", 16, N},
+    {kImage7, Picture, kElectronPage, 16, 480, 45, 24, "", 0, N},
+    {kLabelFermiLevelECD, Label, kElectronPage, 64, 488, A, A, kLabelFermiLevelECD, 16, N},
     {"Label19", Label, kElectronPage, 160, 488, 18, 16, "eV", 16, N},
     {"Label9", Label, kElectronPage, 8, 520, 42, 21, "温度", 21, N},
-    {"LabelAbsoluteTemperatureECD", Label, kElectronPage, 16, 552, A, A, "LabelAbsoluteTemperatureECD", 16, N},
+    {kLabelAbsoluteTemperatureECD, Label, kElectronPage, 16, 552, A, A, kLabelAbsoluteTemperatureECD, 16, N},
     {"Label10", Label, kElectronPage, 104, 552, 10, 16, "K", 16, N},
-    {"LabelTemperatureECD", Label, kElectronPage, 16, 576, A, A, "LabelTemperatureECD", 16, N},
+    {kLabelTemperatureECD, Label, kElectronPage, 16, 576, A, A, kLabelTemperatureECD, 16, N},
     {"Label11", Label, kElectronPage, 96, 576, 16, 16, "℃", 16, N},
-    {"ButtonElectronConcentrationDistributionSimulation", PushButton, kElectronPage, 16, 608, 75, 25, "計算", 16, 0},
+    {kButtonElectronConcentrationDistributionSimulation, PushButton, kElectronPage, 16, 608, 75, 25, "計算", 16, 0},
     // Electron page, charts; the view label sits on the n(E) chart.
-    {"ChartDensityOfStatesECD", Chart, kElectronPage, 200, 56, 289, 585, "", 0, 1},
-    {"ChartFermiDiracDistributionFunctionECD", Chart, kElectronPage, 488, 56, 177, 585, "", 0, 2},
-    {"ChartElectronConcentrationDistributionECD", Chart, kElectronPage, 664, 56, 288, 585, "", 0, 3},
-    {"LabelShowElectronConcentrationInEC", Label, "ChartElectronConcentrationDistributionECD", 32, 0, 144, 16, "全体の電子密度分布", 16, N},
+    {kChartDensityOfStatesECD, Chart, kElectronPage, 200, 56, 289, 585, "", 0, 1},
+    {kChartFermiDiracDistributionFunctionECD, Chart, kElectronPage, 488, 56, 177, 585, "", 0, 2},
+    {kChartElectronConcentrationDistributionECD, Chart, kElectronPage, 664, 56, 288, 585, "", 0, 3},
+    {kLabelShowElectronConcentrationInEC, Label, kChartElectronConcentrationDistributionECD, 32, 0, 144, 16, "全体の電子密度分布", 16, N},
 
     // Hole concentration page: a nested page control whose tab strip lies out of view.
-    {"PageControl2", TabWidget, kHolePage, -8, -27, 961, 673, "", 12, 0, kAnchorAllSides},
-    {kCopyPage, Page, "PageControl2", 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
-    {kHoleContent, Page, "PageControl2", 0, 0, 953, 645, "電子密度分布", 16, N},
-    {"TabSheet3", Page, "PageControl2", 0, 0, 953, 645, "正孔密度分布", 12, N},
+    {kPageControl2, TabWidget, kHolePage, -8, -27, 961, 673, "", 12, 0, kAnchorAllSides},
+    {kCopyPage, Page, kPageControl2, 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
+    {kHoleContent, Page, kPageControl2, 0, 0, 953, 645, "電子密度分布", 16, N},
+    {"TabSheet3", Page, kPageControl2, 0, 0, 953, 645, "正孔密度分布", 12, N},
 
     // Copy of the Fermi–Dirac page that the window never shows.
     {"Label25", Label, kCopyPage, 24, 352, 42, 21, "温度", 21, N},
-    {"Label31", Label, kCopyPage, 24, 400, A, A, "LabelAbsoluteTemperatureFD", 12, N},
-    {"Label26", Label, kCopyPage, 24, 432, A, A, "LabelTemperatureFD", 12, N},
+    {kLabel31, Label, kCopyPage, 24, 400, A, A, kLabelAbsoluteTemperatureFD, 12, N},
+    {kLabel26, Label, kCopyPage, 24, 432, A, A, kLabelTemperatureFD, 12, N},
     {"Label27", Label, kCopyPage, 128, 400, 7, 12, "K", 12, N},
     {"Label28", Label, kCopyPage, 128, 432, 12, 12, "℃", 12, N},
     {"Label29", Label, kCopyPage, 96, 256, 84, 16, "フェルミ準位", 16, N},
     {"Label30", Label, kCopyPage, 208, 256, 21, 21, "→", 21, N},
-    {"Image11", Picture, kCopyPage, 8, 16, 201, 83, "", 0, N},
-    {"Image12", Picture, kCopyPage, 184, 248, 24, 26, "", 0, N},
-    {"Chart1", Chart, kCopyPage, 232, 8, 721, 625, "", 0, 0, kAnchorAllSides},
-    {"Button1", PushButton, kCopyPage, 24, 472, 75, 25, "計算", 12, 1},
+    {kImage11, Picture, kCopyPage, 8, 16, 201, 83, "", 0, N},
+    {kImage12, Picture, kCopyPage, 184, 248, 24, 26, "", 0, N},
+    {kChart1, Chart, kCopyPage, 232, 8, 721, 625, "", 0, 0, kAnchorAllSides},
+    {kButton1, PushButton, kCopyPage, 24, 472, 75, 25, "計算", 12, 1},
 
     // Hole page content: header Z(E) × (1 − f(E)) = p(E).
     {"Label37", Label, kHoleContent, 304, 8, 64, 16, "状態密度", 16, N},
-    {"Image13", Picture, kHoleContent, 312, 32, 48, 25, "", 0, N},
+    {kImage13, Picture, kHoleContent, 312, 32, 48, 25, "", 0, N},
     {"Label40", Label, kHoleContent, 480, 32, 21, 21, "×", 21, N},
     {"Label38", Label, kHoleContent, 488, 8, 187, 16, "フェルミ・ディラック分布関数", 16, N},
-    {"Image14", Picture, kHoleContent, 544, 24, 84, 34, "", 0, N},
+    {kImage14, Picture, kHoleContent, 544, 24, 84, 34, "", 0, N},
     {"Label41", Label, kHoleContent, 664, 32, 11, 21, "=", 21, N},
     {"Label39", Label, kHoleContent, 712, 8, 96, 16, "正孔密度分布", 16, N},
-    {"Image15", Picture, kHoleContent, 712, 32, 46, 25, "", 0, N},
-    {"ButtonShowHoleConcentrationInEV", PushButton, kHoleContent, 760, 24, 193, 25, "価電子帯中の正孔密度分布を示す", 12, 5},
+    {kImage15, Picture, kHoleContent, 712, 32, 46, 25, "", 0, N},
+    {kButtonShowHoleConcentrationInEV, PushButton, kHoleContent, 760, 24, 193, 25, "価電子帯中の正孔密度分布を示す", 12, 5},
     {"Label46", Label, kHoleContent, 16, 8, 84, 21, "状態密度", 21, N},
     {"Label47", Label, kHoleContent, 24, 40, 64, 16, "伝導帯中", 16, N},
-    {"Image18", Picture, kHoleContent, 24, 56, 175, 57, "", 0, N},
+    {kImage18, Picture, kHoleContent, 24, 56, 175, 57, "", 0, N},
     {"Label48", Label, kHoleContent, 24, 120, 80, 16, "価電子帯中", 16, N},
-    {"Image19", Picture, kHoleContent, 24, 136, 176, 57, "", 0, N},
+    {kImage19, Picture, kHoleContent, 24, 136, 176, 57, "", 0, N},
     {"Label49", Label, kHoleContent, 8, 208, 187, 16, "フェルミ・ディラック分布関数", 16, N},
-    {"Image20", Picture, kHoleContent, 24, 232, 177, 74, "", 0, N},
+    {kImage20, Picture, kHoleContent, 24, 232, 177, 74, "", 0, N},
     {"Label34", Label, kHoleContent, 8, 328, 126, 21, "半導体の種類", 21, N},
-    {"LabelSemiconductorHCD", Label, kHoleContent, 24, 360, A, A, "LabelSemiconductorHCD", 16, N},
+    {kLabelSemiconductorHCD, Label, kHoleContent, 24, 360, A, A, kLabelSemiconductorHCD, 16, N},
     {"Label42", Label, kHoleContent, 8, 408, 109, 21, "フェルミ準位", 21, N},
-    {"Image16", Picture, kHoleContent, 16, 440, 45, 24, "", 0, N},
-    {"EditFermiLevelHCD", LineEdit, kHoleContent, 64, 440, 89, 24, "EditFermiLevelHCD", 16, 4},
+    {kImage16, Picture, kHoleContent, 16, 440, 45, 24, "", 0, N},
+    {kEditFermiLevelHCD, LineEdit, kHoleContent, 64, 440, 89, 24, kEditFermiLevelHCD, 16, 4},
     {"Label43", Label, kHoleContent, 160, 448, 18, 16, "eV", 16, N},
-    {"Image17", Picture, kHoleContent, 16, 480, 45, 24, "", 0, N},
-    {"LabelFermiLevelHCD", Label, kHoleContent, 64, 488, A, A, "LabelFermiLevelHCD", 16, N},
+    {kImage17, Picture, kHoleContent, 16, 480, 45, 24, "", 0, N},
+    {kLabelFermiLevelHCD, Label, kHoleContent, 64, 488, A, A, kLabelFermiLevelHCD, 16, N},
     {"Label45", Label, kHoleContent, 160, 488, 18, 16, "eV", 16, N},
     {"Label32", Label, kHoleContent, 8, 528, 42, 21, "温度", 21, N},
-    {"LabelAbsoluteTemperatureHCD", Label, kHoleContent, 16, 560, A, A, "LabelAbsoluteTemperatureHCD", 16, N},
+    {kLabelAbsoluteTemperatureHCD, Label, kHoleContent, 16, 560, A, A, kLabelAbsoluteTemperatureHCD, 16, N},
     {"Label35", Label, kHoleContent, 104, 560, 10, 16, "K", 16, N},
-    {"LabelTemperatureHCD", Label, kHoleContent, 16, 584, A, A, "LabelTemperatureHCD", 16, N},
+    {kLabelTemperatureHCD, Label, kHoleContent, 16, 584, A, A, kLabelTemperatureHCD, 16, N},
     {"Label36", Label, kHoleContent, 96, 584, 16, 16, "℃", 16, N},
-    {"ButtonHoleConcentrationDistributionSimulation", PushButton, kHoleContent, 16, 608, 75, 25, "計算", 16, 0},
-    {"ChartDensityOfStatesHCD", Chart, kHoleContent, 208, 56, 281, 585, "", 0, 1},
-    {"ChartFermiDiracDistributionFunctionHCD", Chart, kHoleContent, 488, 56, 177, 585, "", 0, 2},
-    {"ChartHoleConcentrationDistributionHCD", Chart, kHoleContent, 664, 56, 289, 589, "", 0, 3},
-    {"LabelShowHoleConcentrationInEV", Label, "ChartHoleConcentrationDistributionHCD", 24, 0, 144, 16, "全体の正孔密度分布", 16, N},
+    {kButtonHoleConcentrationDistributionSimulation, PushButton, kHoleContent, 16, 608, 75, 25, "計算", 16, 0},
+    {kChartDensityOfStatesHCD, Chart, kHoleContent, 208, 56, 281, 585, "", 0, 1},
+    {kChartFermiDiracDistributionFunctionHCD, Chart, kHoleContent, 488, 56, 177, 585, "", 0, 2},
+    {kChartHoleConcentrationDistributionHCD, Chart, kHoleContent, 664, 56, 289, 589, "", 0, 3},
+    {kLabelShowHoleConcentrationInEV, Label, kChartHoleConcentrationDistributionHCD, 24, 0, 144, 16, "全体の正孔密度分布", 16, N},
 });
 
 constexpr auto kMaterialListItems = std::to_array<std::string_view>(

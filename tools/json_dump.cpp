@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "chart_layout.h"
+#include "control_names.h"
 #include "simulation_state_fields.h"
 
 namespace carrierstats {
@@ -90,14 +91,14 @@ void appendMember(std::string& out, std::string_view name, Value value) {
 }
 
 constexpr auto kDumpedControls = std::to_array<std::string_view>({
-    "ComboBoxName", "EditAbsoluteTemperature", "EditFermiLevelECD", "EditFermiLevelHCD",
-    "LabelAbsoluteTemperatureFD", "LabelTemperatureFD", "LabelSemiconductorECD", "LabelAbsoluteTemperatureECD",
-    "LabelTemperatureECD", "LabelFermiLevelECD", "LabelShowElectronConcentrationInEC", "LabelSemiconductorHCD",
-    "LabelAbsoluteTemperatureHCD", "LabelTemperatureHCD", "LabelFermiLevelHCD", "LabelShowHoleConcentrationInEV",
-    "Label26", "Label31",
-    "ButtonFermiDiracDistributionSimulation", "Button1", "ButtonElectronConcentrationDistributionSimulation",
-    "ButtonHoleConcentrationDistributionSimulation", "ButtonShowElectronConcentrationInEC",
-    "ButtonShowHoleConcentrationInEV",
+    kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD, kEditFermiLevelHCD,
+    kLabelAbsoluteTemperatureFD, kLabelTemperatureFD, kLabelSemiconductorECD, kLabelAbsoluteTemperatureECD,
+    kLabelTemperatureECD, kLabelFermiLevelECD, kLabelShowElectronConcentrationInEC, kLabelSemiconductorHCD,
+    kLabelAbsoluteTemperatureHCD, kLabelTemperatureHCD, kLabelFermiLevelHCD, kLabelShowHoleConcentrationInEV,
+    kLabel26, kLabel31,
+    kButtonFermiDiracDistributionSimulation, kButton1, kButtonElectronConcentrationDistributionSimulation,
+    kButtonHoleConcentrationDistributionSimulation, kButtonShowElectronConcentrationInEC,
+    kButtonShowHoleConcentrationInEV,
 });
 
 void appendFields(std::string& out, const SimulationState& state) {

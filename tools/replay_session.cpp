@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "control_names.h"
 #include "simulation_error.h"
 
 namespace carrierstats {
 
 namespace {
 constexpr auto kTypedTextControls = std::to_array<std::string_view>(
-    {"ComboBoxName", "EditAbsoluteTemperature", "EditFermiLevelECD", "EditFermiLevelHCD"});
+    {kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD, kEditFermiLevelHCD});
 }
 
 bool acceptsTypedText(std::string_view control) {
@@ -29,7 +30,7 @@ void ReplaySession::runHandler(Handler handler) {
 bool ReplaySession::typeText(std::string_view control, const std::string& text) {
   if (!acceptsTypedText(control)) return false;
   controls_.setText(control, text);
-  if (control == "ComboBoxName") runHandler(&Simulation::ComboBoxNameChange);
+  if (control == kComboBoxName) runHandler(&Simulation::ComboBoxNameChange);
   return true;
 }
 

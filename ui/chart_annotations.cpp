@@ -1,5 +1,6 @@
 #include "chart_annotations.h"
 
+#include "control_names.h"
 #include "real_text.h"
 #include "window_layout.h"
 
@@ -48,14 +49,14 @@ QStringList exportHeader(const Simulation& simulation, ChartId chart, const QStr
   const ConcentrationPage* page = concentrationPageOfChart(chart);
   if (page == nullptr) {
     if (chart != ChartId::ChartFD) return header;
-    header << QStringLiteral("page: %1").arg(tabCaption("TabSheetFermiDiracDistributionFunction"))
+    header << QStringLiteral("page: %1").arg(tabCaption(kTabSheetFermiDiracDistributionFunction))
            << QStringLiteral("T [K]: %1").arg(fermiDiracTemperatureText)
            << QStringLiteral("E [eV] is measured from the Fermi level");
     return header;
   }
   header << QStringLiteral("page: %1")
-                .arg(tabCaption(page == &kElectronConcentrationPage ? "TabSheetElectronConcentratinDistribution"
-                                                      : "TabSheetHoleConcentration"));
+                .arg(tabCaption(page == &kElectronConcentrationPage ? kTabSheetElectronConcentratinDistribution
+                                                      : kTabSheetHoleConcentration));
   const ConcentrationRunRecord* run = simulation.completedRun(*page);
   if (run == nullptr) return header;
   const CarrierStatistics& statistics = run->statistics;

@@ -18,6 +18,7 @@
 #include "chart_annotations.h"
 #include "chart_export_names.h"
 #include "chart_view.h"
+#include "control_names.h"
 #include "laboratory_viewer.h"
 #include "material_combo_box.h"
 #include "real_text.h"
@@ -37,22 +38,22 @@ struct PageRunButton {
   std::string_view runButton;
 };
 constexpr auto kPageRunButtons = std::to_array<PageRunButton>({
-    {"TabSheetFermiDiracDistributionFunction", "ButtonFermiDiracDistributionSimulation"},
-    {"TabSheetElectronConcentratinDistribution", "ButtonElectronConcentrationDistributionSimulation"},
-    {"TabSheetHoleConcentration", "ButtonHoleConcentrationDistributionSimulation"},
+    {kTabSheetFermiDiracDistributionFunction, kButtonFermiDiracDistributionSimulation},
+    {kTabSheetElectronConcentratinDistribution, kButtonElectronConcentrationDistributionSimulation},
+    {kTabSheetHoleConcentration, kButtonHoleConcentrationDistributionSimulation},
 });
 struct EditRunButton {
   std::string_view edit;
   std::string_view runButton;
 };
 constexpr auto kEditRunButtons = std::to_array<EditRunButton>({
-    {"EditFermiLevelECD", "ButtonElectronConcentrationDistributionSimulation"},
-    {"EditFermiLevelHCD", "ButtonHoleConcentrationDistributionSimulation"},
+    {kEditFermiLevelECD, kButtonElectronConcentrationDistributionSimulation},
+    {kEditFermiLevelHCD, kButtonHoleConcentrationDistributionSimulation},
 });
-constexpr std::string_view kSharedTemperatureEdit = "EditAbsoluteTemperature";
+constexpr std::string_view kSharedTemperatureEdit = kEditAbsoluteTemperature;
 // Under the material chooser, in the free part of the column left of the pages (pixels).
 constexpr QRect kMaterialHintArea(8, 60, 114, 120);
-constexpr std::string_view kPageControl = "PageControl1";
+constexpr std::string_view kPageControl = kPageControl1;
 
 // The window's method for each simulation handler that a button runs; which
 // button runs which handler comes from simulationButtonBindings().
@@ -102,7 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
   controls_ = buildMainWindowControls(clientArea_);
   materialHint_ = new QLabel(clientArea_);
-  materialHint_->setObjectName(QStringLiteral("LabelMaterialHint"));
+  materialHint_->setObjectName(QString::fromUtf8(kLabelMaterialHint));
   materialHint_->setTextFormat(Qt::PlainText);
   materialHint_->setWordWrap(true);
   materialHint_->setGeometry(kMaterialHintArea);
@@ -142,14 +143,14 @@ QWidget* MainWindow::control(std::string_view name) const {
 }
 
 void MainWindow::bindEvents() {
-  connect(control<MaterialComboBox>("ComboBoxName"), &MaterialComboBox::changed, this,
-          [this] { ComboBoxNameChange(control("ComboBoxName")); });
+  connect(control<MaterialComboBox>(kComboBoxName), &MaterialComboBox::changed, this,
+          [this] { ComboBoxNameChange(control(kComboBoxName)); });
   for (const ButtonBinding& binding : simulationButtonBindings()) {
     auto* button = control<QAbstractButton>(binding.button);
     const auto handler = formHandlerFor(binding.handler);
     connect(button, &QAbstractButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
   }
-  auto* laboratoryButton = control<QAbstractButton>("ButtonHTML");
+  auto* laboratoryButton = control<QAbstractButton>(kButtonHTML);
   connect(laboratoryButton, &QAbstractButton::clicked, this, [this, laboratoryButton] { ButtonHTMLClick(laboratoryButton); });
 }
 
@@ -175,7 +176,7 @@ void MainWindow::ComboBoxNameChange(QObject*) {
 // A text that names no material leaves the last one in use; the hint under
 // the chooser says so until a material is chosen.
 void MainWindow::updateMaterialHint() {
-  const QString typed = control<MaterialComboBox>("ComboBoxName")->currentText();
+  const QString typed = control<MaterialComboBox>(kComboBoxName)->currentText();
   const QString used = QString::fromStdString(model().materialName());
   if (typed == used) {
     materialHint_->hide();

@@ -14,6 +14,7 @@
 
 #include "chart_layout.h"
 #include "chart_view.h"
+#include "control_names.h"
 #include "fixed_page_control.h"
 #include "full_width_number_input.h"
 #include "material_combo_box.h"
@@ -28,8 +29,8 @@ namespace {
 constexpr int kVisibleMaterialItems = 8;
 // The hole page's nested page control opens on its second page; the first is
 // a copy of the Fermi–Dirac page that the window never shows.
-constexpr std::string_view kNestedPageControl = "PageControl2";
-constexpr std::string_view kNestedActivePage = "TabSheetHoleConcentrationDistribution";
+constexpr std::string_view kNestedPageControl = kPageControl2;
+constexpr std::string_view kNestedActivePage = kTabSheetHoleConcentrationDistribution;
 
 // A design text that names a control is a placeholder for what the program
 // writes there; the window shows nothing until it does, so that no control's

@@ -74,13 +74,13 @@ LaboratoryViewer::LaboratoryViewer(QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);
 
   toolbar_ = new QWidget(this);
-  toolbar_->setObjectName(QStringLiteral("toolbar"));
-  laboratoryButton_ = makeButton("ButtonYZLab", tr("Yuzuhara Laboraty"), toolbar_, kLaboratoryButtonLeft,
+  toolbar_->setObjectName(QLatin1String(kViewerToolbar));
+  laboratoryButton_ = makeButton(kButtonYZLab, tr("Yuzuhara Laboraty"), toolbar_, kLaboratoryButtonLeft,
                                  kLaboratoryButtonWidth);
-  backButton_ = makeButton("ButtonBack", tr("Back"), toolbar_, kBackButtonLeft, kHistoryButtonWidth);
-  forwardButton_ = makeButton("ButtonForward", tr("Forward"), toolbar_, kForwardButtonLeft, kHistoryButtonWidth);
+  backButton_ = makeButton(kButtonBack, tr("Back"), toolbar_, kBackButtonLeft, kHistoryButtonWidth);
+  forwardButton_ = makeButton(kButtonForward, tr("Forward"), toolbar_, kForwardButtonLeft, kHistoryButtonWidth);
   notice_ = new QLabel(toolbar_);
-  notice_->setObjectName(QStringLiteral("notice"));
+  notice_->setObjectName(QLatin1String(kViewerNotice));
   notice_->setGeometry(kNoticeLeft, kButtonTop, kNoticeWidth, kButtonHeight);
   setTabOrder(laboratoryButton_, backButton_);
   setTabOrder(backButton_, forwardButton_);
@@ -103,7 +103,7 @@ void LaboratoryViewer::showEvent(QShowEvent* event) {
 QTextBrowser& LaboratoryViewer::browser() {
   if (browser_ != nullptr) return *browser_;
   browser_ = new QTextBrowser(this);
-  browser_->setObjectName(QStringLiteral("browser"));
+  browser_->setObjectName(QLatin1String(kViewerBrowser));
   // Every link goes through open(), which decides where it is shown.
   browser_->setOpenLinks(false);
   browser_->setGeometry(0, kToolbarHeight, width(), std::max(0, height() - kToolbarHeight));

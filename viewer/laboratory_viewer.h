@@ -10,6 +10,15 @@ class QTextBrowser;
 
 namespace carrierstats {
 
+// The object names of the viewer's parts: the toolbar's three buttons keep
+// their design names.
+inline constexpr char kButtonYZLab[] = "ButtonYZLab";
+inline constexpr char kButtonBack[] = "ButtonBack";
+inline constexpr char kButtonForward[] = "ButtonForward";
+inline constexpr char kViewerToolbar[] = "toolbar";
+inline constexpr char kViewerNotice[] = "notice";
+inline constexpr char kViewerBrowser[] = "browser";
+
 // The program's second window: the laboratory's pages, which are built into
 // the program, in a text browser, with a toolbar to open the laboratory page
 // again and to go back and forward through the pages seen. A web page or an

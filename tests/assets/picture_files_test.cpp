@@ -1,3 +1,4 @@
+#include "control_names.h"
 #include "picture_files.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ namespace carrierstats {
 namespace {
 
 struct PictureBox {
-  const char* imageName;
+  std::string_view imageName;
   int width;   // px, the control's box in the window layout
   int height;  // px
   friend std::ostream& operator<<(std::ostream& out, const PictureBox& box) { return out << box.imageName; }
@@ -32,11 +33,11 @@ struct PictureBox {
 // different drawings share a box size, so a drawing of the right size is the
 // right drawing.
 const PictureBox kPictureBoxes[] = {
-    {"Image1", 201, 83},  {"Image2", 24, 26},   {"Image3", 48, 25},   {"Image4", 48, 28},
-    {"Image5", 43, 27},   {"Image6", 45, 24},   {"Image7", 45, 24},   {"Image8", 175, 57},
-    {"Image9", 176, 57},  {"Image10", 177, 74}, {"Image11", 201, 83}, {"Image12", 24, 26},
-    {"Image13", 48, 25},  {"Image14", 84, 34},  {"Image15", 46, 25},  {"Image16", 45, 24},
-    {"Image17", 45, 24},  {"Image18", 175, 57}, {"Image19", 176, 57}, {"Image20", 177, 74},
+    {kImage1, 201, 83},  {kImage2, 24, 26},   {kImage3, 48, 25},   {kImage4, 48, 28},
+    {kImage5, 43, 27},   {kImage6, 45, 24},   {kImage7, 45, 24},   {kImage8, 175, 57},
+    {kImage9, 176, 57},  {kImage10, 177, 74}, {kImage11, 201, 83}, {kImage12, 24, 26},
+    {kImage13, 48, 25},  {kImage14, 84, 34},  {kImage15, 46, 25},  {kImage16, 45, 24},
+    {kImage17, 45, 24},  {kImage18, 175, 57}, {kImage19, 176, 57}, {kImage20, 177, 74},
 };
 
 class PictureTest : public testing::TestWithParam<PictureBox> {};

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "concentration_page.h"
+#include "control_names.h"
 #include "real_text.h"
 #include "session_fixture.h"
 #include "simulation_error.h"
@@ -80,9 +81,9 @@ class CarrierStatisticsTest : public SessionTest {
  public:
   const CarrierStatistics& electronRun(const std::string& material, const std::string& kelvin,
                                        const std::string& fermiLevel) {
-    type("ComboBoxName", material);
-    type("EditAbsoluteTemperature", kelvin);
-    type("EditFermiLevelECD", fermiLevel);
+    type(kComboBoxName, material);
+    type(kEditAbsoluteTemperature, kelvin);
+    type(kEditFermiLevelECD, fermiLevel);
     runElectrons();
     return session.model().completedRun(kElectronConcentrationPage)->statistics;
   }
@@ -171,7 +172,7 @@ TEST_F(CarrierStatisticsTest, MassActionRatioFallsBelowOneOnceABandIsDegenerate)
 // E_F at 1.2 eV for Si at 300 K lies deep in the tail of the valence band:
 // the holes are few, not none.
 TEST_F(CarrierStatisticsTest, AFewHolesFarBelowTheFermiLevelAreNotZero) {
-  type("EditFermiLevelHCD", "1.2");
+  type(kEditFermiLevelHCD, "1.2");
   runHoles();
   EXPECT_NEAR(session.model().completedRun(kHoleConcentrationPage)->statistics.holes.density, 7.2e-2, 0.05e-2);
 }
@@ -226,7 +227,7 @@ TEST_F(CarrierStatisticsTest, TailsAtTenKelvinGiveNumbersNotNaN) {
 
 // Both pages derive from the same module: the same inputs give the same numbers.
 TEST_F(CarrierStatisticsTest, ElectronAndHolePagesAgree) {
-  type("EditFermiLevelHCD", "0.9");
+  type(kEditFermiLevelHCD, "0.9");
   runHoles();
   const CarrierStatistics& holes = session.model().completedRun(kHoleConcentrationPage)->statistics;
   const CarrierStatistics& electrons = electronRun("Si", "300", "0.9");

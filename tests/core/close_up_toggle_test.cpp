@@ -1,3 +1,4 @@
+#include "control_names.h"
 #include "page_under_test.h"
 #include "session_fixture.h"
 
@@ -20,14 +21,14 @@ TEST_F(CloseUpToggle, ElectronCloseUpKeepsTheConductionBandAndTwoPressesRestoreT
   const auto whole = chart(ChartId::ChartElectronConcentrationDistributionECD);
   toggleElectrons();
   EXPECT_EQ(state().WholeViewECD, 0);
-  EXPECT_EQ(text("ButtonShowElectronConcentrationInEC"), "全体の電子密度分布を示す");
-  EXPECT_EQ(text("LabelShowElectronConcentrationInEC"), "伝導帯中の電子密度分布(拡大図)");
+  EXPECT_EQ(text(kButtonShowElectronConcentrationInEC), "全体の電子密度分布を示す");
+  EXPECT_EQ(text(kLabelShowElectronConcentrationInEC), "伝導帯中の電子密度分布(拡大図)");
   const auto closeUp = chart(ChartId::ChartElectronConcentrationDistributionECD);
   EXPECT_EQ(closeUp, (std::vector<Series>{{}, whole[1], {}, whole[3]}));
   toggleElectrons();
   EXPECT_EQ(state().WholeViewECD, 1);
-  EXPECT_EQ(text("ButtonShowElectronConcentrationInEC"), "伝導帯中の電子密度分布を示す");
-  EXPECT_EQ(text("LabelShowElectronConcentrationInEC"), "全体の電子密度分布");
+  EXPECT_EQ(text(kButtonShowElectronConcentrationInEC), "伝導帯中の電子密度分布を示す");
+  EXPECT_EQ(text(kLabelShowElectronConcentrationInEC), "全体の電子密度分布");
   EXPECT_EQ(chart(ChartId::ChartElectronConcentrationDistributionECD), whole);
 }
 
@@ -36,8 +37,8 @@ TEST_F(CloseUpToggle, HoleCloseUpKeepsTheValenceBand) {
   const auto whole = chart(ChartId::ChartHoleConcentrationDistributionHCD);
   const auto densityOfStates = seriesSizes(ChartId::ChartDensityOfStatesHCD);
   toggleHoles();
-  EXPECT_EQ(text("ButtonShowHoleConcentrationInEV"), "全体の正孔密度分布を示す");
-  EXPECT_EQ(text("LabelShowHoleConcentrationInEV"), "価電子帯中の正孔密度分布(拡大図)");
+  EXPECT_EQ(text(kButtonShowHoleConcentrationInEV), "全体の正孔密度分布を示す");
+  EXPECT_EQ(text(kLabelShowHoleConcentrationInEV), "価電子帯中の正孔密度分布(拡大図)");
   EXPECT_EQ(chart(ChartId::ChartHoleConcentrationDistributionHCD), (std::vector<Series>{whole[0], {}, {}, whole[3]}));
   EXPECT_EQ(seriesSizes(ChartId::ChartDensityOfStatesHCD), densityOfStates);  // only its own chart changes
   toggleHoles();
@@ -49,7 +50,7 @@ TEST_F(CloseUpToggle, ARunInTheCloseUpReturnsToTheWholeView) {
   toggleElectrons();
   runElectrons();
   EXPECT_EQ(state().WholeViewECD, 1);
-  EXPECT_EQ(text("LabelShowElectronConcentrationInEC"), "全体の電子密度分布");
+  EXPECT_EQ(text(kLabelShowElectronConcentrationInEC), "全体の電子密度分布");
   EXPECT_EQ(seriesSizes(ChartId::ChartElectronConcentrationDistributionECD), (std::vector<size_t>{401, 4, 2, 774}));
 }
 
@@ -91,35 +92,35 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             Interference{"a Fermi–Dirac run shortens the energy grid",
                          [](CloseUpToggle& t, const PageUnderTest&, const PageUnderTest&) {
-                           t.press("ButtonFermiDiracDistributionSimulation");
+                           t.press(kButtonFermiDiracDistributionSimulation);
                          }},
             Interference{"the other page ran with another material and Fermi level",
                          [](CloseUpToggle& t, const PageUnderTest&, const PageUnderTest& other) {
-                           t.type("ComboBoxName", "GaAs");
-                           t.type("EditAbsoluteTemperature", "500");
+                           t.type(kComboBoxName, "GaAs");
+                           t.type(kEditAbsoluteTemperature, "500");
                            t.type(other.fermiLevelEdit, "1");
                            t.press(other.runButton);
                          }},
             Interference{"the page's own next run failed on its temperature",
                          [](CloseUpToggle& t, const PageUnderTest& own, const PageUnderTest&) {
-                           t.type("EditAbsoluteTemperature", "warm");
+                           t.type(kEditAbsoluteTemperature, "warm");
                            t.press(own.runButton);
                          }},
             Interference{"the page's own next run failed on its Fermi level",
                          [](CloseUpToggle& t, const PageUnderTest& own, const PageUnderTest&) {
-                           t.type("EditAbsoluteTemperature", "20");
+                           t.type(kEditAbsoluteTemperature, "20");
                            t.type(own.fermiLevelEdit, "high");
                            t.press(own.runButton);
                          }})));
 
 TEST_F(CloseUpToggle, BeforeAnyCompletedRunATogglePlotsNothing) {
-  type("EditAbsoluteTemperature", "?");
+  type(kEditAbsoluteTemperature, "?");
   runElectrons();  // enables the toggle, then fails
   ASSERT_EQ(takeErrors().size(), 1u);
   toggleElectrons();
   EXPECT_TRUE(takeErrors().empty());
   EXPECT_EQ(state().WholeViewECD, 0);
-  EXPECT_EQ(text("LabelShowElectronConcentrationInEC"), "伝導帯中の電子密度分布(拡大図)");
+  EXPECT_EQ(text(kLabelShowElectronConcentrationInEC), "伝導帯中の電子密度分布(拡大図)");
   EXPECT_EQ(seriesSizes(ChartId::ChartElectronConcentrationDistributionECD), (std::vector<size_t>{0, 0, 0, 0}));
   toggleElectrons();
   EXPECT_EQ(seriesSizes(ChartId::ChartElectronConcentrationDistributionECD), (std::vector<size_t>{0, 0, 0, 0}));

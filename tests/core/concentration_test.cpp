@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "control_names.h"
 #include "page_under_test.h"
 #include "real_text.h"
 #include "session_fixture.h"
@@ -30,13 +31,13 @@ class ConcentrationBounds : public SessionTest,
 
 TEST_P(ConcentrationBounds, TemperatureAndFermiLevelAreBoundedAndWrittenBack) {
   const auto& [page, c] = GetParam();
-  type("EditAbsoluteTemperature", c.temperature);
+  type(kEditAbsoluteTemperature, c.temperature);
   type(page.fermiLevelEdit, c.fermiLevel);
   press(page.runButton);
   ASSERT_TRUE(takeErrors().empty());
   EXPECT_EQ(state().AbsoluteTemperature, c.kelvin);
   EXPECT_EQ(state().FermiLevel, c.electronVolts);
-  EXPECT_EQ(text("EditAbsoluteTemperature"), defaultDecimalText(c.kelvin));
+  EXPECT_EQ(text(kEditAbsoluteTemperature), defaultDecimalText(c.kelvin));
   EXPECT_EQ(text(page.absoluteTemperatureLabel), defaultDecimalText(c.kelvin));
   EXPECT_EQ(text(page.temperatureLabel), c.celsiusText);
   EXPECT_EQ(text(page.fermiLevelEdit), defaultDecimalText(c.electronVolts));
@@ -58,13 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConcentrationTest, FermiLevelBoundIsTheDoubleNearestToTenthsPlusHalf) {
   // GaSb at 300 K: Eg = 0.7197, so m = 7 and the bound is 1.2; in double
   // arithmetic 7 × 0.1 + 0.5 would give 1.2000000000000002.
-  type("ComboBoxName", "GaSb");
-  type("EditFermiLevelECD", "5");
+  type(kComboBoxName, "GaSb");
+  type(kEditFermiLevelECD, "5");
   runElectrons();
   EXPECT_EQ(state().FermiLevel, 1.2);
   // InSb at 1000 K has a negative gap: m truncates towards zero, to 0.
-  type("ComboBoxName", "InSb");
-  type("EditAbsoluteTemperature", "1000");
+  type(kComboBoxName, "InSb");
+  type(kEditAbsoluteTemperature, "1000");
   runElectrons();
   EXPECT_EQ(state().FermiLevel, 0.5);
 }
@@ -128,7 +129,7 @@ TEST_F(ConcentrationTest, HoleRunStoresEmptyProbabilityAndSharesTheDensityOfStat
 }
 
 TEST_F(ConcentrationTest, SiliconAtTenKelvin) {
-  type("EditAbsoluteTemperature", "10");
+  type(kEditAbsoluteTemperature, "10");
   // f at the first conduction sample is about 2.9e-338: below a double, not an extended value.
   runElectrons();
   EXPECT_EQ(state().GapEdgeIndexECD, 633);
@@ -141,22 +142,22 @@ TEST_F(ConcentrationTest, SiliconAtTenKelvin) {
   EXPECT_EQ(seriesSizes(ChartId::ChartHoleConcentrationDistributionHCD)[0], 0u);
   EXPECT_EQ(seriesSizes(ChartId::ChartHoleConcentrationDistributionHCD)[3], 401u);
 
-  type("EditFermiLevelECD", "-0.5");
+  type(kEditFermiLevelECD, "-0.5");
   runElectrons();  // every conduction n underflows to 0
   EXPECT_EQ(state().PeakIndexECD, state().GapEdgeIndexECD);
   EXPECT_EQ(seriesSizes(ChartId::ChartElectronConcentrationDistributionECD)[1], 1u);
   EXPECT_EQ(seriesSizes(ChartId::ChartElectronConcentrationDistributionECD)[3], 1401u - 633u);
 
-  type("EditFermiLevelHCD", "-0.5");
+  type(kEditFermiLevelHCD, "-0.5");
   runHoles();
   EXPECT_EQ(state().PeakIndexHCD, 301);  // E = −0.495 eV
-  type("EditFermiLevelHCD", "0");
+  type(kEditFermiLevelHCD, "0");
   runHoles();
   EXPECT_EQ(state().PeakIndexHCD, 399);
 }
 
 TEST_F(ConcentrationTest, GapAboveTheGridLeavesNoConductionSample) {
-  type("ComboBoxName", "AlN");
+  type(kComboBoxName, "AlN");
   runElectrons();
   EXPECT_EQ(state().GapEdgeIndexECD, 1400);
   EXPECT_EQ(state().PeakIndexECD, 1400);
@@ -173,8 +174,8 @@ TEST_F(ConcentrationTest, GapAboveTheGridLeavesNoConductionSample) {
 
 TEST_P(BothPages, NegativeBandGapCompletesWithTheConductionRangeAboveTheValenceBand) {
   // InSb at 1000 K: Eg = −0.009 eV, so no sample lies in the gap.
-  type("ComboBoxName", "InSb");
-  type("EditAbsoluteTemperature", "1000");
+  type(kComboBoxName, "InSb");
+  type(kEditAbsoluteTemperature, "1000");
   run();
   EXPECT_TRUE(takeErrors().empty());
   EXPECT_LT(state().BandGap, 0);
@@ -187,8 +188,8 @@ TEST_P(BothPages, NegativeBandGapCompletesWithTheConductionRangeAboveTheValenceB
 }
 
 TEST_F(ConcentrationTest, NegativeBandGapElectronPeakIsSearchedFromSample400) {
-  type("ComboBoxName", "InSb");
-  type("EditAbsoluteTemperature", "1000");
+  type(kComboBoxName, "InSb");
+  type(kEditAbsoluteTemperature, "1000");
   runElectrons();
   const SimulationState& s = state();
   // Eg(1000 K) = −0.00912 eV, so the conduction band starts at sample 400;
@@ -206,9 +207,9 @@ TEST_F(ConcentrationTest, NegativeBandGapElectronPeakIsSearchedFromSample400) {
 TEST_P(BothPages, BadTemperatureStopsAfterTheFirstFiveSteps) {
   run();
   const std::vector<size_t> chartBefore = seriesSizes(GetParam().concentrationChart);
-  press("ButtonFermiDiracDistributionSimulation");  // arrays back to 801
-  type("ComboBoxName", "GaAs");
-  type("EditAbsoluteTemperature", "x");
+  press(kButtonFermiDiracDistributionSimulation);  // arrays back to 801
+  type(kComboBoxName, "GaAs");
+  type(kEditAbsoluteTemperature, "x");
   run();
   EXPECT_EQ(takeErrors(), std::vector<std::string>{"'x' は浮動小数点数ではありません."});
   EXPECT_EQ(state().Energy.length(), 1401);
@@ -221,8 +222,8 @@ TEST_P(BothPages, BadTemperatureStopsAfterTheFirstFiveSteps) {
 
 TEST_P(BothPages, BadFermiLevelStopsAfterTheBandGap) {
   run();
-  type("ComboBoxName", "Ge");
-  type("EditAbsoluteTemperature", "77");
+  type(kComboBoxName, "Ge");
+  type(kEditAbsoluteTemperature, "77");
   type(GetParam().fermiLevelEdit, "1e400");
   run();
   EXPECT_EQ(takeErrors(), std::vector<std::string>{"浮動小数点数のオーバーフロー."});

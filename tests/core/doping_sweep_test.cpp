@@ -1,3 +1,4 @@
+#include "control_names.h"
 #include "doping_sweep.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ TEST(SweepTemperatures, CoverTenToAThousandKelvinDenselyInTAndInOneOverT) {
 class DopingSweepTest : public SessionTest {
  public:
   DopingSweep sweep(const std::string& material, const Doping& doping) {
-    type("ComboBoxName", material);
+    type(kComboBoxName, material);
     return sweepDoping(state(), doping);
   }
 };

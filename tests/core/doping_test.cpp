@@ -1,3 +1,4 @@
+#include "control_names.h"
 #include "doping.h"
 
 #include <cmath>
@@ -78,7 +79,7 @@ TEST(DopingRangeMessages, EachNamesItsQuantityAndItsRange) {
 class DopingTest : public SessionTest {
  public:
   DopingResult solve(const std::string& material, double kelvin, const Doping& doping) {
-    type("ComboBoxName", material);
+    type(kComboBoxName, material);
     return solveDoping(state(), kelvin, doping);
   }
 };
@@ -137,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DopingTest, WithoutDopantsTheFermiLevelIsTheIntrinsicLevel) {
   const std::pair<const char*, const char*> runs[] = {{"Si", "300"}, {"AlN", "10"}, {"InSb", "1000"}, {"Ge", "77"}};
   for (const auto& [material, kelvin] : runs) {
-    type("ComboBoxName", material);
-    type("EditAbsoluteTemperature", kelvin);
+    type(kComboBoxName, material);
+    type(kEditAbsoluteTemperature, kelvin);
     runElectrons();
     const CarrierStatistics& page = session.model().completedRun(kElectronConcentrationPage)->statistics;
     const DopingResult r = solveDoping(state(), page.temperature, {0, 0, 0.045, 0.045});

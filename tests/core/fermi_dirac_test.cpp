@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "control_names.h"
 #include "session_fixture.h"
 
 namespace carrierstats {
@@ -19,15 +20,15 @@ std::ostream& operator<<(std::ostream& out, const ClampCase& c) { return out << 
 class FermiDiracClamp : public SessionTest, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(FermiDiracClamp, TemperatureIsClampedWrittenBackAndShown) {
-  type("EditAbsoluteTemperature", GetParam().typed);
+  type(kEditAbsoluteTemperature, GetParam().typed);
   runFermiDirac();
   EXPECT_TRUE(takeErrors().empty());
   EXPECT_EQ(state().AbsoluteTemperature, GetParam().kelvin);
-  EXPECT_EQ(text("EditAbsoluteTemperature"), GetParam().kelvinText);
-  EXPECT_EQ(text("LabelAbsoluteTemperatureFD"), GetParam().kelvinText);
-  EXPECT_EQ(text("LabelTemperatureFD"), GetParam().celsiusText);
+  EXPECT_EQ(text(kEditAbsoluteTemperature), GetParam().kelvinText);
+  EXPECT_EQ(text(kLabelAbsoluteTemperatureFD), GetParam().kelvinText);
+  EXPECT_EQ(text(kLabelTemperatureFD), GetParam().celsiusText);
   // The concentration pages' labels keep what their own runs wrote.
-  EXPECT_EQ(text("LabelAbsoluteTemperatureECD"), "300");
+  EXPECT_EQ(text(kLabelAbsoluteTemperatureECD), "300");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, FermiDiracClamp,
@@ -45,19 +46,19 @@ INSTANTIATE_TEST_SUITE_P(Bounds, FermiDiracClamp,
 // of the other pages do not change and a run stopped by an error keeps.
 TEST_F(FermiDiracTest, RunRecordKeepsTheTemperatureOfTheCurveShown) {
   EXPECT_EQ(session.model().completedFermiDiracRun(), nullptr);
-  type("EditAbsoluteTemperature", "77.5");
+  type(kEditAbsoluteTemperature, "77.5");
   runFermiDirac();
   ASSERT_NE(session.model().completedFermiDiracRun(), nullptr);
   EXPECT_EQ(session.model().completedFermiDiracRun()->absoluteTemperature, 77.5);
 
-  type("EditAbsoluteTemperature", "450");
+  type(kEditAbsoluteTemperature, "450");
   runElectrons();
-  type("EditAbsoluteTemperature", "abc");
+  type(kEditAbsoluteTemperature, "abc");
   runFermiDirac();
   EXPECT_EQ(takeErrors().size(), 1u);
   EXPECT_EQ(session.model().completedFermiDiracRun()->absoluteTemperature, 77.5);
 
-  type("EditAbsoluteTemperature", "2");  // clamped to 4 K
+  type(kEditAbsoluteTemperature, "2");  // clamped to 4 K
   runFermiDirac();
   EXPECT_EQ(session.model().completedFermiDiracRun()->absoluteTemperature, 4);
 }
@@ -83,7 +84,7 @@ TEST_F(FermiDiracTest, GridAndCurveAt300Kelvin) {
 }
 
 TEST_F(FermiDiracTest, AtFourKelvinTheExponentStaysInRange) {
-  type("EditAbsoluteTemperature", "4");
+  type(kEditAbsoluteTemperature, "4");
   runFermiDirac();
   ASSERT_TRUE(takeErrors().empty());
   const SimulationState& s = state();
@@ -98,17 +99,17 @@ TEST_F(FermiDiracTest, AtFourKelvinTheExponentStaysInRange) {
 
 TEST_F(FermiDiracTest, TwoRunsLeaveOneCurveAndButton1DrawsIntoTheSameChart) {
   runFermiDirac();
-  press("Button1");
+  press(kButton1);
   EXPECT_EQ(points(ChartId::ChartFD, 0).size(), 801u);
   EXPECT_TRUE(points(ChartId::Chart1, 0).empty());
-  EXPECT_EQ(text("Label26"), "LabelTemperatureFD");
-  EXPECT_EQ(text("Label31"), "LabelAbsoluteTemperatureFD");
+  EXPECT_EQ(text(kLabel26), kLabelTemperatureFD);
+  EXPECT_EQ(text(kLabel31), kLabelAbsoluteTemperatureFD);
 }
 
 TEST_F(FermiDiracTest, ButtonOneAloneUpdatesTheFermiDiracPage) {
-  type("EditAbsoluteTemperature", "77");
-  press("Button1");
-  EXPECT_EQ(text("LabelAbsoluteTemperatureFD"), "77");
+  type(kEditAbsoluteTemperature, "77");
+  press(kButton1);
+  EXPECT_EQ(text(kLabelAbsoluteTemperatureFD), "77");
   EXPECT_EQ(points(ChartId::ChartFD, 0).size(), 801u);
 }
 
@@ -126,15 +127,15 @@ TEST_P(FermiDiracBadInput, StopsAfterResizingTheArraysAndChangesNothingElse) {
   runFermiDirac();  // then a complete run at 300 K: 801 entries
   const std::vector<ChartPoint> chartBefore = points(ChartId::ChartFD, 0);
   runElectrons();
-  type("EditAbsoluteTemperature", GetParam().typed);
+  type(kEditAbsoluteTemperature, GetParam().typed);
   runFermiDirac();
   EXPECT_EQ(takeErrors(), std::vector<std::string>{GetParam().error});
   EXPECT_EQ(state().Energy.length(), 801);
   EXPECT_EQ(state().FermiDiracDistributionFunction.length(), 801);
   EXPECT_EQ(state().AbsoluteTemperature, 300);
   EXPECT_EQ(state().Temperature, 26.850000000000023);
-  EXPECT_EQ(text("EditAbsoluteTemperature"), GetParam().typed);
-  EXPECT_EQ(text("LabelAbsoluteTemperatureFD"), "300");
+  EXPECT_EQ(text(kEditAbsoluteTemperature), GetParam().typed);
+  EXPECT_EQ(text(kLabelAbsoluteTemperatureFD), "300");
   EXPECT_EQ(points(ChartId::ChartFD, 0), chartBefore);
 }
 

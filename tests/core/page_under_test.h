@@ -2,8 +2,10 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "chart_layout.h"
+#include "control_names.h"
 
 namespace carrierstats {
 
@@ -11,28 +13,28 @@ namespace carrierstats {
 // the two share run once for each.
 struct PageUnderTest {
   const char* name;
-  const char* runButton;
-  const char* toggleButton;
-  const char* fermiLevelEdit;
-  const char* fermiLevelLabel;
-  const char* absoluteTemperatureLabel;
-  const char* temperatureLabel;
-  const char* semiconductorLabel;
+  std::string_view runButton;
+  std::string_view toggleButton;
+  std::string_view fermiLevelEdit;
+  std::string_view fermiLevelLabel;
+  std::string_view absoluteTemperatureLabel;
+  std::string_view temperatureLabel;
+  std::string_view semiconductorLabel;
   ChartId densityOfStatesChart;
   ChartId distributionChart;
   ChartId concentrationChart;
 };
 
 inline const PageUnderTest kElectronPage{
-    "electron", "ButtonElectronConcentrationDistributionSimulation", "ButtonShowElectronConcentrationInEC",
-    "EditFermiLevelECD", "LabelFermiLevelECD", "LabelAbsoluteTemperatureECD", "LabelTemperatureECD",
-    "LabelSemiconductorECD", ChartId::ChartDensityOfStatesECD, ChartId::ChartFermiDiracDistributionFunctionECD,
+    "electron", kButtonElectronConcentrationDistributionSimulation, kButtonShowElectronConcentrationInEC,
+    kEditFermiLevelECD, kLabelFermiLevelECD, kLabelAbsoluteTemperatureECD, kLabelTemperatureECD,
+    kLabelSemiconductorECD, ChartId::ChartDensityOfStatesECD, ChartId::ChartFermiDiracDistributionFunctionECD,
     ChartId::ChartElectronConcentrationDistributionECD};
 
 inline const PageUnderTest kHolePage{
-    "hole", "ButtonHoleConcentrationDistributionSimulation", "ButtonShowHoleConcentrationInEV",
-    "EditFermiLevelHCD", "LabelFermiLevelHCD", "LabelAbsoluteTemperatureHCD", "LabelTemperatureHCD",
-    "LabelSemiconductorHCD", ChartId::ChartDensityOfStatesHCD, ChartId::ChartFermiDiracDistributionFunctionHCD,
+    "hole", kButtonHoleConcentrationDistributionSimulation, kButtonShowHoleConcentrationInEV,
+    kEditFermiLevelHCD, kLabelFermiLevelHCD, kLabelAbsoluteTemperatureHCD, kLabelTemperatureHCD,
+    kLabelSemiconductorHCD, ChartId::ChartDensityOfStatesHCD, ChartId::ChartFermiDiracDistributionFunctionHCD,
     ChartId::ChartHoleConcentrationDistributionHCD};
 
 inline std::ostream& operator<<(std::ostream& out, const PageUnderTest& page) { return out << page.name; }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "control_names.h"
 #include "semiconductor_table.h"
 #include "session_fixture.h"
 
@@ -16,10 +17,10 @@ std::ostream& operator<<(std::ostream& out, const GapAt300Kelvin& c) { return ou
 class BandGapAt300Kelvin : public SessionTest, public ::testing::WithParamInterface<GapAt300Kelvin> {};
 
 TEST_P(BandGapAt300Kelvin, VarshniRelationGivesThePublishedGap) {
-  type("ComboBoxName", GetParam().material);
+  type(kComboBoxName, GetParam().material);
   runElectrons();
   EXPECT_NEAR(state().BandGap, GetParam().bandGap, 0.00005) << GetParam().material;
-  EXPECT_EQ(text("LabelSemiconductorECD"), GetParam().material);
+  EXPECT_EQ(text(kLabelSemiconductorECD), GetParam().material);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,22 +34,22 @@ INSTANTIATE_TEST_SUITE_P(
 using MaterialLookupTest = SessionTest;
 
 TEST_F(MaterialLookupTest, OnlyTheExactNameLoadsARow) {
-  type("ComboBoxName", "GaAs");
+  type(kComboBoxName, "GaAs");
   const double gaAsMass = state().ElectronEffectiveMass;
   for (const char* text : {"si", "SI", "Si ", " Si", "S", "Sic", ""}) {
-    type("ComboBoxName", text);
+    type(kComboBoxName, text);
     EXPECT_EQ(state().ElectronEffectiveMass, gaAsMass) << text;
   }
-  type("ComboBoxName", "SiC");
+  type(kComboBoxName, "SiC");
   EXPECT_EQ(state().HoleEffectiveMass, state().ElectronMass);  // mass ratio exactly 1
   EXPECT_EQ(state().VarshniBeta, 100000);
 }
 
 TEST_F(MaterialLookupTest, AluminiumNitrideIsFoundWhenTypedKeyByKey) {
-  type("ComboBoxName", "A");
-  type("ComboBoxName", "Al");
+  type(kComboBoxName, "A");
+  type(kComboBoxName, "Al");
   EXPECT_EQ(state().BandGapAtZero, 1.169);  // still Si
-  type("ComboBoxName", "AlN");
+  type(kComboBoxName, "AlN");
   EXPECT_EQ(state().BandGapAtZero, 6.242);
   EXPECT_EQ(state().HoleEffectiveMass, static_cast<double>(7.26L * 9.109e-31));
 }
@@ -56,20 +57,20 @@ TEST_F(MaterialLookupTest, AluminiumNitrideIsFoundWhenTypedKeyByKey) {
 TEST_F(MaterialLookupTest, ChoosingAMaterialChangesNoDisplayedValue) {
   runElectrons();
   const auto before = points(ChartId::ChartElectronConcentrationDistributionECD, 3);
-  type("ComboBoxName", "Ge");
-  EXPECT_EQ(text("LabelSemiconductorECD"), "Si");
+  type(kComboBoxName, "Ge");
+  EXPECT_EQ(text(kLabelSemiconductorECD), "Si");
   EXPECT_EQ(state().BandGap, 1.1228219895287959);
   EXPECT_EQ(points(ChartId::ChartElectronConcentrationDistributionECD, 3), before);
 }
 
 TEST_F(MaterialLookupTest, LabelNamesTheMaterialUsedNotTheTypedText) {
-  type("ComboBoxName", "GaAs");
-  type("ComboBoxName", "gaas");  // matches nothing: GaAs stays loaded
+  type(kComboBoxName, "GaAs");
+  type(kComboBoxName, "gaas");  // matches nothing: GaAs stays loaded
   runElectrons();
   runHoles();
-  EXPECT_EQ(text("LabelSemiconductorECD"), "GaAs");
-  EXPECT_EQ(text("LabelSemiconductorHCD"), "GaAs");
-  EXPECT_EQ(text("ComboBoxName"), "gaas");
+  EXPECT_EQ(text(kLabelSemiconductorECD), "GaAs");
+  EXPECT_EQ(text(kLabelSemiconductorHCD), "GaAs");
+  EXPECT_EQ(text(kComboBoxName), "gaas");
 }
 
 // The built-in material table as published with the program, row by row in
@@ -114,7 +115,7 @@ TEST_F(MaterialLookupTest, EveryRowLoadsThePublishedValues) {
     EXPECT_EQ(stored.varshniAlpha, published.varshniAlpha);
     EXPECT_EQ(stored.varshniBeta, published.varshniBeta);
 
-    type("ComboBoxName", published.name);
+    type(kComboBoxName, published.name);
     constexpr double kFreeElectronMass = 9.109e-31;  // kg
     constexpr double kProductRounding = 1e-15;       // relative: one rounding of the product to double
     EXPECT_NEAR(state().ElectronEffectiveMass / kFreeElectronMass, published.electronMassRatio,

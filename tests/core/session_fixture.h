@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control_names.h"
 #include "replay_session.h"
 
 namespace carrierstats {
@@ -17,11 +18,11 @@ class SessionTest : public ::testing::Test {
  public:
   void type(std::string_view control, const std::string& text) { ASSERT_TRUE(session.typeText(control, text)); }
   void press(std::string_view button) { ASSERT_TRUE(session.click(button)); }
-  void runFermiDirac() { press("ButtonFermiDiracDistributionSimulation"); }
-  void runElectrons() { press("ButtonElectronConcentrationDistributionSimulation"); }
-  void runHoles() { press("ButtonHoleConcentrationDistributionSimulation"); }
-  void toggleElectrons() { press("ButtonShowElectronConcentrationInEC"); }
-  void toggleHoles() { press("ButtonShowHoleConcentrationInEV"); }
+  void runFermiDirac() { press(kButtonFermiDiracDistributionSimulation); }
+  void runElectrons() { press(kButtonElectronConcentrationDistributionSimulation); }
+  void runHoles() { press(kButtonHoleConcentrationDistributionSimulation); }
+  void toggleElectrons() { press(kButtonShowElectronConcentrationInEC); }
+  void toggleHoles() { press(kButtonShowHoleConcentrationInEV); }
 
   const SimulationState& state() const { return session.model().state(); }
   std::string text(std::string_view control) const { return session.controls().text(control); }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "control_names.h"
 #include "session_fixture.h"
 #include "window_layout.h"
 
@@ -30,21 +31,21 @@ TEST_F(StartupTest, StateIsSiliconAt300KelvinWithFermiLevelHalfAnElectronVolt) {
 }
 
 TEST_F(StartupTest, ControlsShowTheStartupValuesAndBothTogglesAreDisabled) {
-  const std::pair<const char*, const char*> texts[] = {
-      {"ComboBoxName", "Si"}, {"LabelSemiconductorECD", "Si"}, {"LabelSemiconductorHCD", "Si"},
-      {"EditAbsoluteTemperature", "300"}, {"LabelAbsoluteTemperatureFD", "300"}, {"LabelTemperatureFD", "26.85"},
-      {"LabelAbsoluteTemperatureECD", "300"}, {"LabelTemperatureECD", "26.85"},
-      {"LabelAbsoluteTemperatureHCD", "300"}, {"LabelTemperatureHCD", "26.85"},
-      {"EditFermiLevelECD", "0.5"}, {"LabelFermiLevelECD", "0.5"}, {"EditFermiLevelHCD", "0.5"},
-      {"LabelFermiLevelHCD", "0.5"},
+  const std::pair<std::string_view, std::string_view> texts[] = {
+      {kComboBoxName, "Si"}, {kLabelSemiconductorECD, "Si"}, {kLabelSemiconductorHCD, "Si"},
+      {kEditAbsoluteTemperature, "300"}, {kLabelAbsoluteTemperatureFD, "300"}, {kLabelTemperatureFD, "26.85"},
+      {kLabelAbsoluteTemperatureECD, "300"}, {kLabelTemperatureECD, "26.85"},
+      {kLabelAbsoluteTemperatureHCD, "300"}, {kLabelTemperatureHCD, "26.85"},
+      {kEditFermiLevelECD, "0.5"}, {kLabelFermiLevelECD, "0.5"}, {kEditFermiLevelHCD, "0.5"},
+      {kLabelFermiLevelHCD, "0.5"},
       // Never written: they keep their design-time texts.
-      {"Label26", "LabelTemperatureFD"}, {"Label31", "LabelAbsoluteTemperatureFD"},
-      {"ButtonShowElectronConcentrationInEC", "伝導帯中の電子密度分布を示す"},
-      {"LabelShowHoleConcentrationInEV", "全体の正孔密度分布"}};
+      {kLabel26, kLabelTemperatureFD}, {kLabel31, kLabelAbsoluteTemperatureFD},
+      {kButtonShowElectronConcentrationInEC, "伝導帯中の電子密度分布を示す"},
+      {kLabelShowHoleConcentrationInEV, "全体の正孔密度分布"}};
   for (const auto& [control, shown] : texts) EXPECT_EQ(text(control), shown) << control;
-  EXPECT_FALSE(session.controls().isEnabled("ButtonShowElectronConcentrationInEC"));
-  EXPECT_FALSE(session.controls().isEnabled("ButtonShowHoleConcentrationInEV"));
-  EXPECT_TRUE(session.controls().isEnabled("ButtonElectronConcentrationDistributionSimulation"));
+  EXPECT_FALSE(session.controls().isEnabled(kButtonShowElectronConcentrationInEC));
+  EXPECT_FALSE(session.controls().isEnabled(kButtonShowHoleConcentrationInEV));
+  EXPECT_TRUE(session.controls().isEnabled(kButtonElectronConcentrationDistributionSimulation));
 }
 
 TEST_F(StartupTest, DisabledTogglesIgnoreClicks) {
@@ -52,12 +53,12 @@ TEST_F(StartupTest, DisabledTogglesIgnoreClicks) {
   toggleHoles();
   EXPECT_EQ(state().WholeViewECD, 1);
   EXPECT_EQ(state().WholeViewHCD, 1);
-  EXPECT_EQ(text("LabelShowElectronConcentrationInEC"), "全体の電子密度分布");
+  EXPECT_EQ(text(kLabelShowElectronConcentrationInEC), "全体の電子密度分布");
 }
 
 TEST(WindowLayout, EveryControlTheHandlersTouchExistsAndParentsComeFirst) {
-  for (const char* name : {"ComboBoxName", "EditAbsoluteTemperature", "EditFermiLevelECD", "EditFermiLevelHCD",
-                           "LabelShowElectronConcentrationInEC", "LabelShowHoleConcentrationInEV", "Button1"})
+  for (std::string_view name : {kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD, kEditFermiLevelHCD,
+                           kLabelShowElectronConcentrationInEC, kLabelShowHoleConcentrationInEV, kButton1})
     EXPECT_NE(findControlLayout(name), nullptr) << name;
   for (size_t i = 0; i < mainWindowControls().size(); ++i) {
     const ControlLayout& control = mainWindowControls()[i];

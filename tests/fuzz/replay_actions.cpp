@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "control_names.h"
+
 namespace carrierstats {
 
 namespace {
@@ -12,10 +14,10 @@ namespace {
 constexpr size_t kMostActions = 64;
 
 constexpr auto kActionControls = std::to_array<std::string_view>({
-    "ButtonFermiDiracDistributionSimulation", "Button1", "ButtonElectronConcentrationDistributionSimulation",
-    "ButtonHoleConcentrationDistributionSimulation", "ButtonShowElectronConcentrationInEC",
-    "ButtonShowHoleConcentrationInEV", "ComboBoxName", "EditAbsoluteTemperature", "EditFermiLevelECD",
-    "EditFermiLevelHCD"});
+    kButtonFermiDiracDistributionSimulation, kButton1, kButtonElectronConcentrationDistributionSimulation,
+    kButtonHoleConcentrationDistributionSimulation, kButtonShowElectronConcentrationInEC,
+    kButtonShowHoleConcentrationInEV, kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD,
+    kEditFermiLevelHCD});
 constexpr size_t kFirstTextControl = 6;
 
 }  // namespace

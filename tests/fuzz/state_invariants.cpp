@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control_names.h"
 #include "real_number_grammar.h"
 #include "real_text.h"
 #include "simulation_state_fields.h"
@@ -21,15 +22,15 @@ constexpr double kFermiLevelAboveGap = 0.5;     // eV, how far above the gap a F
 // is rounded to a double once: it may exceed the gap + 0.5 eV by that rounding.
 constexpr double kFermiLevelRounding = 1e-15;  // eV
 
-constexpr std::string_view kElectronToggle = "ButtonShowElectronConcentrationInEC";
-constexpr std::string_view kHoleToggle = "ButtonShowHoleConcentrationInEV";
+constexpr std::string_view kElectronToggle = kButtonShowElectronConcentrationInEC;
+constexpr std::string_view kHoleToggle = kButtonShowHoleConcentrationInEV;
 
 enum class Run { None, FermiDirac, Electron, Hole };
 
 Run runOf(std::string_view button) {
-  if (button == "ButtonFermiDiracDistributionSimulation" || button == "Button1") return Run::FermiDirac;
-  if (button == "ButtonElectronConcentrationDistributionSimulation") return Run::Electron;
-  if (button == "ButtonHoleConcentrationDistributionSimulation") return Run::Hole;
+  if (button == kButtonFermiDiracDistributionSimulation || button == kButton1) return Run::FermiDirac;
+  if (button == kButtonElectronConcentrationDistributionSimulation) return Run::Electron;
+  if (button == kButtonHoleConcentrationDistributionSimulation) return Run::Hole;
   return Run::None;
 }
 
@@ -90,7 +91,7 @@ std::optional<std::string> StateInvariants::apply(ReplaySession& session, const 
   before.absoluteTemperature = state.AbsoluteTemperature;
   before.temperature = state.Temperature;
   before.fermiLevel = state.FermiLevel;
-  before.temperatureText = session.controls().text("EditAbsoluteTemperature");
+  before.temperatureText = session.controls().text(kEditAbsoluteTemperature);
   before.errorCount = session.errors().size();
 
   if (action.isClick) {
@@ -116,7 +117,7 @@ std::optional<std::string> StateInvariants::checkClickOutcome(ReplaySession& ses
     expectedError = readingError(before.temperatureText);
     temperatureFails = expectedError.has_value();
     if (!expectedError && run != Run::FermiDirac)
-      expectedError = readingError(session.controls().text(run == Run::Electron ? "EditFermiLevelECD" : "EditFermiLevelHCD"));
+      expectedError = readingError(session.controls().text(run == Run::Electron ? kEditFermiLevelECD : kEditFermiLevelHCD));
   }
 
   if (!session.click(action.control)) return "the session did not know the button " + std::string(action.control);
@@ -136,7 +137,7 @@ std::optional<std::string> StateInvariants::checkClickOutcome(ReplaySession& ses
     if (state.FermiLevel != before.fermiLevel) return "a failed run changed FermiLevel";
     if (temperatureFails && (state.AbsoluteTemperature != before.absoluteTemperature ||
                              state.Temperature != before.temperature ||
-                             session.controls().text("EditAbsoluteTemperature") != before.temperatureText))
+                             session.controls().text(kEditAbsoluteTemperature) != before.temperatureText))
       return "a run that failed on the temperature changed the temperature";
   }
 

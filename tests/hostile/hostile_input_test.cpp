@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart_layout.h"
+#include "control_names.h"
 #include "replay_session.h"
 #include "simulation_state_fields.h"
 #include "window_layout.h"
@@ -63,43 +64,47 @@ struct Page {
   int sampleCount;
   std::vector<std::string> resizedArrays;
   bool isConcentrationPage;
-  std::string toggle, viewFlag, viewLabel, wholeViewButtonText, wholeViewLabelText, semiconductorLabel;
+  std::string_view toggle;
+  std::string viewFlag;
+  std::string_view viewLabel;
+  std::string wholeViewButtonText, wholeViewLabelText;
+  std::string_view semiconductorLabel;
   std::vector<std::string> indices;
-  std::string absoluteTemperatureLabel, temperatureLabel;
+  std::string_view absoluteTemperatureLabel, temperatureLabel;
 };
 
-const Page kFermiDiracPage{"ButtonFermiDiracDistributionSimulation", 801,
+const Page kFermiDiracPage{kButtonFermiDiracDistributionSimulation, 801,
                            {"Energy", "FermiDiracDistributionFunction"}, false, {}, {}, {}, {}, {}, {}, {},
-                           "LabelAbsoluteTemperatureFD", "LabelTemperatureFD"};
-const Page kElectronPage{"ButtonElectronConcentrationDistributionSimulation", 1401,
+                           kLabelAbsoluteTemperatureFD, kLabelTemperatureFD};
+const Page kElectronPage{kButtonElectronConcentrationDistributionSimulation, 1401,
                          {"Energy", "FermiDiracDistributionFunction", "DensityOfStates", "ElectronConcentrationDistribution"},
-                         true, "ButtonShowElectronConcentrationInEC", "WholeViewECD", "LabelShowElectronConcentrationInEC",
-                         "伝導帯中の電子密度分布を示す", "全体の電子密度分布", "LabelSemiconductorECD",
+                         true, kButtonShowElectronConcentrationInEC, "WholeViewECD", kLabelShowElectronConcentrationInEC,
+                         "伝導帯中の電子密度分布を示す", "全体の電子密度分布", kLabelSemiconductorECD,
                          {"ValenceEdgeIndexECD", "GapEdgeIndexECD", "PeakIndexECD"},
-                         "LabelAbsoluteTemperatureECD", "LabelTemperatureECD"};
-const Page kHolePage{"ButtonHoleConcentrationDistributionSimulation", 1401,
+                         kLabelAbsoluteTemperatureECD, kLabelTemperatureECD};
+const Page kHolePage{kButtonHoleConcentrationDistributionSimulation, 1401,
                      {"Energy", "FermiDiracDistributionFunction", "DensityOfStates", "HoleConcentrationDistribution"},
-                     true, "ButtonShowHoleConcentrationInEV", "WholeViewHCD", "LabelShowHoleConcentrationInEV",
-                     "価電子帯中の正孔密度分布を示す", "全体の正孔密度分布", "LabelSemiconductorHCD",
+                     true, kButtonShowHoleConcentrationInEV, "WholeViewHCD", kLabelShowHoleConcentrationInEV,
+                     "価電子帯中の正孔密度分布を示す", "全体の正孔密度分布", kLabelSemiconductorHCD,
                      {"ValenceEdgeIndexHCD", "GapEdgeIndexHCD", "PeakIndexHCD"},
-                     "LabelAbsoluteTemperatureHCD", "LabelTemperatureHCD"};
+                     kLabelAbsoluteTemperatureHCD, kLabelTemperatureHCD};
 
 // An edit box together with one run that reads it.
 struct Box {
   const char* name;
-  std::string edit;
+  std::string_view edit;
   const Page* page;
 };
 
 const Box kBoxes[] = {
-    {"TemperatureFD", "EditAbsoluteTemperature", &kFermiDiracPage},
-    {"TemperatureECD", "EditAbsoluteTemperature", &kElectronPage},
-    {"TemperatureHCD", "EditAbsoluteTemperature", &kHolePage},
-    {"FermiLevelECD", "EditFermiLevelECD", &kElectronPage},
-    {"FermiLevelHCD", "EditFermiLevelHCD", &kHolePage},
+    {"TemperatureFD", kEditAbsoluteTemperature, &kFermiDiracPage},
+    {"TemperatureECD", kEditAbsoluteTemperature, &kElectronPage},
+    {"TemperatureHCD", kEditAbsoluteTemperature, &kHolePage},
+    {"FermiLevelECD", kEditFermiLevelECD, &kElectronPage},
+    {"FermiLevelHCD", kEditFermiLevelHCD, &kHolePage},
 };
 
-bool readsFermiLevel(const Box& box) { return box.edit != "EditAbsoluteTemperature"; }
+bool readsFermiLevel(const Box& box) { return box.edit != kEditAbsoluteTemperature; }
 
 // Either the error box text or the text the box shows after the run.
 struct Outcome {
@@ -154,21 +159,21 @@ const Outcome& expectedOutcome(const HostileText& hostile, const Box& box) {
 // concentration run is a Fermi–Dirac run (801 samples), and the last run
 // before a Fermi–Dirac run is a concentration run (1401 samples).
 void prepare(ReplaySession& session, const Box& box, const std::string& typed) {
-  session.typeText("EditAbsoluteTemperature", "77");
-  session.click("ButtonFermiDiracDistributionSimulation");
-  session.click("ButtonElectronConcentrationDistributionSimulation");
-  session.click("ButtonHoleConcentrationDistributionSimulation");
-  session.click("ButtonShowElectronConcentrationInEC");
-  session.click("ButtonShowHoleConcentrationInEV");
-  if (box.page->isConcentrationPage) session.click("ButtonFermiDiracDistributionSimulation");
+  session.typeText(kEditAbsoluteTemperature, "77");
+  session.click(kButtonFermiDiracDistributionSimulation);
+  session.click(kButtonElectronConcentrationDistributionSimulation);
+  session.click(kButtonHoleConcentrationDistributionSimulation);
+  session.click(kButtonShowElectronConcentrationInEC);
+  session.click(kButtonShowHoleConcentrationInEV);
+  if (box.page->isConcentrationPage) session.click(kButtonFermiDiracDistributionSimulation);
   ASSERT_TRUE(session.errors().empty());
-  if (readsFermiLevel(box)) session.typeText("EditAbsoluteTemperature", "300");
+  if (readsFermiLevel(box)) session.typeText(kEditAbsoluteTemperature, "300");
   session.typeText(box.edit, typed);
 }
 
 double siliconBandGapAt300Kelvin() {
   ReplaySession session;  // start-up: Si at 300 K
-  session.click("ButtonElectronConcentrationDistributionSimulation");
+  session.click(kButtonElectronConcentrationDistributionSimulation);
   return session.model().state().BandGap;
 }
 
@@ -177,20 +182,20 @@ Observed stateAfterFailure(Observed state, const Box& box) {
   const Page& page = *box.page;
   for (const std::string& array : page.resizedArrays) state.arrayLengths[array] = page.sampleCount;
   if (page.isConcentrationPage) {
-    state.enabled[page.toggle] = true;
+    state.enabled[std::string(page.toggle)] = true;
     state.fields[page.viewFlag] = 1;
-    state.texts[page.toggle] = page.wholeViewButtonText;
-    state.texts[page.viewLabel] = page.wholeViewLabelText;
+    state.texts[std::string(page.toggle)] = page.wholeViewButtonText;
+    state.texts[std::string(page.viewLabel)] = page.wholeViewLabelText;
     for (const std::string& index : page.indices) state.fields[index] = 0;
-    state.texts[page.semiconductorLabel] = "Si";
+    state.texts[std::string(page.semiconductorLabel)] = "Si";
   }
   if (readsFermiLevel(box)) {
     // The temperature was read, clamped, shown and used for the band gap.
     state.fields["AbsoluteTemperature"] = 300;
     state.fields["Temperature"] = 26.850000000000023;  // 300 - 273.15 as a double
-    state.texts["EditAbsoluteTemperature"] = "300";
-    state.texts[page.absoluteTemperatureLabel] = "300";
-    state.texts[page.temperatureLabel] = "26.85";
+    state.texts[std::string(kEditAbsoluteTemperature)] = "300";
+    state.texts[std::string(page.absoluteTemperatureLabel)] = "300";
+    state.texts[std::string(page.temperatureLabel)] = "26.85";
     state.fields["BandGap"] = siliconBandGapAt300Kelvin();
   }
   return state;

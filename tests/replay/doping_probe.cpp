@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "control_names.h"
 #include "doping.h"
 #include "real_text.h"
 #include "replay_session.h"
@@ -56,7 +57,7 @@ std::string solveLine(ReplaySession& session, const std::string& line) {
   for (std::string& number : numbers) fields >> number;
   if (numbers.back().empty()) return errorJson("expected: material T ND NA dED dEA");
   try {
-    session.typeText("ComboBoxName", material);
+    session.typeText(kComboBoxName, material);
     if (session.model().materialName() != material) return errorJson("unknown material");
     std::array<double, 5> values{};
     for (size_t i = 0; i < values.size(); ++i) values[i] = storeAsDouble(parseReal(numbers[i]));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "chart_annotations.h"
+#include "control_names.h"
 #include "replay_session.h"
 
 namespace carrierstats {
@@ -9,7 +10,7 @@ namespace {
 TEST(ChartAnnotations, ConcentrationChartsShowTheirOwnCarriersOnlyAfterARun) {
   ReplaySession session;
   EXPECT_TRUE(carrierDensityText(session.model(), ChartId::ChartElectronConcentrationDistributionECD).isEmpty());
-  session.click("ButtonElectronConcentrationDistributionSimulation");
+  session.click(kButtonElectronConcentrationDistributionSimulation);
   // Si at 300 K, E_F 0.5 eV: n ≈ 1.7e8 cm⁻³, E_F 24 kT below E_C, both bands in their tails.
   EXPECT_EQ(carrierDensityText(session.model(), ChartId::ChartElectronConcentrationDistributionECD),
             QStringLiteral("n = 1.7E+08 cm-3\n(E_F-E_C)/kT = -24.08\nn p / n_i^2 = 1"));
@@ -18,8 +19,8 @@ TEST(ChartAnnotations, ConcentrationChartsShowTheirOwnCarriersOnlyAfterARun) {
   EXPECT_TRUE(carrierDensityText(session.model(), ChartId::ChartHoleConcentrationDistributionHCD).isEmpty());
 
   // The hole page names its own band; 0.1 eV inside the valence band at 300 K it is degenerate.
-  session.typeText("EditFermiLevelHCD", "-0.1");
-  session.click("ButtonHoleConcentrationDistributionSimulation");
+  session.typeText(kEditFermiLevelHCD, "-0.1");
+  session.click(kButtonHoleConcentrationDistributionSimulation);
   const QStringList lines =
       carrierDensityText(session.model(), ChartId::ChartHoleConcentrationDistributionHCD).split('\n');
   ASSERT_EQ(lines.size(), 3);
@@ -30,10 +31,10 @@ TEST(ChartAnnotations, ConcentrationChartsShowTheirOwnCarriersOnlyAfterARun) {
 
 TEST(ChartAnnotations, ExportHeaderNamesWhatTheChartWasComputedFrom) {
   ReplaySession session;
-  session.typeText("ComboBoxName", "GaAs");
-  session.typeText("EditAbsoluteTemperature", "77");
-  session.click("ButtonHoleConcentrationDistributionSimulation");
-  session.typeText("ComboBoxName", "Ge");  // chosen after the run: not what the chart shows
+  session.typeText(kComboBoxName, "GaAs");
+  session.typeText(kEditAbsoluteTemperature, "77");
+  session.click(kButtonHoleConcentrationDistributionSimulation);
+  session.typeText(kComboBoxName, "Ge");  // chosen after the run: not what the chart shows
   const QStringList header = exportHeader(session.model(), ChartId::ChartDensityOfStatesHCD, "300");
   EXPECT_TRUE(header.contains("page: 正孔密度分布"));
   EXPECT_TRUE(header.contains("material: GaAs"));

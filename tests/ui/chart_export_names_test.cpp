@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "chart_export_names.h"
+#include "control_names.h"
+#include "replay_lines.h"
 #include "replay_session.h"
 
 namespace carrierstats {
@@ -27,9 +29,9 @@ void perform(ReplaySession& session, const std::string& action) {
   }
 }
 
-const std::string kRunElectrons = "click ButtonElectronConcentrationDistributionSimulation";
-const std::string kRunHoles = "click ButtonHoleConcentrationDistributionSimulation";
-const std::string kRunFermiDirac = "click ButtonFermiDiracDistributionSimulation";
+const std::string kRunElectrons = clickLine(kButtonElectronConcentrationDistributionSimulation);
+const std::string kRunHoles = clickLine(kButtonHoleConcentrationDistributionSimulation);
+const std::string kRunFermiDirac = clickLine(kButtonFermiDiracDistributionSimulation);
 
 const NamingCase kCases[] = {
     {"before any run, the quantity alone", {}, ChartId::ChartElectronConcentrationDistributionECD, "n(E)", ""},
@@ -40,16 +42,16 @@ const NamingCase kCases[] = {
     {"occupation chart", {kRunElectrons}, ChartId::ChartFermiDiracDistributionFunctionECD, "Si_300K_f(E)",
      "Si, T = 300 K, E_F = E_V + 0.5 eV"},
     {"hole run, GaAs at 77.5 K, E_F below the valence band top",
-     {"text ComboBoxName GaAs", "text EditAbsoluteTemperature 77.5", "text EditFermiLevelHCD -0.25", kRunHoles},
+     {typeLine(kComboBoxName, "GaAs"), typeLine(kEditAbsoluteTemperature, "77.5"), typeLine(kEditFermiLevelHCD, "-0.25"), kRunHoles},
      ChartId::ChartHoleConcentrationDistributionHCD, "GaAs_77.5K_p(E)", "GaAs, T = 77.5 K, E_F = E_V - 0.25 eV"},
     // The run names what it computed from, not what was typed or chosen since.
-    {"material chosen after the run", {kRunElectrons, "text ComboBoxName Ge", "text EditAbsoluteTemperature 500"},
+    {"material chosen after the run", {kRunElectrons, typeLine(kComboBoxName, "Ge"), typeLine(kEditAbsoluteTemperature, "500")},
      ChartId::ChartElectronConcentrationDistributionECD, "Si_300K_n(E)", "Si, T = 300 K, E_F = E_V + 0.5 eV"},
-    {"text that names no material runs with the last one", {"text ComboBoxName gaas", kRunElectrons},
+    {"text that names no material runs with the last one", {typeLine(kComboBoxName, "gaas"), kRunElectrons},
      ChartId::ChartDensityOfStatesECD, "Si_300K_Z(E)", "Si, T = 300 K, E_F = E_V + 0.5 eV"},
     {"other page's run does not count", {kRunHoles}, ChartId::ChartElectronConcentrationDistributionECD, "n(E)", ""},
     // The Fermi–Dirac curve depends on T alone: its energies are measured from E_F.
-    {"Fermi–Dirac run", {"text EditAbsoluteTemperature 1e3", kRunFermiDirac}, ChartId::ChartFD, "1000K_f(E)",
+    {"Fermi–Dirac run", {typeLine(kEditAbsoluteTemperature, "1e3"), kRunFermiDirac}, ChartId::ChartFD, "1000K_f(E)",
      "T = 1000 K"},
     {"Fermi–Dirac before its run", {kRunElectrons}, ChartId::ChartFD, "f(E)", ""},
 };

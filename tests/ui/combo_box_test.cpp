@@ -17,7 +17,7 @@ namespace {
 // The window with every text its change handler has seen.
 struct WindowWithSeenTexts {
   MainWindow window;
-  MaterialComboBox* comboBox = window.control<MaterialComboBox>("ComboBoxName");
+  MaterialComboBox* comboBox = window.control<MaterialComboBox>(kComboBoxName);
   QStringList seen;
 
   WindowWithSeenTexts() {
@@ -97,7 +97,7 @@ void ComboBoxTest::typedCaseSurvivesEnterAndFocusOut() {
   QCOMPARE(subject.text(), QString("ge"));
   QTest::keyClick(subject.comboBox, Qt::Key_Return);
   QCOMPARE(subject.text(), QString("ge"));
-  subject.window.control("EditAbsoluteTemperature")->setFocus();
+  subject.window.control(kEditAbsoluteTemperature)->setFocus();
   QApplication::processEvents();
   QCOMPARE(subject.text(), QString("ge"));
   QCOMPARE(subject.seen, QStringList{"ge"});
@@ -121,7 +121,7 @@ void ComboBoxTest::pickFromListRunsHandler() {
 void ComboBoxTest::settingTextInCodeRunsNoHandler() {
   WindowWithSeenTexts subject;
   subject.comboBox->setTextQuietly("Ge");
-  subject.window.control("EditAbsoluteTemperature")->setFocus();
+  subject.window.control(kEditAbsoluteTemperature)->setFocus();
   QApplication::processEvents();
   QCOMPARE(subject.text(), QString("Ge"));
   QVERIFY(subject.seen.isEmpty());
@@ -132,7 +132,7 @@ void ComboBoxTest::settingTextInCodeRunsNoHandler() {
 // chooser says which, and goes when a material is chosen.
 void ComboBoxTest::hintNamesTheMaterialUsedForTextNotInTheList() {
   WindowWithSeenTexts subject;
-  auto* hint = subject.window.findChild<QLabel*>("LabelMaterialHint");
+  auto* hint = subject.window.findChild<QLabel*>(nameOf(kLabelMaterialHint));
   QVERIFY(hint != nullptr);
   QVERIFY(!hint->isVisible());
   const auto shownHint = [&] { return hint->isVisible() ? hint->text() : QString(); };
@@ -161,9 +161,9 @@ void ComboBoxTest::hintNamesTheMaterialUsedForTextNotInTheList() {
 
   // The hint sits in the column beside the pages, clear of every control.
   const QRect hintArea(hint->mapTo(&subject.window, QPoint(0, 0)), hint->size());
-  for (const char* control : {"ComboBoxName", "Label6", "Label7", "EditAbsoluteTemperature", "PageControl1"}) {
+  for (std::string_view control : {kComboBoxName, kLabel6, kLabel7, kEditAbsoluteTemperature, kPageControl1}) {
     QWidget* widget = subject.window.control(control);
-    QVERIFY2(!hintArea.intersects(QRect(widget->mapTo(&subject.window, QPoint(0, 0)), widget->size())), control);
+    QVERIFY2(!hintArea.intersects(QRect(widget->mapTo(&subject.window, QPoint(0, 0)), widget->size())), qPrintable(nameOf(control)));
   }
 }
 

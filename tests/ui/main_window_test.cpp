@@ -93,10 +93,10 @@ void MainWindowTest::startUpMatchesReplayAndHidesPlaceholders() {
     const QString text = shownText(shown.window.control(control.name));
     QVERIFY2(findControlLayout(text.toStdString()) == nullptr, qPrintable(QString::fromUtf8(control.name) + ": " + text));
   }
-  QCOMPARE(shownText(shown.window.control("Label31")), QString());
-  QCOMPARE(shownText(shown.window.control("Label26")), QString());
-  QVERIFY(!shown.window.control("ButtonShowElectronConcentrationInEC")->isEnabled());
-  QVERIFY(!shown.window.control("ButtonShowHoleConcentrationInEV")->isEnabled());
+  QCOMPARE(shownText(shown.window.control(kLabel31)), QString());
+  QCOMPARE(shownText(shown.window.control(kLabel26)), QString());
+  QVERIFY(!shown.window.control(kButtonShowElectronConcentrationInEC)->isEnabled());
+  QVERIFY(!shown.window.control(kButtonShowHoleConcentrationInEV)->isEnabled());
   QVERIFY(shown.errorBoxes.isEmpty());
 }
 
@@ -105,13 +105,13 @@ void MainWindowTest::startUpWindowSettings() {
   MainWindow& window = shown.window;
   QCOMPARE(window.size(), QSize(1087, 725));
   QCOMPARE(window.windowTitle(), QString("電子密度分布と正孔密度分布"));
-  QCOMPARE(window.control<QTabWidget>("PageControl1")->currentWidget(),
-           pageNamed(window, "TabSheetFermiDiracDistributionFunction"));
-  QCOMPARE(window.control<QTabWidget>("PageControl2")->currentWidget(),
-           pageNamed(window, "TabSheetHoleConcentrationDistribution"));
-  QVERIFY(!window.control("TabSheet1")->isVisible());
+  QCOMPARE(window.control<QTabWidget>(kPageControl1)->currentWidget(),
+           pageNamed(window, kTabSheetFermiDiracDistributionFunction));
+  QCOMPARE(window.control<QTabWidget>(kPageControl2)->currentWidget(),
+           pageNamed(window, kTabSheetHoleConcentrationDistribution));
+  QVERIFY(!window.control(kTabSheet1)->isVisible());
 
-  auto* comboBox = window.control<MaterialComboBox>("ComboBoxName");
+  auto* comboBox = window.control<MaterialComboBox>(kComboBoxName);
   QCOMPARE(comboBox->currentIndex(), -1);
   QCOMPARE(comboBox->currentText(), QString("Si"));
   QCOMPARE(comboBox->maxVisibleItems(), 8);
@@ -170,30 +170,30 @@ void MainWindowTest::textsAreDrawnInTheJapaneseGothic() {
 
 void MainWindowTest::actionsMatchReplay_data() {
   QTest::addColumn<QStringList>("actions");
-  QTest::newRow("Fermi–Dirac at start-up values") << QStringList{"click ButtonFermiDiracDistributionSimulation"};
+  QTest::newRow("Fermi–Dirac at start-up values") << QStringList{clickAction(kButtonFermiDiracDistributionSimulation)};
   QTest::newRow("Fermi–Dirac below the lowest temperature")
-      << QStringList{"text EditAbsoluteTemperature 3", "click ButtonFermiDiracDistributionSimulation"};
+      << QStringList{typeAction(kEditAbsoluteTemperature, "3"), clickAction(kButtonFermiDiracDistributionSimulation)};
   QTest::newRow("electron page, GaAs at 450 K")
-      << QStringList{"text ComboBoxName GaAs", "text EditAbsoluteTemperature 450", "text EditFermiLevelECD 1.2",
-                     "click ButtonElectronConcentrationDistributionSimulation"};
+      << QStringList{typeAction(kComboBoxName, "GaAs"), typeAction(kEditAbsoluteTemperature, "450"), typeAction(kEditFermiLevelECD, "1.2"),
+                     clickAction(kButtonElectronConcentrationDistributionSimulation)};
   QTest::newRow("electron close-up and back")
-      << QStringList{"click ButtonElectronConcentrationDistributionSimulation",
-                     "click ButtonShowElectronConcentrationInEC", "click ButtonShowElectronConcentrationInEC",
-                     "click ButtonShowElectronConcentrationInEC"};
+      << QStringList{clickAction(kButtonElectronConcentrationDistributionSimulation),
+                     clickAction(kButtonShowElectronConcentrationInEC), clickAction(kButtonShowElectronConcentrationInEC),
+                     clickAction(kButtonShowElectronConcentrationInEC)};
   QTest::newRow("hole page, Ge, Fermi level beyond the gap")
-      << QStringList{"text ComboBoxName Ge", "text EditFermiLevelHCD 7",
-                     "click ButtonHoleConcentrationDistributionSimulation", "click ButtonShowHoleConcentrationInEV"};
+      << QStringList{typeAction(kComboBoxName, "Ge"), typeAction(kEditFermiLevelHCD, "7"),
+                     clickAction(kButtonHoleConcentrationDistributionSimulation), clickAction(kButtonShowHoleConcentrationInEV)};
   // Letters in the temperature box: each run stops at the parse, keeping
   // what it did before; the error box shows the message.
   QTest::newRow("letters in the temperature box")
-      << QStringList{"text EditAbsoluteTemperature abc", "click ButtonElectronConcentrationDistributionSimulation",
-                     "click ButtonHoleConcentrationDistributionSimulation",
-                     "click ButtonFermiDiracDistributionSimulation"};
-  QTest::newRow("empty Fermi level") << QStringList{"text EditFermiLevelECD ",
-                                                    "click ButtonElectronConcentrationDistributionSimulation"};
+      << QStringList{typeAction(kEditAbsoluteTemperature, "abc"), clickAction(kButtonElectronConcentrationDistributionSimulation),
+                     clickAction(kButtonHoleConcentrationDistributionSimulation),
+                     clickAction(kButtonFermiDiracDistributionSimulation)};
+  QTest::newRow("empty Fermi level") << QStringList{typeAction(kEditFermiLevelECD, ""),
+                                                    clickAction(kButtonElectronConcentrationDistributionSimulation)};
   QTest::newRow("material the list does not offer")
-      << QStringList{"text ComboBoxName AlN", "click ButtonHoleConcentrationDistributionSimulation"};
-  QTest::newRow("copy page button") << QStringList{"text EditAbsoluteTemperature 77", "click Button1"};
+      << QStringList{typeAction(kComboBoxName, "AlN"), clickAction(kButtonHoleConcentrationDistributionSimulation)};
+  QTest::newRow("copy page button") << QStringList{typeAction(kEditAbsoluteTemperature, "77"), clickAction(kButton1)};
 }
 
 void MainWindowTest::actionsMatchReplay() {
@@ -234,8 +234,8 @@ void MainWindowTest::errorBoxIsModalCriticalWithOneOk() {
   });
   closer.start(10);  // ms: often enough that the test does not wait long
 
-  window.control<QLineEdit>("EditAbsoluteTemperature")->setText("3OO");
-  window.control<QPushButton>("ButtonFermiDiracDistributionSimulation")->click();
+  window.control<QLineEdit>(kEditAbsoluteTemperature)->setText("3OO");
+  window.control<QPushButton>(kButtonFermiDiracDistributionSimulation)->click();
   closer.stop();
   QCOMPARE(shownText, QString("'3OO' は浮動小数点数ではありません."));
   QCOMPARE(caption, QApplication::applicationDisplayName());
@@ -244,24 +244,24 @@ void MainWindowTest::errorBoxIsModalCriticalWithOneOk() {
   QCOMPARE(modality, Qt::ApplicationModal);
 
   // The window goes on working.
-  window.control<QLineEdit>("EditAbsoluteTemperature")->setText("300");
-  window.control<QPushButton>("ButtonFermiDiracDistributionSimulation")->click();
-  QCOMPARE(window.control<QLabel>("LabelAbsoluteTemperatureFD")->text(), QString("300"));
+  window.control<QLineEdit>(kEditAbsoluteTemperature)->setText("300");
+  window.control<QPushButton>(kButtonFermiDiracDistributionSimulation)->click();
+  QCOMPARE(window.control<QLabel>(kLabelAbsoluteTemperatureFD)->text(), QString("300"));
   QVERIFY(!window.model().chart(ChartId::ChartFD).series(0).points().empty());
 }
 
 void MainWindowTest::copyPageButtonDrawsIntoFermiDiracPage() {
   ShownWindow shown;
   MainWindow& window = shown.window;
-  window.control<QLineEdit>("EditAbsoluteTemperature")->setText("500");
-  window.control<QPushButton>("Button1")->click();
-  QCOMPARE(window.control<QLabel>("LabelAbsoluteTemperatureFD")->text(), QString("500"));
-  QCOMPARE(window.control<QLabel>("LabelTemperatureFD")->text(), QString("226.85"));
+  window.control<QLineEdit>(kEditAbsoluteTemperature)->setText("500");
+  window.control<QPushButton>(kButton1)->click();
+  QCOMPARE(window.control<QLabel>(kLabelAbsoluteTemperatureFD)->text(), QString("500"));
+  QCOMPARE(window.control<QLabel>(kLabelTemperatureFD)->text(), QString("226.85"));
   QCOMPARE(window.model().chart(ChartId::ChartFD).series(0).points().size(), size_t{801});
   QVERIFY(window.model().chart(ChartId::Chart1).series(0).points().empty());
-  QCOMPARE(window.control<QLabel>("Label31")->text(), QString());
-  QCOMPARE(window.control<QLabel>("Label26")->text(), QString());
-  QVERIFY(!window.control("TabSheet1")->isVisible());
+  QCOMPARE(window.control<QLabel>(kLabel31)->text(), QString());
+  QCOMPARE(window.control<QLabel>(kLabel26)->text(), QString());
+  QVERIFY(!window.control(kTabSheet1)->isVisible());
 }
 
 void MainWindowTest::resizingMovesOnlyVersionLabel() {
@@ -279,7 +279,7 @@ void MainWindowTest::resizingMovesOnlyVersionLabel() {
   for (const auto& [name, area] : before) {
     QWidget* widget = window.control(name.toStdString());
     const QRect now(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-    const QRect expected = name == "Label20" ? area.translated(growth.width(), growth.height()) : area;
+    const QRect expected = name == nameOf(kLabel20) ? area.translated(growth.width(), growth.height()) : area;
     QVERIFY2(now == expected, qPrintable(name));
   }
 }
@@ -324,11 +324,11 @@ void MainWindowTest::nothingOverlapsAtAnySize_data() {
 // reachable: the client area keeps at least its design size and scrolls.
 void MainWindowTest::nothingOverlapsAtAnySize() {
   QFETCH(QSize, size);
-  for (const char* page : {"TabSheetFermiDiracDistributionFunction", "TabSheetElectronConcentratinDistribution",
-                           "TabSheetHoleConcentration"}) {
+  for (std::string_view page : {kTabSheetFermiDiracDistributionFunction, kTabSheetElectronConcentratinDistribution,
+                           kTabSheetHoleConcentration}) {
     ShownWindow shown;
     MainWindow& window = shown.window;
-    window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(page));
+    window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page));
     QApplication::processEvents();
     const QSet<QString> designed = overlappingControls(window);
     window.resize(size);
@@ -354,7 +354,7 @@ void MainWindowTest::windowFitsASmallScreen() {
   // Scrolling brings the temperature box, at the bottom left, into view.
   auto* scrollArea = window.findChild<QScrollArea*>();
   QVERIFY(scrollArea != nullptr);
-  QWidget* temperature = window.control("EditAbsoluteTemperature");
+  QWidget* temperature = window.control(kEditAbsoluteTemperature);
   scrollArea->ensureWidgetVisible(temperature);
   QVERIFY(!temperature->visibleRegion().isEmpty());
 }
@@ -364,14 +364,14 @@ void MainWindowTest::enterRunsThePagesCalculation_data() {
   QTest::addColumn<QString>("edit");
   QTest::addColumn<QString>("labelThatShowsTheRun");
   QTest::newRow("temperature, Fermi–Dirac page")
-      << "TabSheetFermiDiracDistributionFunction" << "EditAbsoluteTemperature" << "LabelAbsoluteTemperatureFD";
+      << nameOf(kTabSheetFermiDiracDistributionFunction) << nameOf(kEditAbsoluteTemperature) << nameOf(kLabelAbsoluteTemperatureFD);
   QTest::newRow("temperature, electron page")
-      << "TabSheetElectronConcentratinDistribution" << "EditAbsoluteTemperature" << "LabelAbsoluteTemperatureECD";
+      << nameOf(kTabSheetElectronConcentratinDistribution) << nameOf(kEditAbsoluteTemperature) << nameOf(kLabelAbsoluteTemperatureECD);
   QTest::newRow("temperature, hole page")
-      << "TabSheetHoleConcentration" << "EditAbsoluteTemperature" << "LabelAbsoluteTemperatureHCD";
+      << nameOf(kTabSheetHoleConcentration) << nameOf(kEditAbsoluteTemperature) << nameOf(kLabelAbsoluteTemperatureHCD);
   QTest::newRow("electron Fermi level")
-      << "TabSheetElectronConcentratinDistribution" << "EditFermiLevelECD" << "LabelAbsoluteTemperatureECD";
-  QTest::newRow("hole Fermi level") << "TabSheetHoleConcentration" << "EditFermiLevelHCD" << "LabelAbsoluteTemperatureHCD";
+      << nameOf(kTabSheetElectronConcentratinDistribution) << nameOf(kEditFermiLevelECD) << nameOf(kLabelAbsoluteTemperatureECD);
+  QTest::newRow("hole Fermi level") << nameOf(kTabSheetHoleConcentration) << nameOf(kEditFermiLevelHCD) << nameOf(kLabelAbsoluteTemperatureHCD);
 }
 
 // The temperature typed first tells which page's run took it over.
@@ -381,14 +381,14 @@ void MainWindowTest::enterRunsThePagesCalculation() {
   QFETCH(QString, labelThatShowsTheRun);
   ShownWindow shown;
   MainWindow& window = shown.window;
-  window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(pageInFront.toStdString()));
-  window.control<QLineEdit>("EditAbsoluteTemperature")->setText("450");
+  window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(pageInFront.toStdString()));
+  window.control<QLineEdit>(kEditAbsoluteTemperature)->setText("450");
   auto* box = window.control<QLineEdit>(edit.toStdString());
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Return);
 
-  const QStringList temperatureLabels{"LabelAbsoluteTemperatureFD", "LabelAbsoluteTemperatureECD",
-                                      "LabelAbsoluteTemperatureHCD"};
+  const QStringList temperatureLabels{nameOf(kLabelAbsoluteTemperatureFD), nameOf(kLabelAbsoluteTemperatureECD),
+                                      nameOf(kLabelAbsoluteTemperatureHCD)};
   for (const QString& label : temperatureLabels)
     QCOMPARE(window.control<QLabel>(label.toStdString())->text(), label == labelThatShowsTheRun ? "450" : "300");
   QVERIFY(shown.errorBoxes.isEmpty());
@@ -397,20 +397,20 @@ void MainWindowTest::enterRunsThePagesCalculation() {
 void MainWindowTest::tabOrderFollowsLayout_data() {
   QTest::addColumn<QString>("page");
   QTest::addColumn<QStringList>("focusOrder");
-  const QStringList shared{"ComboBoxName", "EditAbsoluteTemperature", "ButtonHTML"};
-  QTest::newRow("Fermi–Dirac page") << "TabSheetFermiDiracDistributionFunction"
-                                   << QStringList{"PageControl1", "ButtonFermiDiracDistributionSimulation"} + shared;
-  QTest::newRow("electron page") << "TabSheetElectronConcentratinDistribution"
-                                 << QStringList{"PageControl1",
-                                                "ButtonElectronConcentrationDistributionSimulation",
-                                                "EditFermiLevelECD",
-                                                "ButtonShowElectronConcentrationInEC"} + shared;
+  const QStringList shared{nameOf(kComboBoxName), nameOf(kEditAbsoluteTemperature), nameOf(kButtonHTML)};
+  QTest::newRow("Fermi–Dirac page") << nameOf(kTabSheetFermiDiracDistributionFunction)
+                                   << QStringList{nameOf(kPageControl1), nameOf(kButtonFermiDiracDistributionSimulation)} + shared;
+  QTest::newRow("electron page") << nameOf(kTabSheetElectronConcentratinDistribution)
+                                 << QStringList{nameOf(kPageControl1),
+                                                nameOf(kButtonElectronConcentrationDistributionSimulation),
+                                                nameOf(kEditFermiLevelECD),
+                                                nameOf(kButtonShowElectronConcentrationInEC)} + shared;
   // The hole page's nested page control has its tab strip out of view: it is no tab stop.
-  QTest::newRow("hole page") << "TabSheetHoleConcentration"
-                             << QStringList{"PageControl1",
-                                            "ButtonHoleConcentrationDistributionSimulation",
-                                            "EditFermiLevelHCD",
-                                            "ButtonShowHoleConcentrationInEV"} + shared;
+  QTest::newRow("hole page") << nameOf(kTabSheetHoleConcentration)
+                             << QStringList{nameOf(kPageControl1),
+                                            nameOf(kButtonHoleConcentrationDistributionSimulation),
+                                            nameOf(kEditFermiLevelHCD),
+                                            nameOf(kButtonShowHoleConcentrationInEV)} + shared;
 }
 
 // Tab from the laboratory button around the whole window; a page control takes
@@ -423,10 +423,10 @@ void MainWindowTest::tabOrderFollowsLayout() {
   ShownWindow shown;
   MainWindow& window = shown.window;
   window.activateWindow();
-  window.control("ButtonShowElectronConcentrationInEC")->setEnabled(true);
-  window.control("ButtonShowHoleConcentrationInEV")->setEnabled(true);
-  window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(page.toStdString()));
-  window.control("ButtonHTML")->setFocus();
+  window.control(kButtonShowElectronConcentrationInEC)->setEnabled(true);
+  window.control(kButtonShowHoleConcentrationInEV)->setEnabled(true);
+  window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page.toStdString()));
+  window.control(kButtonHTML)->setFocus();
 
   QStringList visited;
   for (qsizetype step = 0; step < focusOrder.size(); ++step) {
@@ -462,11 +462,11 @@ void MainWindowTest::hiddenPagesAreUnreachableByKeyboard() {
   ShownWindow shown;
   MainWindow& window = shown.window;
   window.activateWindow();
-  auto* pages = window.control<QTabWidget>("PageControl1");
-  auto* nested = window.control<QTabWidget>("PageControl2");
-  QWidget* holeContent = window.control("TabSheetHoleConcentrationDistribution");
-  QWidget* holePage = window.control("TabSheetHoleConcentration");
-  window.control("ButtonShowHoleConcentrationInEV")->setEnabled(true);
+  auto* pages = window.control<QTabWidget>(kPageControl1);
+  auto* nested = window.control<QTabWidget>(kPageControl2);
+  QWidget* holeContent = window.control(kTabSheetHoleConcentrationDistribution);
+  QWidget* holePage = window.control(kTabSheetHoleConcentration);
+  window.control(kButtonShowHoleConcentrationInEV)->setEnabled(true);
   pages->setCurrentWidget(holePage);
   pages->setFocus();
 
@@ -491,11 +491,11 @@ void MainWindowTest::hiddenPagesAreUnreachableByKeyboard() {
 void MainWindowTest::hiddenPagesAreUnreachableByMouse() {
   ShownWindow shown;
   MainWindow& window = shown.window;
-  auto* pages = window.control<QTabWidget>("PageControl1");
-  auto* nested = window.control<QTabWidget>("PageControl2");
-  QWidget* holeContent = window.control("TabSheetHoleConcentrationDistribution");
+  auto* pages = window.control<QTabWidget>(kPageControl1);
+  auto* nested = window.control<QTabWidget>(kPageControl2);
+  QWidget* holeContent = window.control(kTabSheetHoleConcentrationDistribution);
   for (int tab = 0; tab < nested->count(); ++tab) {
-    pages->setCurrentWidget(window.control("TabSheetHoleConcentration"));
+    pages->setCurrentWidget(window.control(kTabSheetHoleConcentration));
     const QPoint where = nested->tabBar()->mapTo(&window, nested->tabBar()->tabRect(tab).center());
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, where);
     QWheelEvent wheel(where, window.mapToGlobal(where), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -512,10 +512,10 @@ void MainWindowTest::hiddenPagesAreUnreachableByMouse() {
 void MainWindowTest::picturesNameTheRunAndAnInstalledFace() {
   ShownWindow shown;
   MainWindow& window = shown.window;
-  performInWindow(window, "text ComboBoxName GaAs");
-  performInWindow(window, "text EditAbsoluteTemperature 77");
-  performInWindow(window, "click ButtonElectronConcentrationDistributionSimulation");
-  auto* chart = window.control<ChartView>("ChartElectronConcentrationDistributionECD");
+  performInWindow(window, typeAction(kComboBoxName, "GaAs"));
+  performInWindow(window, typeAction(kEditAbsoluteTemperature, "77"));
+  performInWindow(window, clickAction(kButtonElectronConcentrationDistributionSimulation));
+  auto* chart = window.control<ChartView>(kChartElectronConcentrationDistributionECD);
   QCOMPARE(chart->fileNameStem(), QString("GaAs_77K_n(E)"));
 
   QTemporaryDir folder;
@@ -541,14 +541,14 @@ void MainWindowTest::fullWidthNumbersBecomeAsciiAsTyped_data() {
   QTest::addColumn<QString>("how");  // keys, input method, paste or code
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("digits typed") << "EditAbsoluteTemperature" << "keys" << "３００" << "300";
+  QTest::newRow("digits typed") << nameOf(kEditAbsoluteTemperature) << "keys" << "３００" << "300";
   QTest::newRow("sign, point, exponent from the input method")
-      << "EditFermiLevelECD" << "input method" << "－１．５ｅ－１" << "-1.5e-1";
-  QTest::newRow("capital E and plus sign") << "EditFermiLevelHCD" << "keys" << "２Ｅ＋０" << "2E+0";
-  QTest::newRow("pasted") << "EditAbsoluteTemperature" << "paste" << "４５０．５" << "450.5";
+      << nameOf(kEditFermiLevelECD) << "input method" << "－１．５ｅ－１" << "-1.5e-1";
+  QTest::newRow("capital E and plus sign") << nameOf(kEditFermiLevelHCD) << "keys" << "２Ｅ＋０" << "2E+0";
+  QTest::newRow("pasted") << nameOf(kEditAbsoluteTemperature) << "paste" << "４５０．５" << "450.5";
   // Other full-width characters are no part of a number: the error box names them as typed.
-  QTest::newRow("other full-width letters stay") << "EditAbsoluteTemperature" << "keys" << "３ＯＯ" << "3ＯＯ";
-  QTest::newRow("set by the program") << "EditAbsoluteTemperature" << "code" << "３００" << "３００";
+  QTest::newRow("other full-width letters stay") << nameOf(kEditAbsoluteTemperature) << "keys" << "３ＯＯ" << "3ＯＯ";
+  QTest::newRow("set by the program") << nameOf(kEditAbsoluteTemperature) << "code" << "３００" << "３００";
 }
 
 // A student with the input method on types full-width digits; the box
@@ -590,7 +590,7 @@ void MainWindowTest::laboratoryButtonShowsViewer() {
   LaboratoryViewer viewer;
   shown.window.setLaboratoryViewer(&viewer);
   QVERIFY(!viewer.isVisible());
-  QTest::mouseClick(shown.window.control<QPushButton>("ButtonHTML"), Qt::LeftButton);
+  QTest::mouseClick(shown.window.control<QPushButton>(kButtonHTML), Qt::LeftButton);
   QVERIFY(viewer.isVisible());
 }
 

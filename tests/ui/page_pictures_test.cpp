@@ -26,28 +26,28 @@ void PagePicturesTest::renderEveryPageAfterRun_data() {
   QTest::addColumn<QString>("page");
   QTest::addColumn<QStringList>("actions");
   QTest::addColumn<QString>("file");
-  QTest::newRow("start-up") << "TabSheetFermiDiracDistributionFunction" << QStringList{} << "start-up.png";
+  QTest::newRow("start-up") << nameOf(kTabSheetFermiDiracDistributionFunction) << QStringList{} << "start-up.png";
   QTest::newRow("Fermi–Dirac")
-      << "TabSheetFermiDiracDistributionFunction"
-      << QStringList{"text EditAbsoluteTemperature 600", "click ButtonFermiDiracDistributionSimulation"}
+      << nameOf(kTabSheetFermiDiracDistributionFunction)
+      << QStringList{typeAction(kEditAbsoluteTemperature, "600"), clickAction(kButtonFermiDiracDistributionSimulation)}
       << "fermi-dirac.png";
-  QTest::newRow("electron") << "TabSheetElectronConcentratinDistribution"
-                            << QStringList{"text EditFermiLevelECD 0.9",
-                                           "click ButtonElectronConcentrationDistributionSimulation"}
+  QTest::newRow("electron") << nameOf(kTabSheetElectronConcentratinDistribution)
+                            << QStringList{typeAction(kEditFermiLevelECD, "0.9"),
+                                           clickAction(kButtonElectronConcentrationDistributionSimulation)}
                             << "electron.png";
-  QTest::newRow("electron close-up") << "TabSheetElectronConcentratinDistribution"
-                                     << QStringList{"text EditFermiLevelECD 0.9",
-                                                    "click ButtonElectronConcentrationDistributionSimulation",
-                                                    "click ButtonShowElectronConcentrationInEC"}
+  QTest::newRow("electron close-up") << nameOf(kTabSheetElectronConcentratinDistribution)
+                                     << QStringList{typeAction(kEditFermiLevelECD, "0.9"),
+                                                    clickAction(kButtonElectronConcentrationDistributionSimulation),
+                                                    clickAction(kButtonShowElectronConcentrationInEC)}
                                      << "electron-close-up.png";
-  QTest::newRow("hole") << "TabSheetHoleConcentration"
-                        << QStringList{"text ComboBoxName GaAs", "text EditFermiLevelHCD 0.2",
-                                       "click ButtonHoleConcentrationDistributionSimulation"}
+  QTest::newRow("hole") << nameOf(kTabSheetHoleConcentration)
+                        << QStringList{typeAction(kComboBoxName, "GaAs"), typeAction(kEditFermiLevelHCD, "0.2"),
+                                       clickAction(kButtonHoleConcentrationDistributionSimulation)}
                         << "hole.png";
-  QTest::newRow("hole close-up") << "TabSheetHoleConcentration"
-                                 << QStringList{"text EditFermiLevelHCD 0.2",
-                                                "click ButtonHoleConcentrationDistributionSimulation",
-                                                "click ButtonShowHoleConcentrationInEV"}
+  QTest::newRow("hole close-up") << nameOf(kTabSheetHoleConcentration)
+                                 << QStringList{typeAction(kEditFermiLevelHCD, "0.2"),
+                                                clickAction(kButtonHoleConcentrationDistributionSimulation),
+                                                clickAction(kButtonShowHoleConcentrationInEV)}
                                  << "hole-close-up.png";
 }
 
@@ -60,8 +60,8 @@ void PagePicturesTest::renderEveryPageAfterRun() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   for (const QString& action : actions) performInWindow(window, action);
-  window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(page.toStdString()));
-  window.control<QPushButton>("ButtonHTML")->setFocus();  // no focus frame inside the picture
+  window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page.toStdString()));
+  window.control<QPushButton>(kButtonHTML)->setFocus();  // no focus frame inside the picture
   // The charts lay themselves out, and choose their axis labels, from the event loop.
   QApplication::processEvents();
 

@@ -38,7 +38,7 @@ struct ShownPage {
 
   explicit ShownPage(const QString& page) {
     window.setErrorBoxPresenter([](const QString& text) { QFAIL(qPrintable(text)); });
-    window.control<QTabWidget>("PageControl1")->setCurrentWidget(window.control(page.toStdString()));
+    window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page.toStdString()));
     window.move(0, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -67,11 +67,11 @@ void WindowRepaintTest::runAfterCloseUpLooksLikeASingleRun_data() {
   QTest::addColumn<QString>("runButton");
   QTest::addColumn<QString>("toggleButton");
   QTest::addColumn<QString>("name");
-  QTest::newRow("electron") << "TabSheetElectronConcentratinDistribution"
-                            << "ButtonElectronConcentrationDistributionSimulation"
-                            << "ButtonShowElectronConcentrationInEC" << "electron";
-  QTest::newRow("hole") << "TabSheetHoleConcentration" << "ButtonHoleConcentrationDistributionSimulation"
-                        << "ButtonShowHoleConcentrationInEV" << "hole";
+  QTest::newRow("electron") << nameOf(kTabSheetElectronConcentratinDistribution)
+                            << nameOf(kButtonElectronConcentrationDistributionSimulation)
+                            << nameOf(kButtonShowElectronConcentrationInEC) << "electron";
+  QTest::newRow("hole") << nameOf(kTabSheetHoleConcentration) << nameOf(kButtonHoleConcentrationDistributionSimulation)
+                        << nameOf(kButtonShowHoleConcentrationInEV) << "hole";
 }
 
 // Run, close-up, run again must leave exactly the pixels of a single run:
@@ -83,12 +83,13 @@ void WindowRepaintTest::runAfterCloseUpLooksLikeASingleRun() {
   QFETCH(QString, name);
 
   ShownPage single(page);
-  single.perform({"click " + runButton});
+  single.perform({clickAction(runButton.toStdString())});
   const QImage expected = screenImageOf(single.window);
   single.window.hide();
 
   ShownPage again(page);
-  again.perform({"click " + runButton, "click " + toggleButton, "click " + runButton});
+  again.perform({clickAction(runButton.toStdString()), clickAction(toggleButton.toStdString()),
+                 clickAction(runButton.toStdString())});
   const QImage seen = screenImageOf(again.window);
 
   QCOMPARE(seen.size(), expected.size());

@@ -43,7 +43,7 @@ void typeOver(QWidget* target, QLineEdit* field, const QString& text) {
 // A user brings a button's page to the front before clicking it; the copy
 // page's button is never shown, so only code can press it.
 void clickLikeUser(MainWindow& window, QAbstractButton* button) {
-  auto* pages = window.control<QTabWidget>("PageControl1");
+  auto* pages = window.control<QTabWidget>(kPageControl1);
   for (int page = 0; page < pages->count(); ++page)
     if (pages->widget(page)->isAncestorOf(button)) pages->setCurrentIndex(page);
   if (button->isVisible())

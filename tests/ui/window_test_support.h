@@ -7,13 +7,24 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "control_names.h"
 #include "main_window.h"
+#include "replay_lines.h"
 #include "replay_session.h"
 
 namespace carrierstats {
 
 // The text a control shows, read from the widget itself.
 QString shownText(const QWidget* widget);
+
+// A control's design name as Qt writes an objectName.
+inline QString nameOf(std::string_view control) { return QString::fromUtf8(control); }
+
+// The replay script's actions as the window tests list them.
+inline QString typeAction(std::string_view control, std::string_view text) {
+  return QString::fromStdString(typeLine(control, text));
+}
+inline QString clickAction(std::string_view button) { return QString::fromStdString(clickLine(button)); }
 
 // Performs one action of the replay script language ("text CONTROL VALUE",
 // "click BUTTON") in the window the way a user would: the text is typed over

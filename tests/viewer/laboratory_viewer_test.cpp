@@ -21,7 +21,7 @@
 #include "laboratory_page_url.h"
 #include "laboratory_viewer.h"
 
-using carrierstats::LaboratoryViewer;
+using namespace carrierstats;
 
 namespace {
 
@@ -85,9 +85,9 @@ class LaboratoryViewerTest : public QObject {
   QTcpServer outsideServer;  // the "web": a link to it must never connect
   QUrl linksPage;
 
-  QTextBrowser* viewerBrowser() { return form->findChild<QTextBrowser*>(QStringLiteral("browser")); }
+  QTextBrowser* viewerBrowser() { return form->findChild<QTextBrowser*>(QLatin1String(kViewerBrowser)); }
   QPushButton* button(const char* name) { return form->findChild<QPushButton*>(QLatin1String(name)); }
-  QString noticeToolTip() { return form->findChild<QLabel*>(QStringLiteral("notice"))->toolTip(); }
+  QString noticeToolTip() { return form->findChild<QLabel*>(QLatin1String(kViewerNotice))->toolTip(); }
 
   // A viewer made while the environment names the laboratory page.
   static std::unique_ptr<LaboratoryViewer> viewerWithLaboratorySetting(const QString& setting) {
@@ -157,12 +157,12 @@ class LaboratoryViewerTest : public QObject {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->windowTitle(), QStringLiteral("Viewer of Hyper Text Markup Language"));
-    QCOMPARE(button("ButtonYZLab")->text(), QStringLiteral("Yuzuhara Laboraty"));
-    QCOMPARE(button("ButtonBack")->text(), QStringLiteral("Back"));
-    QCOMPARE(button("ButtonForward")->text(), QStringLiteral("Forward"));
+    QCOMPARE(button(kButtonYZLab)->text(), QStringLiteral("Yuzuhara Laboraty"));
+    QCOMPARE(button(kButtonBack)->text(), QStringLiteral("Back"));
+    QCOMPARE(button(kButtonForward)->text(), QStringLiteral("Forward"));
     QCOMPARE(form->font().family(), QStringLiteral("Times New Roman"));
     QCOMPARE(form->font().pixelSize(), 12);
-    QCOMPARE(button("ButtonYZLab")->font().pixelSize(), 12);
+    QCOMPARE(button(kButtonYZLab)->font().pixelSize(), 12);
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(215, 194));
     QCOMPARE(form->size(), QSize(691, 436));
   }
@@ -173,25 +173,25 @@ class LaboratoryViewerTest : public QObject {
     QTest::addColumn<QRect>("expected");
     // As designed: client area 691 x 436.
     const QSize design(691, 436);
-    QTest::newRow("toolbar design") << "toolbar" << design << QRect(0, 0, 691, 41);
-    QTest::newRow("ButtonYZLab design") << "ButtonYZLab" << design << QRect(568, 8, 115, 25);
-    QTest::newRow("ButtonBack design") << "ButtonBack" << design << QRect(8, 8, 75, 25);
-    QTest::newRow("ButtonForward design") << "ButtonForward" << design << QRect(96, 8, 75, 25);
-    QTest::newRow("browser design") << "browser" << design << QRect(0, 41, 691, 395);
+    QTest::newRow("toolbar design") << kViewerToolbar << design << QRect(0, 0, 691, 41);
+    QTest::newRow("ButtonYZLab design") << kButtonYZLab << design << QRect(568, 8, 115, 25);
+    QTest::newRow("ButtonBack design") << kButtonBack << design << QRect(8, 8, 75, 25);
+    QTest::newRow("ButtonForward design") << kButtonForward << design << QRect(96, 8, 75, 25);
+    QTest::newRow("browser design") << kViewerBrowser << design << QRect(0, 41, 691, 395);
     // 200 px wider and 100 px taller: only the laboratory button, the toolbar
     // and the browser grow.
     const QSize larger(891, 536);
-    QTest::newRow("toolbar larger") << "toolbar" << larger << QRect(0, 0, 891, 41);
-    QTest::newRow("ButtonYZLab larger") << "ButtonYZLab" << larger << QRect(568, 8, 315, 25);
-    QTest::newRow("ButtonBack larger") << "ButtonBack" << larger << QRect(8, 8, 75, 25);
-    QTest::newRow("ButtonForward larger") << "ButtonForward" << larger << QRect(96, 8, 75, 25);
-    QTest::newRow("browser larger") << "browser" << larger << QRect(0, 41, 891, 495);
+    QTest::newRow("toolbar larger") << kViewerToolbar << larger << QRect(0, 0, 891, 41);
+    QTest::newRow("ButtonYZLab larger") << kButtonYZLab << larger << QRect(568, 8, 315, 25);
+    QTest::newRow("ButtonBack larger") << kButtonBack << larger << QRect(8, 8, 75, 25);
+    QTest::newRow("ButtonForward larger") << kButtonForward << larger << QRect(96, 8, 75, 25);
+    QTest::newRow("browser larger") << kViewerBrowser << larger << QRect(0, 41, 891, 495);
     // 91 px narrower than designed: the laboratory button shrinks from its
     // right edge, its left edge stays.
     const QSize narrower(600, 436);
-    QTest::newRow("ButtonYZLab narrower") << "ButtonYZLab" << narrower << QRect(568, 8, 24, 25);
-    QTest::newRow("ButtonForward narrower") << "ButtonForward" << narrower << QRect(96, 8, 75, 25);
-    QTest::newRow("browser narrower") << "browser" << narrower << QRect(0, 41, 600, 395);
+    QTest::newRow("ButtonYZLab narrower") << kButtonYZLab << narrower << QRect(568, 8, 24, 25);
+    QTest::newRow("ButtonForward narrower") << kButtonForward << narrower << QRect(96, 8, 75, 25);
+    QTest::newRow("browser narrower") << kViewerBrowser << narrower << QRect(0, 41, 600, 395);
   }
 
   void layoutFollowsTheWindowSize() {
@@ -247,10 +247,10 @@ class LaboratoryViewerTest : public QObject {
     showOnHomePage();
     QVERIFY(followLink(QStringLiteral("program.html")));
     QCOMPARE(viewerBrowser()->source(), kProgramPage);
-    QTest::mouseClick(button("ButtonBack"), Qt::LeftButton);
+    QTest::mouseClick(button(kButtonBack), Qt::LeftButton);
     QCOMPARE(viewerBrowser()->source(), kHomePage);
     QVERIFY(viewerBrowser()->toPlainText().contains(QStringLiteral("研究室の紹介")));
-    QTest::mouseClick(button("ButtonForward"), Qt::LeftButton);
+    QTest::mouseClick(button(kButtonForward), Qt::LeftButton);
     QCOMPARE(viewerBrowser()->source(), kProgramPage);
     QVERIFY(viewerBrowser()->toPlainText().contains(QStringLiteral("操作の手順")));
   }
@@ -258,8 +258,8 @@ class LaboratoryViewerTest : public QObject {
   void backAndForwardWithoutHistoryDoNothing() {
     showOnHomePage();
     const QString text = viewerBrowser()->toPlainText();
-    QTest::mouseClick(button("ButtonBack"), Qt::LeftButton);
-    QTest::mouseClick(button("ButtonForward"), Qt::LeftButton);
+    QTest::mouseClick(button(kButtonBack), Qt::LeftButton);
+    QTest::mouseClick(button(kButtonForward), Qt::LeftButton);
     QCOMPARE(viewerBrowser()->source(), kHomePage);
     QCOMPARE(viewerBrowser()->toPlainText(), text);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -271,10 +271,10 @@ class LaboratoryViewerTest : public QObject {
     showOnHomePage();
     QVERIFY(followLink(QStringLiteral("physics.html")));
     QCOMPARE(viewerBrowser()->source(), kPhysicsPage);
-    QTest::mouseClick(button("ButtonYZLab"), Qt::LeftButton);
+    QTest::mouseClick(button(kButtonYZLab), Qt::LeftButton);
     QCOMPARE(viewerBrowser()->source(), kHomePage);
     // The physics page stays one step back.
-    QTest::mouseClick(button("ButtonBack"), Qt::LeftButton);
+    QTest::mouseClick(button(kButtonBack), Qt::LeftButton);
     QCOMPARE(viewerBrowser()->source(), kPhysicsPage);
   }
 
@@ -300,7 +300,7 @@ class LaboratoryViewerTest : public QObject {
     QVERIFY(form->isVisible());
     QCOMPARE(viewerBrowser(), browser.data());
     // The history survived: the page the viewer showed before is one step back.
-    QTest::mouseClick(button("ButtonBack"), Qt::LeftButton);
+    QTest::mouseClick(button(kButtonBack), Qt::LeftButton);
     QCOMPARE(viewerBrowser()->source(), kProgramPage);
   }
 
@@ -389,7 +389,7 @@ class LaboratoryViewerTest : public QObject {
     QVERIFY2(notice.isEmpty() ? noticeToolTip().isEmpty() : noticeToolTip().contains(notice), qPrintable(noticeToolTip()));
     // The laboratory button goes the same way again.
     desktop.opened.clear();
-    QTest::mouseClick(button("ButtonYZLab"), Qt::LeftButton);
+    QTest::mouseClick(button(kButtonYZLab), Qt::LeftButton);
     QCOMPARE(desktop.opened, handedTo.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(handedTo)});
   }
 };
