@@ -97,11 +97,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   clientArea_->setObjectName(QStringLiteral("ClientArea"));
   clientArea_->setMinimumSize(settings.clientWidth, settings.clientHeight);
   clientArea_->setAutoFillBackground(true);
-  clientArea_->installEventFilter(this);
   scrollArea_->setWidget(clientArea_);
   resize(settings.clientWidth, settings.clientHeight);
 
-  controls_ = buildMainWindowControls(clientArea_);
+  buildMainWindowControls(clientArea_);
+  clientArea_->installEventFilter(this);
   materialHint_ = new QLabel(clientArea_);
   materialHint_->setObjectName(QString::fromUtf8(kLabelMaterialHint));
   materialHint_->setTextFormat(Qt::PlainText);
@@ -123,7 +123,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   }
   presentErrorBox_ = [this](const QString& boxText) { showErrorBox(boxText, this); };
 
-  simulation_ = std::make_unique<Simulation>(panel_);
+  panel_ = std::make_unique<WidgetControls>(clientArea_);
+  simulation_ = std::make_unique<Simulation>(*panel_);
   showChangedCharts();
   bindEvents();
   bindEnterKeys();
@@ -132,14 +133,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 // The controls outlive the window's members, and losing the focus while they
 // go must not reach a handler.
 MainWindow::~MainWindow() {
-  for (const auto& [name, widget] : controls_) widget->disconnect(this);
+  for (QWidget* widget : clientArea_->findChildren<QWidget*>()) widget->disconnect(this);
   clientArea_->removeEventFilter(this);
-}
-
-QWidget* MainWindow::control(std::string_view name) const {
-  const auto found = controls_.find(name);
-  if (found == controls_.end()) throw std::out_of_range("no such control: " + std::string(name));
-  return found->second;
 }
 
 void MainWindow::bindEvents() {
@@ -278,7 +273,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 // parent keeps its size. The client area grows with the window but never
 // shrinks below the design size.
 void MainWindow::keepAnchoredControls() {
-  if (controls_.empty()) return;
   const WindowSettings& settings = mainWindowSettings();
   const int grownWidth = clientArea_->width() - settings.clientWidth;
   const int grownHeight = clientArea_->height() - settings.clientHeight;

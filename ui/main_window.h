@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +9,7 @@
 #include <QWidget>
 
 #include "chart_layout.h"
+#include "control_lookup.h"
 #include "error_box.h"
 #include "simulation.h"
 #include "widget_controls.h"
@@ -52,12 +52,11 @@ class MainWindow : public QWidget {
   // Shows the window centred on its screen.
   void showCentred();
 
-  // A control by its design name; throws std::out_of_range for an unknown name.
-  QWidget* control(std::string_view name) const;
-  template <typename Widget>
+  // A control by its design name, as the given widget class; throws
+  // std::out_of_range for an unknown name or another class.
+  template <typename Widget = QWidget>
   Widget* control(std::string_view name) const {
-    if (auto* widget = qobject_cast<Widget*>(control(name))) return widget;
-    throw std::out_of_range("control of another kind: " + std::string(name));
+    return findControl<Widget>(clientArea_, name);
   }
   const Simulation& model() const { return *simulation_; }
 
@@ -81,8 +80,7 @@ class MainWindow : public QWidget {
   QScrollArea* scrollArea_ = nullptr;
   QWidget* clientArea_ = nullptr;
   QLabel* materialHint_ = nullptr;
-  ControlWidgets controls_;
-  WidgetControls panel_{controls_};
+  std::unique_ptr<WidgetControls> panel_;
   std::unique_ptr<Simulation> simulation_;
   std::vector<std::pair<ChartId, ChartView*>> chartViews_;
   LaboratoryViewer* laboratoryViewer_ = nullptr;

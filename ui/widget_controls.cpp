@@ -6,18 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "control_lookup.h"
 #include "material_combo_box.h"
 
 namespace carrierstats {
 
-QWidget* WidgetControls::widgetNamed(std::string_view control) const {
-  const auto found = widgets_.find(control);
-  if (found == widgets_.end()) throw std::out_of_range("no such control: " + std::string(control));
-  return found->second;
-}
-
 std::string WidgetControls::text(std::string_view control) const {
-  QWidget* widget = widgetNamed(control);
+  QWidget* widget = findControl(window_, control);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
   if (auto* comboBox = qobject_cast<QComboBox*>(widget)) return comboBox->currentText().toStdString();
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
@@ -26,7 +21,7 @@ std::string WidgetControls::text(std::string_view control) const {
 }
 
 void WidgetControls::setText(std::string_view control, const std::string& text) {
-  QWidget* widget = widgetNamed(control);
+  QWidget* widget = findControl(window_, control);
   const QString value = QString::fromStdString(text);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->setText(value);
@@ -42,8 +37,8 @@ void WidgetControls::setText(std::string_view control, const std::string& text) 
   }
 }
 
-bool WidgetControls::isEnabled(std::string_view control) const { return widgetNamed(control)->isEnabled(); }
+bool WidgetControls::isEnabled(std::string_view control) const { return findControl(window_, control)->isEnabled(); }
 
-void WidgetControls::setEnabled(std::string_view control, bool enabled) { widgetNamed(control)->setEnabled(enabled); }
+void WidgetControls::setEnabled(std::string_view control, bool enabled) { findControl(window_, control)->setEnabled(enabled); }
 
 }  // namespace carrierstats

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -10,15 +9,13 @@ class QWidget;
 
 namespace carrierstats {
 
-// The window's controls by design name.
-using ControlWidgets = std::map<std::string, QWidget*, std::less<>>;
-
-// The handlers' view of the window's widgets. Writes are quiet: setting the
-// combo box's text in code runs no change handler, as on the platform the
-// program was designed for. A label resizes itself to a new text.
+// The handlers' view of the window's widgets. Writes are quiet: the material
+// box's change handler runs for what the user changes, never for a text a
+// handler writes. A label resizes itself to a new text.
 class WidgetControls : public ControlPanel {
  public:
-  explicit WidgetControls(const ControlWidgets& widgets) : widgets_(widgets) {}
+  // The controls are the descendants of window, found by their design names.
+  explicit WidgetControls(const QWidget* window) : window_(window) {}
 
   std::string text(std::string_view control) const override;
   void setText(std::string_view control, const std::string& text) override;
@@ -26,9 +23,7 @@ class WidgetControls : public ControlPanel {
   void setEnabled(std::string_view control, bool enabled) override;
 
  private:
-  QWidget* widgetNamed(std::string_view control) const;
-
-  const ControlWidgets& widgets_;
+  const QWidget* window_;
 };
 
 }  // namespace carrierstats

@@ -14,6 +14,7 @@
 
 #include "chart_layout.h"
 #include "chart_view.h"
+#include "control_lookup.h"
 #include "control_names.h"
 #include "fixed_page_control.h"
 #include "full_width_number_input.h"
@@ -125,24 +126,23 @@ void placeWidget(const ControlLayout& control, QWidget* widget) {
 
 // The focus moves through a parent's controls in their tab order and enters a
 // container right after the container itself, as the layout numbers them.
-void appendFocusChain(std::string_view parent, const ControlWidgets& widgets, std::vector<QWidget*>& chain) {
+void appendFocusChain(std::string_view parent, const QWidget* window, std::vector<QWidget*>& chain) {
   std::vector<const ControlLayout*> children;
   for (const ControlLayout& control : mainWindowControls())
     if (control.parent == parent) children.push_back(&control);
   auto sortKey = [](const ControlLayout* control) { return control->tabOrder == kNoTabStop ? INT_MAX : control->tabOrder; };
   std::ranges::stable_sort(children, {}, sortKey);
   for (const ControlLayout* child : children) {
-    if (child->tabOrder != kNoTabStop) chain.push_back(widgets.find(child->name)->second);
-    appendFocusChain(child->name, widgets, chain);
+    if (child->tabOrder != kNoTabStop) chain.push_back(findControl(window, child->name));
+    appendFocusChain(child->name, window, chain);
   }
 }
 
 }  // namespace
 
-ControlWidgets buildMainWindowControls(QWidget* window) {
-  ControlWidgets widgets;
+void buildMainWindowControls(QWidget* window) {
   for (const ControlLayout& control : mainWindowControls()) {
-    QWidget* parent = control.parent.empty() ? window : widgets.at(std::string(control.parent));
+    QWidget* parent = control.parent.empty() ? window : findControl(window, control.parent);
     QWidget* widget = makeWidget(control, parent);
     widget->setObjectName(QString::fromUtf8(control.name));
     if (control.fontHeight > 0) {
@@ -151,15 +151,12 @@ ControlWidgets buildMainWindowControls(QWidget* window) {
       widget->setFont(font);
     }
     placeWidget(control, widget);
-    widgets.emplace(control.name, widget);
   }
-  auto* nested = qobject_cast<QTabWidget*>(widgets.at(std::string(kNestedPageControl)));
-  nested->setCurrentWidget(widgets.at(std::string(kNestedActivePage)));
+  findControl<QTabWidget>(window, kNestedPageControl)->setCurrentWidget(findControl(window, kNestedActivePage));
 
   std::vector<QWidget*> chain;
-  appendFocusChain("", widgets, chain);
+  appendFocusChain("", window, chain);
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-  return widgets;
 }
 
 }  // namespace carrierstats

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "widget_controls.h"
-
 class QWidget;
 
 namespace carrierstats {
 
 // Creates every control of the main window's layout inside `window`, each at
-// its design position, size, text and font height, in the layout's tab order,
-// and returns them by design name. Page controls show their first page, the
-// nested one its active page; handlers are bound by the caller.
-ControlWidgets buildMainWindowControls(QWidget* window);
+// its design position, size, text and font height, in the layout's tab order;
+// each control's objectName is its design name. Page controls show their
+// first page, the nested one its active page; handlers are bound by the caller.
+void buildMainWindowControls(QWidget* window);
 
 }  // namespace carrierstats
