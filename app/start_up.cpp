@@ -1,9 +1,11 @@
 #include "start_up.h"
 
-#include <exception>
+#include <optional>
+#include <string>
 
 #include <QApplication>
 
+#include "error_box_text.h"
 #include "qt_translations.h"
 #include "window_font.h"
 #include "window_layout.h"
@@ -26,13 +28,8 @@ ProgramWindows openProgramWindows() {
 }
 
 int runGuarded(const std::function<void()>& startUpAndRun, const ErrorBoxPresenter& presentErrorBox) {
-  try {
-    startUpAndRun();
-  } catch (const std::exception& exception) {
-    presentErrorBox(errorBoxTextOf(exception.what()));
-  } catch (...) {
-    presentErrorBox(errorBoxTextOf(""));
-  }
+  if (const std::optional<std::string> error = callHandler(startUpAndRun))
+    presentErrorBox(QString::fromStdString(*error));
   return 0;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "carrier_statistics.h"
 #include "chart_layout.h"
@@ -36,20 +34,5 @@ extern const ConcentrationPage kHoleConcentrationPage;
 // The page whose run fills the chart, or nullptr for the charts of the
 // Fermi–Dirac page and its copy.
 const ConcentrationPage* concentrationPageOfChart(ChartId chart);
-
-// What a run of a page computed, kept once its curves are sampled so that the
-// page's toggle always re-plots its own run, whatever other runs did since.
-struct ConcentrationRunRecord {
-  std::vector<double> energy;         // eV, per grid index
-  std::vector<double> concentration;  // m⁻³ J⁻¹, per grid index
-  int valenceEdgeIndex;
-  int gapEdgeIndex;
-  int peakIndex;
-  double densityOfStatesAt200;  // m⁻³ J⁻¹, length of the Fermi-level marker
-  // What the run was computed from (its T, E_g and E_F among the statistics),
-  // and what follows from it, for readouts and exports.
-  std::string materialName;
-  CarrierStatistics statistics;
-};
 
 }  // namespace carrierstats

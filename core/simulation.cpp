@@ -20,19 +20,7 @@ std::array<ChartModel, kChartCount> makeCharts() {
           ChartModel(seriesCount(ChartId::ChartHoleConcentrationDistributionHCD))};
 }
 
-constexpr auto kButtonBindings = std::to_array<ButtonBinding>({
-    {kButtonFermiDiracDistributionSimulation, &Simulation::ButtonFermiDiracDistributionSimulationClick},
-    {kButton1, &Simulation::ButtonFermiDiracDistributionSimulationClick},
-    {kButtonElectronConcentrationDistributionSimulation,
-     &Simulation::ButtonElectronConcentrationDistributionSimulationClick},
-    {kButtonHoleConcentrationDistributionSimulation, &Simulation::ButtonHoleConcentrationDistributionSimulationClick},
-    {kButtonShowElectronConcentrationInEC, &Simulation::ButtonShowElectronConcentrationInECClick},
-    {kButtonShowHoleConcentrationInEV, &Simulation::ButtonShowHoleConcentrationInEVClick},
-});
-
 }  // namespace
-
-std::span<const ButtonBinding> simulationButtonBindings() { return kButtonBindings; }
 
 Simulation::Simulation(ControlPanel& controls) : controls_(controls), charts_(makeCharts()) {
   initializeSimulationState();

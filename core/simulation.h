@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,16 +9,11 @@
 #include "chart_model.h"
 #include "concentration_page.h"
 #include "control_panel.h"
+#include "run_records.h"
 #include "semiconductor_table.h"
 #include "simulation_state.h"
 
 namespace carrierstats {
-
-// What the last completed Fermi–Dirac run computed from. Its energies are
-// measured from the Fermi level, so no material and no Fermi level enter.
-struct FermiDiracRunRecord {
-  double absoluteTemperature;  // K
-};
 
 // The carrier-statistics half of the main window: it owns the simulation
 // state and the chart models, and its handlers are the only code that
@@ -73,12 +67,7 @@ class Simulation {
   std::optional<FermiDiracRunRecord> fermiDiracRun_;
 };
 
-// Which button runs which handler; the window and the replay tool bind from
-// this one table.
-struct ButtonBinding {
-  std::string_view button;
-  void (Simulation::*handler)();
-};
-std::span<const ButtonBinding> simulationButtonBindings();
+// A handler of the simulation, run for one event of one control.
+using SimulationHandler = void (Simulation::*)();
 
 }  // namespace carrierstats

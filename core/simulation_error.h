@@ -29,8 +29,4 @@ class DynArrayOutOfRange : public SimulationError {
   int length_;
 };
 
-// The text of the error box for a message: a "." is appended when the message
-// is not empty and its last character (a Unicode code point) sorts after ".".
-std::string errorBoxText(const std::string& message);
-
 }  // namespace carrierstats

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "control_names.h"
-#include "simulation_error.h"
+#include "error_box_text.h"
+#include "handler_bindings.h"
 
 namespace carrierstats {
 
@@ -18,29 +19,22 @@ bool acceptsTypedText(std::string_view control) {
   return false;
 }
 
-template <typename Handler>
-void ReplaySession::runHandler(Handler handler) {
-  try {
-    (simulation_.*handler)();
-  } catch (const SimulationError& error) {
-    errors_.push_back(errorBoxText(error.message()));
-  }
+void ReplaySession::runHandler(SimulationHandler handler) {
+  if (std::optional<std::string> error = callHandler([&] { (simulation_.*handler)(); })) errors_.push_back(*error);
 }
 
 bool ReplaySession::typeText(std::string_view control, const std::string& text) {
   if (!acceptsTypedText(control)) return false;
   controls_.setText(control, text);
-  if (control == kComboBoxName) runHandler(&Simulation::ComboBoxNameChange);
+  if (const HandlerBinding* binding = findBinding(textChangeBindings(), control)) runHandler(binding->handler);
   return true;
 }
 
 bool ReplaySession::click(std::string_view button) {
-  for (const ButtonBinding& binding : simulationButtonBindings()) {
-    if (binding.button != button) continue;
-    if (controls_.isEnabled(button)) runHandler(binding.handler);
-    return true;
-  }
-  return false;
+  const HandlerBinding* binding = findBinding(buttonClickBindings(), button);
+  if (binding == nullptr) return false;
+  if (controls_.isEnabled(button)) runHandler(binding->handler);
+  return true;
 }
 
 }  // namespace carrierstats

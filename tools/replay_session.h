@@ -29,8 +29,8 @@ class ReplaySession {
   void clearErrors() { errors_.clear(); }
 
  private:
-  template <typename Handler>
-  void runHandler(Handler handler);
+  // Runs a handler and records the error box's text for what it threw.
+  void runHandler(SimulationHandler handler);
 
   HeadlessControls controls_;
   Simulation simulation_;

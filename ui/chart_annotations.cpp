@@ -44,13 +44,14 @@ QString carrierDensityText(const Simulation& simulation, ChartId chart) {
            kMassActionRatio, ratio(run->statistics.massActionRatio));
 }
 
-QStringList exportHeader(const Simulation& simulation, ChartId chart, const QString& fermiDiracTemperatureText) {
+QStringList exportHeader(const Simulation& simulation, ChartId chart) {
   QStringList header{QStringLiteral("carrierstats %1").arg(QStringLiteral(CARRIERSTATS_VERSION))};
   const ConcentrationPage* page = concentrationPageOfChart(chart);
   if (page == nullptr) {
     if (chart != ChartId::ChartFD) return header;
+    const FermiDiracRunRecord* run = simulation.completedFermiDiracRun();
     header << QStringLiteral("page: %1").arg(tabCaption(kTabSheetFermiDiracDistributionFunction))
-           << QStringLiteral("T [K]: %1").arg(fermiDiracTemperatureText)
+           << QStringLiteral("T [K]: %1").arg(run != nullptr ? decimal(run->absoluteTemperature) : QString())
            << QStringLiteral("E [eV] is measured from the Fermi level");
     return header;
   }

@@ -17,6 +17,6 @@ QString carrierDensityText(const Simulation& simulation, ChartId chart);
 // What a chart was computed from, for the comment header of its CSV export:
 // the program, the page, and the inputs and carrier statistics of the run
 // whose curves the chart shows.
-QStringList exportHeader(const Simulation& simulation, ChartId chart, const QString& fermiDiracTemperatureText);
+QStringList exportHeader(const Simulation& simulation, ChartId chart);
 
 }  // namespace carrierstats

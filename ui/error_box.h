@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include <QString>
 
@@ -12,9 +11,6 @@ namespace carrierstats {
 // Shows the text of an error box; the window uses showErrorBox, tests put a
 // recorder in its place so that nothing waits for a click.
 using ErrorBoxPresenter = std::function<void(const QString& boxText)>;
-
-// The box text for an error message (a "." appended by the program's rule).
-QString errorBoxTextOf(const std::string& message);
 
 // The program's error box: error icon, one OK button, the application's
 // display name as caption, modal to the whole application.

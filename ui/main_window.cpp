@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <array>
-#include <exception>
 #include <optional>
 
 #include <QAbstractButton>
@@ -19,12 +18,12 @@
 #include "chart_export_names.h"
 #include "chart_view.h"
 #include "control_names.h"
+#include "error_box_text.h"
+#include "handler_bindings.h"
 #include "laboratory_viewer.h"
 #include "material_combo_box.h"
-#include "real_text.h"
 #include "window_builder.h"
 #include "window_font.h"
-#include "simulation_error.h"
 #include "window_layout.h"
 
 namespace carrierstats {
@@ -50,32 +49,8 @@ constexpr auto kEditRunButtons = std::to_array<EditRunButton>({
     {kEditFermiLevelECD, kButtonElectronConcentrationDistributionSimulation},
     {kEditFermiLevelHCD, kButtonHoleConcentrationDistributionSimulation},
 });
-constexpr std::string_view kSharedTemperatureEdit = kEditAbsoluteTemperature;
 // Under the material chooser, in the free part of the column left of the pages (pixels).
 constexpr QRect kMaterialHintArea(8, 60, 114, 120);
-constexpr std::string_view kPageControl = kPageControl1;
-
-// The window's method for each simulation handler that a button runs; which
-// button runs which handler comes from simulationButtonBindings().
-struct FormHandler {
-  void (Simulation::*simulationHandler)();
-  void (MainWindow::*formHandler)(QObject*);
-};
-constexpr auto kFormHandlers = std::to_array<FormHandler>({
-    {&Simulation::ButtonFermiDiracDistributionSimulationClick, &MainWindow::ButtonFermiDiracDistributionSimulationClick},
-    {&Simulation::ButtonElectronConcentrationDistributionSimulationClick,
-     &MainWindow::ButtonElectronConcentrationDistributionSimulationClick},
-    {&Simulation::ButtonHoleConcentrationDistributionSimulationClick,
-     &MainWindow::ButtonHoleConcentrationDistributionSimulationClick},
-    {&Simulation::ButtonShowElectronConcentrationInECClick, &MainWindow::ButtonShowElectronConcentrationInECClick},
-    {&Simulation::ButtonShowHoleConcentrationInEVClick, &MainWindow::ButtonShowHoleConcentrationInEVClick},
-});
-
-void (MainWindow::*formHandlerFor(void (Simulation::*simulationHandler)()))(QObject*) {
-  for (const FormHandler& handler : kFormHandlers)
-    if (handler.simulationHandler == simulationHandler) return handler.formHandler;
-  throw std::logic_error("a button is bound to a handler the window does not know");
-}
 
 }  // namespace
 
@@ -112,12 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   for (const ChartLayout& chart : mainWindowCharts()) {
     auto* view = control<ChartView>(chart.name);
     chartViews_.emplace_back(chart.id, view);
-    view->setExportHeader([this, id = chart.id] {
-      const FermiDiracRunRecord* fermiDiracRun = model().completedFermiDiracRun();
-      const QString fermiDiracTemperature =
-          fermiDiracRun ? QString::fromStdString(defaultDecimalText(fermiDiracRun->absoluteTemperature)) : QString();
-      return exportHeader(model(), id, fermiDiracTemperature);
-    });
+    view->setExportHeader([this, id = chart.id] { return exportHeader(model(), id); });
     view->setFileNameStem([this, id = chart.id] { return exportFileStem(model(), id); });
     view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
   }
@@ -137,16 +107,17 @@ MainWindow::~MainWindow() {
   clientArea_->removeEventFilter(this);
 }
 
+// Each control event runs the simulation's handler that the binding tables
+// name for it; the material box's changes also update the hint under it.
 void MainWindow::bindEvents() {
-  connect(control<MaterialComboBox>(kComboBoxName), &MaterialComboBox::changed, this,
-          [this] { ComboBoxNameChange(control(kComboBoxName)); });
-  for (const ButtonBinding& binding : simulationButtonBindings()) {
-    auto* button = control<QAbstractButton>(binding.button);
-    const auto handler = formHandlerFor(binding.handler);
-    connect(button, &QAbstractButton::clicked, this, [this, button, handler] { (this->*handler)(button); });
-  }
-  auto* laboratoryButton = control<QAbstractButton>(kButtonHTML);
-  connect(laboratoryButton, &QAbstractButton::clicked, this, [this, laboratoryButton] { ButtonHTMLClick(laboratoryButton); });
+  for (const HandlerBinding& binding : buttonClickBindings())
+    connect(control<QAbstractButton>(binding.control), &QAbstractButton::clicked, this,
+            [this, handler = binding.handler] { runHandler(handler); });
+  for (const HandlerBinding& binding : textChangeBindings())
+    connect(control<MaterialComboBox>(binding.control), &MaterialComboBox::changed, this,
+            [this, handler = binding.handler] { runHandler(handler); });
+  connect(control<MaterialComboBox>(kComboBoxName), &MaterialComboBox::changed, this, &MainWindow::updateMaterialHint);
+  connect(control<QAbstractButton>(kButtonHTML), &QAbstractButton::clicked, this, &MainWindow::ButtonHTMLClick);
 }
 
 void MainWindow::bindEnterKeys() {
@@ -154,19 +125,14 @@ void MainWindow::bindEnterKeys() {
     connect(control<QLineEdit>(binding.edit), &QLineEdit::returnPressed, this,
             [this, button = binding.runButton] { clickRunButton(button); });
   }
-  connect(control<QLineEdit>(kSharedTemperatureEdit), &QLineEdit::returnPressed, this, [this] {
-    const QWidget* page = control<QTabWidget>(kPageControl)->currentWidget();
+  connect(control<QLineEdit>(kEditAbsoluteTemperature), &QLineEdit::returnPressed, this, [this] {
+    const QWidget* page = control<QTabWidget>(kPageControl1)->currentWidget();
     for (const PageRunButton& binding : kPageRunButtons)
       if (page == control(binding.page)) clickRunButton(binding.runButton);
   });
 }
 
 void MainWindow::clickRunButton(std::string_view button) { control<QAbstractButton>(button)->click(); }
-
-void MainWindow::ComboBoxNameChange(QObject*) {
-  runHandler(&Simulation::ComboBoxNameChange);
-  updateMaterialHint();
-}
 
 // A text that names no material leaves the last one in use; the hint under
 // the chooser says so until a material is chosen.
@@ -186,43 +152,16 @@ void MainWindow::updateMaterialHint() {
   materialHint_->show();
 }
 
-void MainWindow::ButtonFermiDiracDistributionSimulationClick(QObject*) {
-  runHandler(&Simulation::ButtonFermiDiracDistributionSimulationClick);
-}
-
-void MainWindow::ButtonElectronConcentrationDistributionSimulationClick(QObject*) {
-  runHandler(&Simulation::ButtonElectronConcentrationDistributionSimulationClick);
-}
-
-void MainWindow::ButtonHoleConcentrationDistributionSimulationClick(QObject*) {
-  runHandler(&Simulation::ButtonHoleConcentrationDistributionSimulationClick);
-}
-
-void MainWindow::ButtonShowElectronConcentrationInECClick(QObject*) {
-  runHandler(&Simulation::ButtonShowElectronConcentrationInECClick);
-}
-
-void MainWindow::ButtonShowHoleConcentrationInEVClick(QObject*) {
-  runHandler(&Simulation::ButtonShowHoleConcentrationInEVClick);
-}
-
-void MainWindow::ButtonHTMLClick(QObject*) {
+void MainWindow::ButtonHTMLClick() {
   if (laboratoryViewer_ != nullptr) laboratoryViewer_->showLaboratoryPage();
 }
 
 // An error ends the handler where it arose and keeps what it did before, so
 // the charts are brought up to date before the error is shown.
-void MainWindow::runHandler(void (Simulation::*handler)()) {
-  std::optional<std::string> error;
-  try {
-    ((*simulation_).*handler)();
-  } catch (const SimulationError& exception) {
-    error = exception.message();
-  } catch (const std::exception& exception) {
-    error = exception.what();
-  }
+void MainWindow::runHandler(SimulationHandler handler) {
+  const std::optional<std::string> error = callHandler([&] { (simulation_.get()->*handler)(); });
   showChangedCharts();
-  if (error) presentErrorBox_(errorBoxTextOf(*error));
+  if (error) presentErrorBox_(QString::fromStdString(*error));
 }
 
 void MainWindow::showChangedCharts() {

@@ -25,9 +25,10 @@ class LaboratoryViewer;
 
 // The main window: the material chooser and the temperature box beside three
 // pages, Fermi–Dirac distribution, electron and hole concentration, each with
-// its "計算" button and charts. Its handlers pass each event to the
-// Simulation, which does all the computing, then redraw the charts whose
-// models changed and show the error box for an error the handler raised.
+// its "計算" button and charts. Each control event runs the Simulation's
+// handler that the binding tables name, which does all the computing; the
+// window then redraws the charts whose models changed and shows the error box
+// for an error the handler raised.
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -36,14 +37,6 @@ class MainWindow : public QWidget {
   // start-up writes the first texts.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
-
-  void ComboBoxNameChange(QObject* Sender);
-  void ButtonFermiDiracDistributionSimulationClick(QObject* Sender);
-  void ButtonElectronConcentrationDistributionSimulationClick(QObject* Sender);
-  void ButtonHoleConcentrationDistributionSimulationClick(QObject* Sender);
-  void ButtonShowElectronConcentrationInECClick(QObject* Sender);
-  void ButtonShowHoleConcentrationInEVClick(QObject* Sender);
-  void ButtonHTMLClick(QObject* Sender);
 
   // The viewer that the laboratory button shows; it belongs to the application.
   void setLaboratoryViewer(LaboratoryViewer* viewer) { laboratoryViewer_ = viewer; }
@@ -68,7 +61,10 @@ class MainWindow : public QWidget {
   void bindEvents();
   void bindEnterKeys();
   void clickRunButton(std::string_view button);
-  void runHandler(void (Simulation::*handler)());
+  // Runs a handler, then redraws the charts whose models changed and shows
+  // the error box for what the handler raised.
+  void runHandler(SimulationHandler handler);
+  void ButtonHTMLClick();
   void showChangedCharts();
   void keepAnchoredControls();
   QSize sizeFittingScreen(QSize frame, QSize screenArea) const;

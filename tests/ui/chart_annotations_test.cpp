@@ -35,7 +35,7 @@ TEST(ChartAnnotations, ExportHeaderNamesWhatTheChartWasComputedFrom) {
   session.typeText(kEditAbsoluteTemperature, "77");
   session.click(kButtonHoleConcentrationDistributionSimulation);
   session.typeText(kComboBoxName, "Ge");  // chosen after the run: not what the chart shows
-  const QStringList header = exportHeader(session.model(), ChartId::ChartDensityOfStatesHCD, "300");
+  const QStringList header = exportHeader(session.model(), ChartId::ChartDensityOfStatesHCD);
   EXPECT_TRUE(header.contains("page: 正孔密度分布"));
   EXPECT_TRUE(header.contains("material: GaAs"));
   EXPECT_TRUE(header.contains("T [K]: 77"));
@@ -46,7 +46,10 @@ TEST(ChartAnnotations, ExportHeaderNamesWhatTheChartWasComputedFrom) {
                            "E_i [eV]: 0.", "n_i [cm-3]: ", "n p / n_i^2: "})
     EXPECT_EQ(header.filter(name).size(), 1) << name;
 
-  const QStringList fermiDirac = exportHeader(session.model(), ChartId::ChartFD, "4");
+  // The Fermi–Dirac chart names its own run's temperature.
+  session.typeText(kEditAbsoluteTemperature, "4");
+  session.click(kButtonFermiDiracDistributionSimulation);
+  const QStringList fermiDirac = exportHeader(session.model(), ChartId::ChartFD);
   EXPECT_TRUE(fermiDirac.contains("T [K]: 4"));
   EXPECT_TRUE(fermiDirac.filter("material").isEmpty());  // the material plays no part there
 }
