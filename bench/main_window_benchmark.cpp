@@ -22,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QChartView>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -30,6 +29,7 @@
 #include <QTimer>
 
 #include "control_names.h"
+#include "chart_view.h"
 #include "start_up.h"
 #include "window_launch.h"
 #include "window_layout.h"
@@ -198,9 +198,9 @@ void measureClicks(int argc, char* argv[]) {
     window.control<QTabWidget>(kPageControl1)->setCurrentWidget(page);
     QApplication::processEvents();
     PaintCounter counter;
-    QList<QChartView*> charts = page->findChildren<QChartView*>();
-    charts.removeIf([](const QChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
-    for (QChartView* chart : charts) chart->viewport()->installEventFilter(&counter);
+    QList<ChartView*> charts = page->findChildren<ChartView*>();
+    charts.removeIf([](const ChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
+    for (ChartView* chart : charts) chart->installEventFilter(&counter);
     auto* button = window.control<QAbstractButton>(run.button);
     std::vector<double> times;
     for (int click = 0; click < kClicksPerPage; ++click) {

@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLabel>
@@ -29,6 +29,7 @@
 #include "axis_scale.h"
 #include "chart_layout.h"
 #include "chart_model.h"
+#include "chart_plot.h"
 #include "chart_readout.h"
 #include "chart_view.h"
 
@@ -52,6 +53,13 @@ QSize sizeOf(ChartId id) {
   }
 }
 
+// The chart of Qt Charts behind a chart widget; asking for the widget's
+// points makes the plot of a chart never shown.
+QChart* chartOf(ChartView& view) {
+  view.drawnPoints(0);
+  return view.findChild<ChartPlot*>()->chart();
+}
+
 // A chart at its window size, shown and laid out.
 struct ShownChart {
   explicit ShownChart(ChartId id) : view(layoutOf(id)) {
@@ -60,8 +68,7 @@ struct ShownChart {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCoreApplication::processEvents();
   }
-  QChartView* chartView() const { return view.findChild<QChartView*>(); }
-  QChart* chart() const { return chartView()->chart(); }
+  QChart* chart() const { return view.findChild<ChartPlot*>()->chart(); }
   QLineSeries* series(int index) const { return static_cast<QLineSeries*>(chart()->series().at(index)); }
   // The bottom axis in view: the density charts keep a hidden logarithmic one.
   QAbstractAxis* bottomAxis() const {
@@ -123,23 +130,20 @@ struct ShownChart {
     return texts;
   }
 
-  // A rectangle of the chart's scene in the chart widget's pixels.
-  QRectF widgetAreaOf(const QRectF& sceneArea) const {
-    const QPoint viewportCorner = chartView()->viewport()->mapTo(&view, QPoint(0, 0));
-    return chartView()->mapFromScene(sceneArea).boundingRect().toRectF().translated(viewportCorner);
-  }
+  // A rectangle of the chart's scene in the chart widget's pixels: the plot
+  // draws its scene at the widget's size, from the widget's top left corner.
+  static QRectF widgetAreaOf(const QRectF& sceneArea) { return sceneArea; }
   QRectF plotArea() const { return widgetAreaOf(chart()->mapRectToScene(chart()->plotArea())); }
 
-  // The viewport position where the chart draws a point.
+  // The chart widget's position where the chart draws a point.
   QPoint screenPositionOf(const ChartPoint& point, int seriesIndex) const {
     const QPointF scene = chart()->mapToScene(chart()->mapToPosition(QPointF(point.x, point.y), series(seriesIndex)));
-    return chartView()->mapFromScene(scene);
+    return widgetAreaOf(QRectF(scene, QSizeF())).topLeft().toPoint();
   }
   void moveMouse(QPoint position) {
-    QWidget* viewport = chartView()->viewport();
-    QMouseEvent move(QEvent::MouseMove, position, viewport->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, position, view.mapToGlobal(position), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
+    QApplication::sendEvent(&view, &move);
   }
 
   ChartView view;
@@ -165,6 +169,18 @@ ChartModel densityModel() {
   return model;
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 }  // namespace
@@ -176,7 +192,7 @@ class ChartViewTest : public QObject {
   void takesItsSettingsFromTheLayout() {
     for (const ChartLayout& layout : mainWindowCharts()) {
       ChartView view(layout);
-      const QChart* chart = qobject_cast<QChartView*>(view.plotWidget())->chart();
+      const QChart* chart = chartOf(view);
       QCOMPARE(view.objectName(), QString::fromUtf8(layout.name));
       QVERIFY(!chart->legend()->isVisible());
       QVERIFY(!chart->isPlotAreaBackgroundVisible());
@@ -203,14 +219,14 @@ class ChartViewTest : public QObject {
     view.showModel(model);
     view.setCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
     view.setLogarithmicBottomAxis(logarithmic);
-    QVERIFY2(!view.findChild<QChartView*>(), "a chart never shown must not build its plot");
+    QVERIFY2(!view.findChild<ChartPlot*>(), "a chart never shown must not build its plot");
 
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    auto* chartView = view.findChild<QChartView*>();
-    QVERIFY(chartView);
-    QCOMPARE(chartView->geometry(), view.rect());
-    const QList<QAbstractSeries*> series = chartView->chart()->series();
+    auto* plot = view.findChild<ChartPlot*>();
+    QVERIFY(plot);
+    QCOMPARE(plot->chart()->size(), QSizeF(view.size()));
+    const QList<QAbstractSeries*> series = plot->chart()->series();
     for (int index = 0; index < model.seriesCount(); ++index) {
       QList<QPointF> expected = pointsOf(model.series(index));
       if (logarithmic) {
@@ -223,7 +239,7 @@ class ChartViewTest : public QObject {
       QCOMPARE(static_cast<QLineSeries*>(series.at(index))->points(), expected);
       QCOMPARE(qobject_cast<QLogValueAxis*>(series.at(index)->attachedAxes().at(0)) != nullptr, logarithmic);
     }
-    const auto items = chartView->chart()->childItems();
+    const auto items = plot->chart()->childItems();
     QVERIFY(std::any_of(items.begin(), items.end(), [](QGraphicsItem* item) {
       auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
       return text && text->isVisible() && text->text() == QStringLiteral("n = 9.7E+09 cm-3");
@@ -318,6 +334,21 @@ class ChartViewTest : public QObject {
     model.append(3, 1, 1);
     shown.view.showModel(model);
     QCOMPARE(shown.series(0)->points(), pointsOf(model.series(0)));
+  }
+
+  // The chart paints itself whenever its plot changes, and drawing the plot
+  // lays it out: once drawn after a change, it must fall quiet rather than
+  // keep repainting for nothing.
+  void aChangedChartIsRepaintedThenFallsQuiet() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
+    PaintCounter counter;
+    shown.view.installEventFilter(&counter);
+    shown.view.showModel(densityModel());
+    QTRY_VERIFY(counter.paints > 0);
+    QTest::qWait(100);  // ms: every repaint the change asked for has come
+    const int settled = counter.paints;
+    QTest::qWait(300);
+    QCOMPARE(counter.paints, settled);
   }
 
   void automaticAxisFitsAllSeries_data() {
@@ -895,7 +926,7 @@ class ChartViewTest : public QObject {
     ShownChart shown(ChartId::ChartDensityOfStatesECD);
     shown.view.showModel(densityModel());
     shown.view.activateWindow();
-    QTest::mouseClick(shown.chartView()->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(&shown.view, Qt::LeftButton, {}, QPoint(100, 100));
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused != nullptr && (focused == &shown.view || shown.view.isAncestorOf(focused)));
 
@@ -934,9 +965,7 @@ class ChartViewTest : public QObject {
     QFETCH(int, reason);
     QFETCH(QStringList, actions);
     ShownChart shown(static_cast<ChartId>(chart));
-    const bool keyboard = reason == QContextMenuEvent::Keyboard;
-    // The mouse's menu comes from the viewport, the Menu key's from the focused view.
-    QWidget* receiver = keyboard ? static_cast<QWidget*>(shown.chartView()) : shown.chartView()->viewport();
+    QWidget* receiver = &shown.view;
     const QPoint position(50, 50);
     QStringList seen;
     QTimer::singleShot(0, [&] {

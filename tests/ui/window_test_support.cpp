@@ -1,14 +1,11 @@
 #include "window_test_support.h"
 
 #include <QAbstractButton>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QXYSeries>
 
 #include "chart_view.h"
 #include "window_layout.h"
@@ -50,11 +47,6 @@ void clickLikeUser(MainWindow& window, QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
   else
     button->click();
-}
-
-QList<QPointF> drawnPoints(ChartView* view, int seriesIndex) {
-  const QList<QAbstractSeries*> series = qobject_cast<QChartView*>(view->plotWidget())->chart()->series();
-  return static_cast<const QXYSeries*>(series.at(seriesIndex))->points();
 }
 
 }  // namespace
@@ -113,7 +105,7 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
     auto* view = window.control<ChartView>(chart.name);
     const ChartModel& expected = session.model().chart(chart.id);
     for (int series = 0; series < expected.seriesCount(); ++series) {
-      const QList<QPointF> drawn = drawnPoints(view, series);
+      const QList<QPointF> drawn = view->drawnPoints(series);
       const std::vector<ChartPoint>& points = expected.series(series).points();
       QVERIFY2(drawn.size() == static_cast<qsizetype>(points.size()),
                qPrintable(QString("%1 series %2: %3 points drawn, %4 expected")

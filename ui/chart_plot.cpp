@@ -1,0 +1,325 @@
+#include "chart_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QValueAxis>
+
+namespace carrierstats {
+
+namespace {
+
+constexpr double kCornerTextInset = 4;        // pixels between the corner text and the plot area's edges
+constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
+// The logarithmic view shows this many decades below the largest value: the
+// exponential tail of a density would otherwise stretch the axis over some
+// seventy decades and leave labels fifty decades apart.
+constexpr double kMostLogarithmicDecades = 20;
+
+QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Titles are drawn as rich text: markup characters are escaped, and every
+// space after a space is made non-breaking so that a run of spaces keeps its width.
+QString titleOf(std::string_view text) {
+  QString title = textOf(text).toHtmlEscaped();
+  for (qsizetype index = 1; index < title.size(); ++index) {
+    if (title[index] == u' ' && (title[index - 1] == u' ' || title[index - 1] == QChar(0xA0))) title[index] = QChar(0xA0);
+  }
+  return title;
+}
+
+QColor colourOf(SeriesColour colour) {
+  switch (colour) {
+    case SeriesColour::Blue: return Qt::blue;
+    case SeriesColour::Black: return Qt::black;
+    case SeriesColour::Red: return Qt::red;
+    case SeriesColour::Automatic: break;
+  }
+  return {};
+}
+
+AxisRange logarithmicBottomRange(std::span<const ChartSeries> series) {
+  return logarithmicRange(fittedRange(series, Coordinate::X, true), kMostLogarithmicDecades);
+}
+
+QString labelText(double value, double step, bool scientific) {
+  return scientific ? QString::number(value, 'E', 1) : QString::number(value, 'f', labelDecimals(step));
+}
+
+void setScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Qt::Orientation orientation,
+              const QFont& font, const QRectF& plotArea) {
+  const QFontMetricsF metrics(font);
+  // Gaps that keep neighbouring labels apart at a glance: a line between
+  // stacked labels, half a line between labels side by side.
+  const double lineHeight = metrics.height();
+  const bool scientific = axisLayout.scientificLabels;
+  const auto labelPixels = [&](double step) {
+    if (orientation == Qt::Vertical) return 2 * lineHeight;
+    return std::max(metrics.horizontalAdvance(labelText(range.minimum, step, scientific)),
+                    metrics.horizontalAdvance(labelText(range.maximum, step, scientific))) +
+           lineHeight / 2;
+  };
+  const double step = fittingLabelStep(axisLayout.labelStep, range,
+                                       orientation == Qt::Horizontal ? plotArea.width() : plotArea.height(), labelPixels);
+  const QString format =
+      scientific ? QString::fromLatin1(kScientificFormat) : QStringLiteral("%.%1f").arg(labelDecimals(step));
+  // Setting an unchanged value would lay the chart out again for nothing.
+  if (axis->labelFormat() != format) axis->setLabelFormat(format);
+
+  // A range from one multiple of the step to another gets fixed ticks, whose
+  // values the axis forms one by one; dynamic ticks add the step up from the
+  // anchor, and a sum that crosses zero from below writes 0 as "-0.0".
+  constexpr double kWholeTolerance = 1e-9;  // in steps; far above rounding, far below any real fraction of a step
+  const auto isWhole = [](double steps) { return std::abs(steps - std::round(steps)) <= kWholeTolerance * std::max(1.0, std::abs(steps)); };
+  const double steps = (range.maximum - range.minimum) / step;
+  if (isWhole(range.minimum / step) && isWhole(steps)) {
+    if (axis->tickType() != QValueAxis::TicksFixed) axis->setTickType(QValueAxis::TicksFixed);
+    const int tickCount = static_cast<int>(std::round(steps)) + 1;
+    if (axis->tickCount() != tickCount) axis->setTickCount(tickCount);
+    axis->setRange(range.minimum, range.maximum);
+    return;
+  }
+  if (axis->tickAnchor() != 0) axis->setTickAnchor(0);
+  // The axis makes every label of its range at once, so range and step
+  // change in the order whose state in between has the fewer labels: a
+  // range grown from 1 to 1E+21 before its step would ask for 1E+21 labels.
+  const bool wasFixed = axis->tickType() == QValueAxis::TicksFixed;
+  const double oldStep = axis->tickInterval();
+  const double oldSpan = axis->max() - axis->min();
+  const bool rangeFirst = !wasFixed && oldStep > 0 && (range.maximum - range.minimum) / oldStep <= oldSpan / step;
+  if (rangeFirst) axis->setRange(range.minimum, range.maximum);
+  if (axis->tickInterval() != step) axis->setTickInterval(step);
+  if (!rangeFirst) axis->setRange(range.minimum, range.maximum);
+  if (wasFixed) axis->setTickType(QValueAxis::TicksDynamic);
+}
+
+void setLogarithmicBase(QLogValueAxis* axis, const QFont& font, const QRectF& plotArea) {
+  const QFontMetricsF metrics(font);
+  const AxisRange range{axis->min(), axis->max()};
+  const double labelWidth = std::max(metrics.horizontalAdvance(labelText(range.minimum, 0, true)),
+                                     metrics.horizontalAdvance(labelText(range.maximum, 0, true)));
+  const double base = logarithmicLabelBase(range, plotArea.width(), labelWidth + metrics.height() / 2);
+  if (axis->base() != base) axis->setBase(base);
+}
+
+}  // namespace
+
+// The chart lives in a scene of its own, which no view shows: whoever draws
+// the plot renders the scene.
+struct ChartPlot::Chart {
+  QGraphicsScene scene;
+  QChart* chart;
+  QValueAxis* bottomAxis;
+  QValueAxis* leftAxis;
+  QLogValueAxis* logarithmicBottomAxis = nullptr;  // on the density charts only, shown in the logarithmic view
+  std::vector<QLineSeries*> series;
+  QGraphicsSimpleTextItem* cornerText;
+
+  QAbstractAxis* shownBottomAxis(bool logarithmic) const {
+    return logarithmic ? static_cast<QAbstractAxis*>(logarithmicBottomAxis) : bottomAxis;
+  }
+};
+
+ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> series, bool logarithmicBottomAxis,
+                     QObject* parent)
+    : QObject(parent), layout_(layout), series_(series), chart_(std::make_unique<Chart>()) {
+  logarithmicBottomAxis_ = logarithmicBottomAxis && layout_.bottomAxis.scientificLabels;
+  auto* chart = new QChart;
+  chart->legend()->hide();
+  chart->setBackgroundRoundness(0);
+  chart->setDropShadowEnabled(false);
+  chart->setPlotAreaBackgroundVisible(false);
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  if (!layout_.title.empty()) chart->setTitle(titleOf(layout_.title));
+  chart_->chart = chart;
+  chart_->scene.addItem(chart);
+
+  chart_->bottomAxis = new QValueAxis;
+  chart_->bottomAxis->setTitleText(titleOf(layout_.bottomAxis.title));
+  chart->addAxis(chart_->bottomAxis, Qt::AlignBottom);
+  chart_->leftAxis = new QValueAxis;
+  chart_->leftAxis->setTitleText(titleOf(layout_.leftAxis.title));
+  chart->addAxis(chart_->leftAxis, Qt::AlignLeft);
+
+  // The logarithmic axis waits hidden beside the linear one; removing an axis
+  // from the chart would leave its labels drawn until the event loop runs.
+  if (layout_.bottomAxis.scientificLabels) {
+    chart_->logarithmicBottomAxis = new QLogValueAxis;
+    chart_->logarithmicBottomAxis->setTitleText(titleOf(layout_.bottomAxis.title));
+    chart_->logarithmicBottomAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
+    chart->addAxis(chart_->logarithmicBottomAxis, Qt::AlignBottom);
+    chart_->shownBottomAxis(!logarithmicBottomAxis_)->hide();
+  }
+
+  for (const SeriesLayout& seriesLayout : layout_.series) {
+    auto* line = new QLineSeries;
+    line->setName(textOf(seriesLayout.name));
+    chart->addSeries(line);
+    // The chart picks the colour of an automatic series when it is added.
+    if (seriesLayout.colour != SeriesColour::Automatic) line->setColor(colourOf(seriesLayout.colour));
+    line->attachAxis(chart_->shownBottomAxis(logarithmicBottomAxis_));
+    line->attachAxis(chart_->leftAxis);
+    chart_->series.push_back(line);
+  }
+
+  chart_->cornerText = new QGraphicsSimpleTextItem(chart);
+  chart_->cornerText->setZValue(1);  // above the series
+  chart_->cornerText->hide();
+
+  // Qt Charts does not report every area that a new set of points or labels
+  // leaves behind: redrawn piece by piece, the old curve and tick labels of
+  // the close-up stayed on screen after the next run. A chart is small, so
+  // whoever draws the plot draws the whole of it on every change.
+  connect(&chart_->scene, &QGraphicsScene::changed, this, &ChartPlot::changed);
+  connect(chart, &QChart::plotAreaChanged, this, [this] {
+    updateAxes();
+    placeCornerText();
+  });
+  updatePoints();
+}
+
+ChartPlot::~ChartPlot() = default;
+
+QChart* ChartPlot::chart() const { return chart_->chart; }
+
+// A logarithmic axis cannot show x <= 0: such points of a curve are left
+// out, and the Fermi-level line, whose x = 0 end is no value of the quantity,
+// starts at the axis' left end instead.
+void ChartPlot::updatePoints() {
+  const double logarithmicStart = logarithmicBottomAxis_ ? logarithmicBottomRange(series_).minimum : 0;
+  for (size_t index = 0; index < chart_->series.size(); ++index) {
+    const std::vector<ChartPoint>& stored = series_[index].points();
+    const bool fermiLevelMarker = layout_.series[index].fermiLevelMarker;
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(stored.size()));
+    for (const ChartPoint& point : stored) {
+      if (!logarithmicBottomAxis_ || point.x > 0)
+        points.append(QPointF(point.x, point.y));
+      else if (fermiLevelMarker)
+        points.append(QPointF(logarithmicStart, point.y));
+    }
+    chart_->series[index]->replace(points);
+  }
+  updateAxes();
+}
+
+void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
+  if (logarithmic == logarithmicBottomAxis_ || chart_->logarithmicBottomAxis == nullptr) return;
+  QAbstractAxis* leaving = chart_->shownBottomAxis(logarithmicBottomAxis_);
+  QAbstractAxis* coming = chart_->shownBottomAxis(logarithmic);
+  logarithmicBottomAxis_ = logarithmic;
+  // The logarithmic axis must never see x <= 0: the points leave before it
+  // comes, and return after it went.
+  if (logarithmic) {
+    updatePoints();
+    const AxisRange range = logarithmicBottomRange(series_);
+    chart_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
+  }
+  for (QLineSeries* line : chart_->series) {
+    line->detachAxis(leaving);
+    line->attachAxis(coming);
+  }
+  leaving->hide();
+  coming->show();
+  if (!logarithmic) updatePoints();
+  updateAxes();
+}
+
+void ChartPlot::setCornerText(const QString& text) {
+  chart_->cornerText->setText(text);
+  chart_->cornerText->setVisible(!text.isEmpty());
+  placeCornerText();
+}
+
+void ChartPlot::setFontAndMargins(const QFont& font, const QMargins& margins) {
+  font_ = font;
+  chart_->chart->setMargins(margins);
+  for (QAbstractAxis* axis : chart_->chart->axes()) {
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+  }
+  chart_->chart->setTitleFont(font);
+  chart_->cornerText->setFont(font);
+  placeCornerText();
+  updateAxes();
+}
+
+void ChartPlot::setColours(const QColor& background, const QColor& text) {
+  chart_->chart->setBackgroundBrush(background);
+  chart_->cornerText->setBrush(text);
+}
+
+void ChartPlot::resize(QSizeF size) {
+  if (chart_->chart->size() != size) chart_->chart->resize(size);
+}
+
+void ChartPlot::render(QPainter& painter, const QRectF& target) {
+  chart_->chart->layout()->activate();
+  chart_->scene.render(&painter, target, QRectF(QPointF(0, 0), chart_->chart->size()), Qt::IgnoreAspectRatio);
+}
+
+QRectF ChartPlot::plotArea() const { return chart_->chart->plotArea(); }
+
+AxisRange ChartPlot::bottomRange() const {
+  if (logarithmicBottomAxis_) return {chart_->logarithmicBottomAxis->min(), chart_->logarithmicBottomAxis->max()};
+  return {chart_->bottomAxis->min(), chart_->bottomAxis->max()};
+}
+
+AxisRange ChartPlot::leftRange() const { return {chart_->leftAxis->min(), chart_->leftAxis->max()}; }
+
+QList<QPointF> ChartPlot::drawnPoints(int series) const { return chart_->series.at(static_cast<size_t>(series))->points(); }
+
+// The one way the axes change. New labels change the room they take and so
+// the plot area, whose change calls here again: that call only marks the
+// labels outdated, and the pass repeats. A second pass settles every case
+// seen; the cap keeps two label sets that call for each other from looping.
+void ChartPlot::updateAxes() {
+  if (updatingAxes_) {
+    axesOutdated_ = true;
+    return;
+  }
+  updatingAxes_ = true;
+  constexpr int kMostPasses = 3;
+  int pass = 0;
+  do {
+    axesOutdated_ = false;
+    updateAxesOnce();
+  } while (axesOutdated_ && ++pass < kMostPasses);
+  updatingAxes_ = false;
+}
+
+// Fits the ranges to the points and the labels to the room the chart has.
+void ChartPlot::updateAxesOnce() {
+  const AxisLayout& bottom = layout_.bottomAxis;
+  const AxisLayout& left = layout_.leftAxis;
+  const QRectF area = plotArea();
+  if (logarithmicBottomAxis_) {
+    const AxisRange range = logarithmicBottomRange(series_);
+    chart_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
+    setLogarithmicBase(chart_->logarithmicBottomAxis, font_, area);
+  } else {
+    setScale(chart_->bottomAxis, bottom,
+             bottom.automatic ? fittedRange(series_, Coordinate::X, false) : AxisRange{bottom.minimum, bottom.maximum},
+             Qt::Horizontal, font_, area);
+  }
+  setScale(chart_->leftAxis, left,
+           left.automatic ? fittedRange(series_, Coordinate::Y, false) : AxisRange{left.minimum, left.maximum},
+           Qt::Vertical, font_, area);
+}
+
+void ChartPlot::placeCornerText() {
+  const QRectF area = plotArea();
+  const QRectF text = chart_->cornerText->boundingRect();
+  chart_->cornerText->setPos(area.right() - text.width() - kCornerTextInset, area.top() + kCornerTextInset);
+}
+
+}  // namespace carrierstats

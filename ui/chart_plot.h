@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QMargins>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include "axis_scale.h"
+#include "chart_layout.h"
+#include "chart_model.h"
+
+class QChart;
+class QPainter;
+
+namespace carrierstats {
+
+// The plotting library behind ChartView: a chart of Qt Charts, drawn by
+// whoever asks into a painter, with no widget of its own. chart_plot.cpp is
+// the only file that includes Qt Charts, so that swapping the plotting
+// library touches it and its test alone.
+//
+// The plot draws the series it is given with the settings of its layout:
+// titles, colours, the axes' ranges (fixed or fitted to the points) and label
+// steps that fit the room the labels have, and one line of text in the upper
+// right corner of the plot area. Coordinates are the plot's own pixels, with
+// (0, 0) at its top left corner.
+class ChartPlot : public QObject {
+  Q_OBJECT
+
+ public:
+  // The plot draws series, which must outlive it, with one ChartSeries for
+  // each series of the layout; on the density charts its bottom axis is
+  // logarithmic from the start if asked.
+  ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> series, bool logarithmicBottomAxis,
+            QObject* parent = nullptr);
+  ~ChartPlot() override;
+
+  // The series hold other points: the plot takes them and fits its axes.
+  void updatePoints();
+  // A logarithmic bottom axis, which leaves out the points with x <= 0, or a
+  // linear one.
+  void setLogarithmicBottomAxis(bool logarithmic);
+  void setCornerText(const QString& text);
+  // The font of every text of the plot, and the room around it (pixels).
+  void setFontAndMargins(const QFont& font, const QMargins& margins);
+  void setColours(const QColor& background, const QColor& text);
+  void resize(QSizeF size);
+
+  // Draws the plot, laid out at its size, into target, a rectangle of the
+  // painter's device; a plot changed since the event loop last ran is laid
+  // out first, so that a picture taken right after a change shows it.
+  void render(QPainter& painter, const QRectF& target);
+
+  // What the plot shows, for readouts and menus: the plot area in the plot's
+  // pixels and the ranges of its axes.
+  QRectF plotArea() const;
+  AxisRange bottomRange() const;
+  AxisRange leftRange() const;
+  // The points a series is drawn through, in the axes' quantities.
+  QList<QPointF> drawnPoints(int series) const;
+
+  // The chart of Qt Charts itself, for the plot's own test.
+  QChart* chart() const;
+
+ signals:
+  // Something the plot draws has changed: the plot wants to be drawn again.
+  void changed();
+
+ private:
+  struct Chart;
+
+  void updateAxes();
+  void updateAxesOnce();
+  void placeCornerText();
+
+  const ChartLayout layout_;
+  const std::span<const ChartSeries> series_;
+  std::unique_ptr<Chart> chart_;
+  QFont font_;
+  bool logarithmicBottomAxis_ = false;
+  bool updatingAxes_ = false;
+  bool axesOutdated_ = false;
+};
+
+}  // namespace carrierstats
