@@ -7,7 +7,8 @@
 namespace carrierstats {
 
 // The text of the error box for a message: a "." is appended when the message
-// is not empty and its last character (a Unicode code point) sorts after ".".
+// is not empty and its last character (a Unicode code point, read by the
+// program's UTF-8 rule) sorts after ".".
 std::string errorBoxText(const std::string& message);
 
 // Runs a handler, or any other step of the program, and returns the text of

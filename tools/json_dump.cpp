@@ -1,93 +1,38 @@
 #include "json_dump.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <utility>
 
 #include "chart_layout.h"
 #include "control_names.h"
+#include "json_text.h"
 #include "simulation_state_fields.h"
+#include "window_layout.h"
 
 namespace carrierstats {
 
 namespace {
 
-// A JSON string; bytes that are not valid UTF-8 become U+FFFD so that the
-// line stays valid JSON whatever the user typed.
-void appendString(std::string& out, std::string_view text) {
-  out += '"';
-  for (size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte == '"' || byte == '\\') {
-      out += '\\';
-      out += static_cast<char>(byte);
-      ++i;
-    } else if (byte < 0x20) {
-      std::array<char, 8> escape{};
-      std::snprintf(escape.data(), escape.size(), "\\u%04x", byte);
-      out += escape.data();
-      ++i;
-    } else if (byte < 0x80) {
-      out += static_cast<char>(byte);
-      ++i;
-    } else {
-      const size_t length = (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-      bool valid = length != 0 && i + length <= text.size();
-      for (size_t k = 1; valid && k < length; ++k) valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-      if (valid) {
-        // Reject overlong forms, surrogates and code points beyond U+10FFFF.
-        char32_t code = byte & (0x7F >> length);
-        for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-        valid = code >= kSmallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-      }
-      if (valid) {
-        out.append(text.substr(i, length));
-        i += length;
-      } else {
-        out += "\\ufffd";
-        ++i;
-      }
-    }
-  }
-  out += '"';
-}
+using Json = nlohmann::ordered_json;
 
-void appendNumber(std::string& out, double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  out.append(buffer.data(), result.ptr);
-}
-
-void appendNumber(std::string& out, int value) { out += std::to_string(value); }
-
-void appendExtended(std::string& out, ExtendedReal value) {
+// The occupation is kept in extended precision: 21 significant digits, as text.
+Json extendedText(ExtendedReal value) {
   std::array<char, 48> buffer{};
   std::snprintf(buffer.data(), buffer.size(), "%.20Le", value);
-  appendString(out, buffer.data());
+  return buffer.data();
 }
 
 template <typename Element>
-void appendArray(std::string& out, std::string_view name, const SampleArray<Element>& array) {
-  appendString(out, name);
-  out += ":[";
+Json arrayOf(const SampleArray<Element>& array) {
+  Json elements = Json::array();
   for (int i = 0; i < array.length(); ++i) {
-    if (i > 0) out += ',';
     if constexpr (std::is_same_v<Element, ExtendedReal>)
-      appendExtended(out, array[i]);
+      elements.push_back(extendedText(array[i]));
     else
-      appendNumber(out, array[i]);
+      elements.push_back(array[i]);
   }
-  out += ']';
-}
-
-template <typename Value>
-void appendMember(std::string& out, std::string_view name, Value value) {
-  if (out.back() != '{') out += ',';
-  appendString(out, name);
-  out += ':';
-  appendNumber(out, value);
+  return elements;
 }
 
 constexpr auto kDumpedControls = std::to_array<std::string_view>({
@@ -101,82 +46,47 @@ constexpr auto kDumpedControls = std::to_array<std::string_view>({
     kButtonShowHoleConcentrationInEV,
 });
 
-void appendFields(std::string& out, const SimulationState& state) {
-  out += "\"fields\":{";
-  for (const auto& [name, field] : kViewFlagFields) appendMember(out, name, state.*field);
-  for (const auto& [name, field] : kIndexFields) appendMember(out, name, state.*field);
-  for (const auto& [name, field] : kRealFields) appendMember(out, name, state.*field);
-  out += '}';
+Json fieldsOf(const SimulationState& state) {
+  Json fields = Json::object();
+  for (const auto& [name, field] : kViewFlagFields) fields[std::string(name)] = state.*field;
+  for (const auto& [name, field] : kIndexFields) fields[std::string(name)] = state.*field;
+  for (const auto& [name, field] : kRealFields) fields[std::string(name)] = state.*field;
+  return fields;
 }
 
-void appendArrays(std::string& out, const SimulationState& s) {
-  out += "\"arrays\":{";
-  appendArray(out, "Energy", s.Energy);
-  out += ',';
-  appendArray(out, "FermiDiracDistributionFunction", s.FermiDiracDistributionFunction);
-  out += ',';
-  appendArray(out, "DensityOfStates", s.DensityOfStates);
-  out += ',';
-  appendArray(out, "ElectronConcentrationDistribution", s.ElectronConcentrationDistribution);
-  out += ',';
-  appendArray(out, "HoleConcentrationDistribution", s.HoleConcentrationDistribution);
-  out += '}';
+Json arraysOf(const SimulationState& s) {
+  return {{"Energy", arrayOf(s.Energy)},
+          {"FermiDiracDistributionFunction", arrayOf(s.FermiDiracDistributionFunction)},
+          {"DensityOfStates", arrayOf(s.DensityOfStates)},
+          {"ElectronConcentrationDistribution", arrayOf(s.ElectronConcentrationDistribution)},
+          {"HoleConcentrationDistribution", arrayOf(s.HoleConcentrationDistribution)}};
 }
 
-void appendControls(std::string& out, const HeadlessControls& controls) {
-  out += "\"controls\":{";
+// Buttons also say whether they are enabled.
+Json controlsOf(const HeadlessControls& controls) {
+  Json dumped = Json::object();
   for (std::string_view name : kDumpedControls) {
-    if (out.back() != '{') out += ',';
-    appendString(out, name);
-    out += ":{\"text\":";
-    appendString(out, controls.text(name));
-    if (name.starts_with("Button")) out += controls.isEnabled(name) ? ",\"enabled\":true" : ",\"enabled\":false";
-    out += '}';
+    Json control = {{"text", controls.text(name)}};
+    if (findControlLayout(name)->kind == ControlKind::PushButton) control["enabled"] = controls.isEnabled(name);
+    dumped[std::string(name)] = std::move(control);
   }
-  out += '}';
+  return dumped;
 }
 
-void appendCharts(std::string& out, const Simulation& simulation) {
-  out += "\"charts\":{";
+// Each chart as the list of its series, each series as the list of its points [x, y].
+Json chartsOf(const Simulation& simulation) {
+  Json charts = Json::object();
   for (const ChartLayout& layout : mainWindowCharts()) {
-    if (out.back() != '{') out += ',';
-    appendString(out, layout.name);
-    out += ":[";
     const ChartModel& chart = simulation.chart(layout.id);
+    Json seriesList = Json::array();
     for (int series = 0; series < chart.seriesCount(); ++series) {
-      if (series > 0) out += ',';
-      out += '[';
-      bool first = true;
-      for (const ChartPoint& point : chart.series(series).points()) {
-        if (!first) out += ',';
-        first = false;
-        out += '[';
-        appendNumber(out, point.x);
-        out += ',';
-        appendNumber(out, point.y);
-        out += ']';
-      }
-      out += ']';
+      Json points = Json::array();
+      for (const ChartPoint& point : chart.series(series).points()) points.push_back(Json::array({point.x, point.y}));
+      seriesList.push_back(std::move(points));
     }
-    out += ']';
+    charts[std::string(layout.name)] = std::move(seriesList);
   }
-  out += '}';
-}
-
-// What a run derived, under the names of the replay format: energies in eV
-// from E_V, densities in cm⁻³, the temperature in K.
-void appendStatistics(std::string& out, const CarrierStatistics& statistics) {
-  out += '{';
-  appendMember(out, "T", statistics.temperature);
-  appendMember(out, "BandGap", statistics.bandGap);
-  appendMember(out, "FermiLevel", statistics.fermiLevel);
-  appendMember(out, "Nc", statistics.electrons.effectiveDensity);
-  appendMember(out, "Nv", statistics.holes.effectiveDensity);
-  appendMember(out, "n", statistics.electrons.density);
-  appendMember(out, "p", statistics.holes.density);
-  appendMember(out, "IntrinsicLevel", statistics.intrinsicLevel);
-  appendMember(out, "ni", statistics.intrinsicDensity);
-  out += '}';
+  return charts;
 }
 
 // Every page that derives quantities from its runs, under its name in the
@@ -186,42 +96,38 @@ constexpr std::array<std::pair<std::string_view, const ConcentrationPage*>, 2> k
     {"HCD", &kHoleConcentrationPage},
 }};
 
-void appendDerived(std::string& out, const Simulation& simulation) {
-  out += "\"derived\":{";
+Json derivedOf(const Simulation& simulation) {
+  Json derived = Json::object();
   for (const auto& [name, page] : kDerivingPages) {
-    if (out.back() != '{') out += ',';
-    appendString(out, name);
-    out += ':';
     const ConcentrationRunRecord* run = simulation.completedRun(*page);
-    if (run == nullptr)
-      out += "null";
-    else
-      appendStatistics(out, run->statistics);
+    derived[std::string(name)] = run == nullptr ? Json(nullptr) : derivedStatistics(run->statistics);
   }
-  out += '}';
+  return derived;
 }
 
 }  // namespace
 
+nlohmann::ordered_json derivedStatistics(const CarrierStatistics& statistics) {
+  return {{"T", statistics.temperature},
+          {"BandGap", statistics.bandGap},
+          {"FermiLevel", statistics.fermiLevel},
+          {"Nc", statistics.electrons.effectiveDensity},
+          {"Nv", statistics.holes.effectiveDensity},
+          {"n", statistics.electrons.density},
+          {"p", statistics.holes.density},
+          {"IntrinsicLevel", statistics.intrinsicLevel},
+          {"ni", statistics.intrinsicDensity}};
+}
+
 std::string dumpJson(const ReplaySession& session) {
-  std::string out = "{\"errors\":[";
-  for (size_t i = 0; i < session.errors().size(); ++i) {
-    if (i > 0) out += ',';
-    appendString(out, session.errors()[i]);
-  }
-  out += "],";
   const SimulationState& state = session.model().state();
-  appendFields(out, state);
-  out += ',';
-  appendArrays(out, state);
-  out += ',';
-  appendControls(out, session.controls());
-  out += ',';
-  appendCharts(out, session.model());
-  out += ',';
-  appendDerived(out, session.model());
-  out += '}';
-  return out;
+  const Json dump = {{"errors", session.errors()},
+                     {"fields", fieldsOf(state)},
+                     {"arrays", arraysOf(state)},
+                     {"controls", controlsOf(session.controls())},
+                     {"charts", chartsOf(session.model())},
+                     {"derived", derivedOf(session.model())}};
+  return jsonText(dump);
 }
 
 }  // namespace carrierstats

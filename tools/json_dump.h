@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "carrier_statistics.h"
 #include "replay_session.h"
 
 namespace carrierstats {
@@ -10,5 +13,9 @@ namespace carrierstats {
 // fields, arrays, controls, charts and what the pages' runs derived. Every
 // double reads back bit for bit.
 std::string dumpJson(const ReplaySession& session);
+
+// The carrier statistics of a run as the dump's `derived` member holds them
+// for a page: T, BandGap, FermiLevel, Nc, Nv, n, p, IntrinsicLevel and ni.
+nlohmann::ordered_json derivedStatistics(const CarrierStatistics& statistics);
 
 }  // namespace carrierstats

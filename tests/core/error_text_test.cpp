@@ -22,7 +22,8 @@ TEST(ErrorBoxText, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
       {"value -", "value -"},                            // "-" sorts before "."
       {"range 801", "range 801."},                       // digits sort after "."
       {"浮動小数点数のオーバーフロー", "浮動小数点数のオーバーフロー."},  // compared by code point, not by byte
-      {"x\xE3", "x\xE3."},                               // a stray lead byte counts as its own byte value
+      {"x\xE3", "x\xE3."},                               // a stray lead byte reads as U+FFFD
+      {"x\xC0\xAE", "x\xC0\xAE."},                       // so does an overlong "."
   };
   for (const Case& c : cases) EXPECT_EQ(errorBoxText(c.message), c.shown) << c.message;
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "control_names.h"
 #include "real_number_grammar.h"
 #include "real_text.h"
 #include "simulation_state_fields.h"
-#include "strict_json.h"
 
 namespace carrierstats {
 
@@ -188,9 +189,12 @@ std::optional<std::string> StateInvariants::checkState(const ReplaySession& sess
 }
 
 std::optional<std::string> dumpProblem(const std::string& dump) {
-  const std::string problem = strictJsonProblem(dump);
-  if (problem.empty()) return std::nullopt;
-  return "the dump is not valid JSON: " + problem;
+  try {
+    [[maybe_unused]] const nlohmann::json parsed = nlohmann::json::parse(dump);
+  } catch (const nlohmann::json::parse_error& error) {
+    return std::string("the dump is not valid JSON: ") + error.what();
+  }
+  return std::nullopt;
 }
 
 }  // namespace carrierstats

@@ -36,7 +36,8 @@ class StateInvariants {
   std::array<bool, 2> pageHasRun_{};           // electron, hole: a run has enabled its toggle
 };
 
-// What makes a dump invalid JSON, or nothing. Numbers in a dump are checked
+// What makes a dump other than exactly one JSON value in valid UTF-8, as
+// nlohmann's strict reader finds it, or nothing. Numbers in a dump are checked
 // finite after every action; its strings (every error text since the start,
 // the last text of each control) are checked once, at the end of a session,
 // since a full dump costs more than the action itself.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "replay_script.h"
-#include "strict_json.h"
+#include "state_invariants.h"
 
 namespace carrierstats {
 namespace {
@@ -47,7 +47,7 @@ TEST_P(ReplayJsonEscapeTest, DumpStaysValidJsonAndQuotesTheText) {
   ASSERT_FALSE(line.empty());
   ASSERT_EQ(line.back(), '\n');
   line.pop_back();
-  EXPECT_EQ(strictJsonProblem(line), "");
+  EXPECT_EQ(dumpProblem(line), std::nullopt);
   EXPECT_NE(line.find("\"EditAbsoluteTemperature\":{\"text\":\"" + bytes.inJson + "\"}"), std::string::npos) << line.substr(0, 400);
   EXPECT_NE(line.find("\"errors\":[\"'" + bytes.inJson + "' は浮動小数点数ではありません.\"]"), std::string::npos)
       << line.substr(0, 400);

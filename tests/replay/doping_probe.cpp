@@ -5,13 +5,14 @@
 // picks it, in a session after start-up, so the constants and parameters
 // are the program's own.
 #include <array>
-#include <charconv>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "control_names.h"
 #include "doping.h"
+#include "json_dump.h"
+#include "json_text.h"
 #include "real_text.h"
 #include "replay_session.h"
 #include "simulation_error.h"
@@ -19,35 +20,19 @@
 namespace carrierstats {
 namespace {
 
-void appendMember(std::string& out, std::string_view name, double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  out += (out.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":" + std::string(buffer.data(), result.ptr);
-}
-
 std::string resultJson(const DopingResult& result) {
-  const CarrierStatistics& s = result.statistics;
-  std::string out = "{";
-  appendMember(out, "T", s.temperature);
-  appendMember(out, "BandGap", s.bandGap);
-  appendMember(out, "FermiLevel", s.fermiLevel);
-  appendMember(out, "Nc", s.electrons.effectiveDensity);
-  appendMember(out, "Nv", s.holes.effectiveDensity);
-  appendMember(out, "n", s.electrons.density);
-  appendMember(out, "p", s.holes.density);
-  appendMember(out, "IntrinsicLevel", s.intrinsicLevel);
-  appendMember(out, "ni", s.intrinsicDensity);
-  appendMember(out, "DonorDensity", result.doping.donorDensity);
-  appendMember(out, "AcceptorDensity", result.doping.acceptorDensity);
-  appendMember(out, "DonorLevel", result.donorLevel);
-  appendMember(out, "AcceptorLevel", result.acceptorLevel);
-  appendMember(out, "IonizedDonors", result.ionizedDonors);
-  appendMember(out, "IonizedAcceptors", result.ionizedAcceptors);
-  return out + ",\"Regime\":\"" + std::string(regimeName(result.regime)) + "\"}";
+  nlohmann::ordered_json members = derivedStatistics(result.statistics);
+  members["DonorDensity"] = result.doping.donorDensity;
+  members["AcceptorDensity"] = result.doping.acceptorDensity;
+  members["DonorLevel"] = result.donorLevel;
+  members["AcceptorLevel"] = result.acceptorLevel;
+  members["IonizedDonors"] = result.ionizedDonors;
+  members["IonizedAcceptors"] = result.ionizedAcceptors;
+  members["Regime"] = regimeName(result.regime);
+  return jsonText(members);
 }
 
-// Messages here are the program's own Japanese texts or an ASCII name.
-std::string errorJson(const std::string& message) { return "{\"error\":\"" + message + "\"}"; }
+std::string errorJson(const std::string& message) { return jsonText({{"error", message}}); }
 
 std::string solveLine(ReplaySession& session, const std::string& line) {
   std::istringstream fields(line);
