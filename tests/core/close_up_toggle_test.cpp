@@ -1,5 +1,5 @@
 #include "control_names.h"
-#include "page_under_test.h"
+#include "twin_pages.h"
 #include "session_fixture.h"
 
 namespace carrierstats {
@@ -57,14 +57,14 @@ TEST_F(CloseUpToggle, ARunInTheCloseUpReturnsToTheWholeView) {
 // A toggle re-plots its own page's last completed run, whatever ran since.
 struct Interference {
   const char* what;
-  void (*act)(CloseUpToggle&, const PageUnderTest& own, const PageUnderTest& other);
+  void (*act)(CloseUpToggle&, const TwinPage& own, const TwinPage& other);
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Interference& interference) {
   return out << interference.what;
 }
 
-class ToggleAfterOtherRuns : public CloseUpToggle, public ::testing::WithParamInterface<std::tuple<PageUnderTest, Interference>> {
+class ToggleAfterOtherRuns : public CloseUpToggle, public ::testing::WithParamInterface<std::tuple<TwinPage, Interference>> {
 };
 
 TEST_P(ToggleAfterOtherRuns, PlotsTheOwnPagesRun) {
@@ -91,23 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(kElectronPage, kHolePage),
         ::testing::Values(
             Interference{"a Fermi–Dirac run shortens the energy grid",
-                         [](CloseUpToggle& t, const PageUnderTest&, const PageUnderTest&) {
+                         [](CloseUpToggle& t, const TwinPage&, const TwinPage&) {
                            t.press(kButtonFermiDiracDistributionSimulation);
                          }},
             Interference{"the other page ran with another material and Fermi level",
-                         [](CloseUpToggle& t, const PageUnderTest&, const PageUnderTest& other) {
+                         [](CloseUpToggle& t, const TwinPage&, const TwinPage& other) {
                            t.type(kComboBoxName, "GaAs");
                            t.type(kEditAbsoluteTemperature, "500");
                            t.type(other.fermiLevelEdit, "1");
                            t.press(other.runButton);
                          }},
             Interference{"the page's own next run failed on its temperature",
-                         [](CloseUpToggle& t, const PageUnderTest& own, const PageUnderTest&) {
+                         [](CloseUpToggle& t, const TwinPage& own, const TwinPage&) {
                            t.type(kEditAbsoluteTemperature, "warm");
                            t.press(own.runButton);
                          }},
             Interference{"the page's own next run failed on its Fermi level",
-                         [](CloseUpToggle& t, const PageUnderTest& own, const PageUnderTest&) {
+                         [](CloseUpToggle& t, const TwinPage& own, const TwinPage&) {
                            t.type(kEditAbsoluteTemperature, "20");
                            t.type(own.fermiLevelEdit, "high");
                            t.press(own.runButton);

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "control_names.h"
-#include "page_under_test.h"
+#include "twin_pages.h"
 #include "real_text.h"
 #include "session_fixture.h"
 
@@ -11,7 +11,7 @@ namespace {
 using ConcentrationTest = SessionTest;
 
 // What either page's run must do alike.
-class BothPages : public SessionTest, public ::testing::WithParamInterface<PageUnderTest> {
+class BothPages : public SessionTest, public ::testing::WithParamInterface<TwinPage> {
  protected:
   void run() { press(GetParam().runButton); }
 };
@@ -27,7 +27,7 @@ struct BoundsCase {
 std::ostream& operator<<(std::ostream& out, const BoundsCase& c) { return out << "'" << c.temperature << "'"; }
 
 class ConcentrationBounds : public SessionTest,
-                            public ::testing::WithParamInterface<std::tuple<PageUnderTest, BoundsCase>> {};
+                            public ::testing::WithParamInterface<std::tuple<TwinPage, BoundsCase>> {};
 
 TEST_P(ConcentrationBounds, TemperatureAndFermiLevelAreBoundedAndWrittenBack) {
   const auto& [page, c] = GetParam();

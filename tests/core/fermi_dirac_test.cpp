@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "control_names.h"
+#include "bad_number_texts.h"
 #include "session_fixture.h"
 
 namespace carrierstats {
@@ -114,11 +115,21 @@ TEST_F(FermiDiracTest, ButtonOneAloneUpdatesTheFermiDiracPage) {
 }
 
 struct BadTemperature {
-  const char* typed;
-  const char* error;
+  const char* name;
+  std::string typed;
+  std::string error;
 };
 
-std::ostream& operator<<(std::ostream& out, const BadTemperature& c) { return out << "'" << c.typed << "'"; }
+void PrintTo(const BadTemperature& c, std::ostream* out) { *out << c.name; }
+
+// Every text that is no number, and a number beyond the double range.
+std::vector<BadTemperature> badTemperatures() {
+  std::vector<BadTemperature> cases;
+  for (const BadNumberText& bad : kBadNumberTexts)
+    cases.push_back({bad.name, bad.text, "'" + bad.text + "' は浮動小数点数ではありません."});
+  cases.push_back({"DoubleOverflow", "1e400", "浮動小数点数のオーバーフロー."});
+  return cases;
+}
 
 class FermiDiracBadInput : public SessionTest, public ::testing::WithParamInterface<BadTemperature> {};
 
@@ -139,13 +150,8 @@ TEST_P(FermiDiracBadInput, StopsAfterResizingTheArraysAndChangesNothingElse) {
   EXPECT_EQ(points(ChartId::ChartFD, 0), chartBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, FermiDiracBadInput,
-    ::testing::Values(BadTemperature{"abc", "'abc' は浮動小数点数ではありません."},
-                      BadTemperature{"", "'' は浮動小数点数ではありません."},
-                      BadTemperature{"3,5", "'3,5' は浮動小数点数ではありません."},  // comma separator
-                      BadTemperature{"1e5000", "'1e5000' は浮動小数点数ではありません."},
-                      BadTemperature{"1e400", "浮動小数点数のオーバーフロー."}));
+INSTANTIATE_TEST_SUITE_P(Errors, FermiDiracBadInput, ::testing::ValuesIn(badTemperatures()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace carrierstats

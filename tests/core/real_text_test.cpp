@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "bad_number_texts.h"
 #include "real_text.h"
 #include "simulation_error.h"
 
@@ -32,10 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedText{"1e400", 1e400L},    // beyond double, inside the extended range
                       AcceptedText{"1e-5000", 0.0L}));  // below the extended range becomes 0
 
-class ParseRealRejects : public ::testing::TestWithParam<std::string> {};
+class ParseRealRejects : public ::testing::TestWithParam<BadNumberText> {};
 
 TEST_P(ParseRealRejects, RaisesTheConversionErrorQuotingTheText) {
-  const std::string text = GetParam();
+  const std::string& text = GetParam().text;
   try {
     parseReal(text);
     FAIL() << "accepted '" << text << "'";
@@ -44,13 +45,8 @@ TEST_P(ParseRealRejects, RaisesTheConversionErrorQuotingTheText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grammar, ParseRealRejects,
-                         ::testing::Values("", " ", ".", "-", "+.", "abc", "1,5", "1.5.", "1e", "1e+", "e5",
-                                           "\t300",  // only ASCII spaces may surround the number
-                                           "300 K", "1 000", "0x10", "nan", "inf", "-inf",
-                                           "\xEF\xBC\x93\xEF\xBC\x90\xEF\xBC\x90",  // full-width digits 300
-                                           std::string("3\0" "00", 4),                // an embedded NUL
-                                           "1e5000"));                                // beyond the extended range
+INSTANTIATE_TEST_SUITE_P(Grammar, ParseRealRejects, ::testing::ValuesIn(kBadNumberTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreAsDouble, OverflowBeyondTheDoubleRangeIsAnError) {
   EXPECT_EQ(storeAsDouble(300.0L), 300.0);

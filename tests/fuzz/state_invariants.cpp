@@ -9,6 +9,7 @@
 #include "real_number_grammar.h"
 #include "real_text.h"
 #include "simulation_state_fields.h"
+#include "twin_pages.h"
 
 namespace carrierstats {
 
@@ -23,16 +24,15 @@ constexpr double kFermiLevelAboveGap = 0.5;     // eV, how far above the gap a F
 // is rounded to a double once: it may exceed the gap + 0.5 eV by that rounding.
 constexpr double kFermiLevelRounding = 1e-15;  // eV
 
-constexpr std::string_view kElectronToggle = kButtonShowElectronConcentrationInEC;
-constexpr std::string_view kHoleToggle = kButtonShowHoleConcentrationInEV;
+bool startsFermiDiracRun(std::string_view button) {
+  return button == kButtonFermiDiracDistributionSimulation || button == kButton1;
+}
 
-enum class Run { None, FermiDirac, Electron, Hole };
-
-Run runOf(std::string_view button) {
-  if (button == kButtonFermiDiracDistributionSimulation || button == kButton1) return Run::FermiDirac;
-  if (button == kButtonElectronConcentrationDistributionSimulation) return Run::Electron;
-  if (button == kButtonHoleConcentrationDistributionSimulation) return Run::Hole;
-  return Run::None;
+// The index in kTwinPages of the page whose run the button starts, if any.
+std::optional<size_t> twinRunBy(std::string_view button) {
+  for (size_t index = 0; index < kTwinPages.size(); ++index)
+    if (kTwinPages[index]->runButton == button) return index;
+  return std::nullopt;
 }
 
 // The error box text that reading and storing this text gives, if any.
@@ -110,15 +110,15 @@ std::optional<std::string> StateInvariants::apply(ReplaySession& session, const 
 
 std::optional<std::string> StateInvariants::checkClickOutcome(ReplaySession& session, const ReplayAction& action,
                                                               const Before& before) {
-  const Run run = runOf(action.control);
+  const std::optional<size_t> twin = twinRunBy(action.control);
   const bool enabled = session.controls().isEnabled(action.control);
   std::optional<std::string> expectedError;
   bool temperatureFails = false;
-  if (run != Run::None && enabled) {
+  if ((twin || startsFermiDiracRun(action.control)) && enabled) {
     expectedError = readingError(before.temperatureText);
     temperatureFails = expectedError.has_value();
-    if (!expectedError && run != Run::FermiDirac)
-      expectedError = readingError(session.controls().text(run == Run::Electron ? kEditFermiLevelECD : kEditFermiLevelHCD));
+    if (!expectedError && twin)
+      expectedError = readingError(session.controls().text(kTwinPages[*twin]->fermiLevelEdit));
   }
 
   if (!session.click(action.control)) return "the session did not know the button " + std::string(action.control);
@@ -142,8 +142,8 @@ std::optional<std::string> StateInvariants::checkClickOutcome(ReplaySession& ses
       return "a run that failed on the temperature changed the temperature";
   }
 
-  if (run == Run::Electron || run == Run::Hole) {
-    pageHasRun_[run == Run::Electron ? 0 : 1] = true;
+  if (twin) {
+    pageHasRun_[*twin] = true;
     if (!expectedError) bandGapOfFermiLevel_ = session.model().state().BandGap;
   }
   return std::nullopt;
@@ -183,8 +183,9 @@ std::optional<std::string> StateInvariants::checkState(const ReplaySession& sess
   if (auto problem = checkCharts(session.model())) return problem;
   if (auto problem = checkStatistics(session.model())) return problem;
 
-  if (session.controls().isEnabled(kElectronToggle) != pageHasRun_[0]) return "the electron toggle's enabled state is wrong";
-  if (session.controls().isEnabled(kHoleToggle) != pageHasRun_[1]) return "the hole toggle's enabled state is wrong";
+  for (size_t index = 0; index < kTwinPages.size(); ++index)
+    if (session.controls().isEnabled(kTwinPages[index]->toggleButton) != pageHasRun_[index])
+      return std::string("the ") + kTwinPages[index]->name + " toggle's enabled state is wrong";
   return std::nullopt;
 }
 

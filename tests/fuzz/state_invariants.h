@@ -33,7 +33,7 @@ class StateInvariants {
   std::optional<std::string> checkState(const ReplaySession& session) const;
 
   std::optional<double> bandGapOfFermiLevel_;  // eV, of the run that last set the Fermi level
-  std::array<bool, 2> pageHasRun_{};           // electron, hole: a run has enabled its toggle
+  std::array<bool, 2> pageHasRun_{};           // by the index in kTwinPages: a run has enabled its toggle
 };
 
 // What makes a dump other than exactly one JSON value in valid UTF-8, as

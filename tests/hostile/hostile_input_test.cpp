@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "chart_layout.h"
+#include "bad_number_texts.h"
 #include "control_names.h"
 #include "replay_session.h"
 #include "simulation_state_fields.h"
+#include "twin_pages.h"
 #include "window_layout.h"
 
 namespace carrierstats {
@@ -63,31 +65,21 @@ struct Page {
   std::string_view button;
   int sampleCount;
   std::vector<std::string> resizedArrays;
-  bool isConcentrationPage;
-  std::string_view toggle;
-  std::string viewFlag;
-  std::string_view viewLabel;
-  std::string wholeViewButtonText, wholeViewLabelText;
-  std::string_view semiconductorLabel;
-  std::vector<std::string> indices;
+  const TwinPage* twin;  // the concentration page's twin differences; none for the Fermi–Dirac page
   std::string_view absoluteTemperatureLabel, temperatureLabel;
 };
 
-const Page kFermiDiracPage{kButtonFermiDiracDistributionSimulation, 801,
-                           {"Energy", "FermiDiracDistributionFunction"}, false, {}, {}, {}, {}, {}, {}, {},
-                           kLabelAbsoluteTemperatureFD, kLabelTemperatureFD};
-const Page kElectronPage{kButtonElectronConcentrationDistributionSimulation, 1401,
-                         {"Energy", "FermiDiracDistributionFunction", "DensityOfStates", "ElectronConcentrationDistribution"},
-                         true, kButtonShowElectronConcentrationInEC, "WholeViewECD", kLabelShowElectronConcentrationInEC,
-                         "伝導帯中の電子密度分布を示す", "全体の電子密度分布", kLabelSemiconductorECD,
-                         {"ValenceEdgeIndexECD", "GapEdgeIndexECD", "PeakIndexECD"},
-                         kLabelAbsoluteTemperatureECD, kLabelTemperatureECD};
-const Page kHolePage{kButtonHoleConcentrationDistributionSimulation, 1401,
-                     {"Energy", "FermiDiracDistributionFunction", "DensityOfStates", "HoleConcentrationDistribution"},
-                     true, kButtonShowHoleConcentrationInEV, "WholeViewHCD", kLabelShowHoleConcentrationInEV,
-                     "価電子帯中の正孔密度分布を示す", "全体の正孔密度分布", kLabelSemiconductorHCD,
-                     {"ValenceEdgeIndexHCD", "GapEdgeIndexHCD", "PeakIndexHCD"},
-                     kLabelAbsoluteTemperatureHCD, kLabelTemperatureHCD};
+const Page kFermiDiracRun{kButtonFermiDiracDistributionSimulation, 801,
+                          {"Energy", "FermiDiracDistributionFunction"}, nullptr,
+                          kLabelAbsoluteTemperatureFD, kLabelTemperatureFD};
+
+Page concentrationRun(const TwinPage& twin) {
+  return {twin.runButton, 1401,
+          {"Energy", "FermiDiracDistributionFunction", "DensityOfStates", std::string(twin.concentrationArray)}, &twin,
+          twin.absoluteTemperatureLabel, twin.temperatureLabel};
+}
+const Page kElectronRun = concentrationRun(kElectronPage);
+const Page kHoleRun = concentrationRun(kHolePage);
 
 // An edit box together with one run that reads it.
 struct Box {
@@ -97,11 +89,11 @@ struct Box {
 };
 
 const Box kBoxes[] = {
-    {"TemperatureFD", kEditAbsoluteTemperature, &kFermiDiracPage},
-    {"TemperatureECD", kEditAbsoluteTemperature, &kElectronPage},
-    {"TemperatureHCD", kEditAbsoluteTemperature, &kHolePage},
-    {"FermiLevelECD", kEditFermiLevelECD, &kElectronPage},
-    {"FermiLevelHCD", kEditFermiLevelHCD, &kHolePage},
+    {"TemperatureFD", kEditAbsoluteTemperature, &kFermiDiracRun},
+    {"TemperatureECD", kEditAbsoluteTemperature, &kElectronRun},
+    {"TemperatureHCD", kEditAbsoluteTemperature, &kHoleRun},
+    {"FermiLevelECD", kElectronPage.fermiLevelEdit, &kElectronRun},
+    {"FermiLevelHCD", kHolePage.fermiLevelEdit, &kHoleRun},
 };
 
 bool readsFermiLevel(const Box& box) { return box.edit != kEditAbsoluteTemperature; }
@@ -128,30 +120,22 @@ HostileText neverANumber(const char* name, const std::string& text) {
 }
 
 const std::string kTenThousandCharacterNumber = std::string(9997, '0') + "300";  // leading zeros, value 300
-const std::string kTenThousandNines(10000, '9');  // about 1e10000: beyond even the extended range
 
-const HostileText kHostileTexts[] = {
-    neverANumber("Empty", ""),
-    neverANumber("SpacesOnly", "   "),
-    neverANumber("CommaAsSeparator", "1,5"),
-    {"DoubleOverflow", "1e400", overflow(), overflow(), overflow()},
-    {"NegativeDoubleOverflow", "-1e400", overflow(), overflow(), overflow()},
-    neverANumber("ExtendedOverflow", "1e5000"),
-    {"Underflow", "1e-400", shown("4"), shown("10"), shown("0")},
-    {"NegativeUnderflow", "-1e-400", shown("4"), shown("10"), shown("-0")},
-    neverANumber("NotANumberWord", "nan"),
-    neverANumber("InfinityWord", "inf"),
-    neverANumber("Hexadecimal", "0x10"),
-    neverANumber("FullWidthDigits", "３００"),
-    {"TenThousandCharacterNumber", kTenThousandCharacterNumber, shown("300"), shown("300"), shown("1.6")},
-    neverANumber("TenThousandNines", kTenThousandNines),
-    neverANumber("NulByte", std::string("3\0" "00", 4)),
-    neverANumber("InvalidUtf8Byte", "\xff" "300"),
-};
+// Every text that is no number, and the numbers that lie beyond a range.
+std::vector<HostileText> hostileTexts() {
+  std::vector<HostileText> texts;
+  for (const BadNumberText& bad : kBadNumberTexts) texts.push_back(neverANumber(bad.name, bad.text));
+  texts.push_back({"DoubleOverflow", "1e400", overflow(), overflow(), overflow()});
+  texts.push_back({"NegativeDoubleOverflow", "-1e400", overflow(), overflow(), overflow()});
+  texts.push_back({"Underflow", "1e-400", shown("4"), shown("10"), shown("0")});
+  texts.push_back({"NegativeUnderflow", "-1e-400", shown("4"), shown("10"), shown("-0")});
+  texts.push_back({"TenThousandCharacterNumber", kTenThousandCharacterNumber, shown("300"), shown("300"), shown("1.6")});
+  return texts;
+}
 
 const Outcome& expectedOutcome(const HostileText& hostile, const Box& box) {
   if (readsFermiLevel(box)) return hostile.fermiLevel;
-  return box.page == &kFermiDiracPage ? hostile.fermiDiracTemperature : hostile.concentrationTemperature;
+  return box.page == &kFermiDiracRun ? hostile.fermiDiracTemperature : hostile.concentrationTemperature;
 }
 
 // Every run has run once at 77 K and both toggles show their close-up, so
@@ -165,7 +149,7 @@ void prepare(ReplaySession& session, const Box& box, const std::string& typed) {
   session.click(kButtonHoleConcentrationDistributionSimulation);
   session.click(kButtonShowElectronConcentrationInEC);
   session.click(kButtonShowHoleConcentrationInEV);
-  if (box.page->isConcentrationPage) session.click(kButtonFermiDiracDistributionSimulation);
+  if (box.page->twin != nullptr) session.click(kButtonFermiDiracDistributionSimulation);
   ASSERT_TRUE(session.errors().empty());
   if (readsFermiLevel(box)) session.typeText(kEditAbsoluteTemperature, "300");
   session.typeText(box.edit, typed);
@@ -181,13 +165,13 @@ double siliconBandGapAt300Kelvin() {
 Observed stateAfterFailure(Observed state, const Box& box) {
   const Page& page = *box.page;
   for (const std::string& array : page.resizedArrays) state.arrayLengths[array] = page.sampleCount;
-  if (page.isConcentrationPage) {
-    state.enabled[std::string(page.toggle)] = true;
-    state.fields[page.viewFlag] = 1;
-    state.texts[std::string(page.toggle)] = page.wholeViewButtonText;
-    state.texts[std::string(page.viewLabel)] = page.wholeViewLabelText;
-    for (const std::string& index : page.indices) state.fields[index] = 0;
-    state.texts[std::string(page.semiconductorLabel)] = "Si";
+  if (const TwinPage* twin = page.twin) {
+    state.enabled[std::string(twin->toggleButton)] = true;
+    state.fields[std::string(twin->wholeViewFlag)] = 1;
+    state.texts[std::string(twin->toggleButton)] = twin->wholeViewButtonText;
+    state.texts[std::string(twin->viewLabel)] = twin->wholeViewLabelText;
+    for (std::string_view index : twin->indexFields) state.fields[std::string(index)] = 0;
+    state.texts[std::string(twin->semiconductorLabel)] = "Si";
   }
   if (readsFermiLevel(box)) {
     // The temperature was read, clamped, shown and used for the band gap.
@@ -231,7 +215,7 @@ TEST_P(HostileInputTest, GivesClampedNumberOrErrorBoxAndDescribedState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoxEveryText, HostileInputTest,
-                         ::testing::Combine(::testing::ValuesIn(kBoxes), ::testing::ValuesIn(kHostileTexts)),
+                         ::testing::Combine(::testing::ValuesIn(kBoxes), ::testing::ValuesIn(hostileTexts())),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

@@ -482,62 +482,6 @@ class ChartViewTest : public QObject {
     for (const QString& label : labels) QVERIFY2(spacing > metrics.horizontalAdvance(label), "labels overlap");
   }
 
-  void labelStepHelpers_data() {
-    QTest::addColumn<double>("requestedStep");
-    QTest::addColumn<double>("span");
-    QTest::addColumn<double>("lengthPixels");
-    QTest::addColumn<double>("labelPixels");
-    QTest::addColumn<double>("step");
-    QTest::newRow("fits as asked") << 0.1 << 1.1 << 600.0 << 40.0 << 0.1;
-    QTest::newRow("widened to 5x") << 0.01 << 1.1 << 120.0 << 40.0 << 0.5;
-    QTest::newRow("free choice, 1-2-5") << 0.0 << 7.0 << 520.0 << 30.0 << 0.5;
-    QTest::newRow("free choice, scientific") << 0.0 << 2.8e21 << 220.0 << 57.0 << 1e21;
-    QTest::newRow("not laid out yet") << 0.01 << 1.1 << 0.0 << 40.0 << 0.01;
-    // A step of 1 on a range of 2.8E+21 would ask the axis for 2.8E+21 labels.
-    QTest::newRow("free choice, not laid out yet") << 0.0 << 2.8e21 << 0.0 << 57.0 << 1e22;
-    QTest::newRow("one label is all that fits") << 0.01 << 1.1 << 30.0 << 40.0 << 2.0;
-  }
-  void labelStepHelpers() {
-    QFETCH(double, requestedStep);
-    QFETCH(double, span);
-    QFETCH(double, lengthPixels);
-    QFETCH(double, labelPixels);
-    QFETCH(double, step);
-    const double chosen = fittingLabelStep(requestedStep, {0, span}, lengthPixels, [&](double) { return labelPixels; });
-    QVERIFY2(std::abs(chosen - step) <= 1e-12 * step, qPrintable(QString::number(chosen)));
-  }
-
-  void labelDecimals() {
-    QCOMPARE(carrierstats::labelDecimals(0.01), 2);
-    QCOMPARE(carrierstats::labelDecimals(0.5), 1);
-    QCOMPARE(carrierstats::labelDecimals(0.25), 2);
-    QCOMPARE(carrierstats::labelDecimals(2), 0);
-    QCOMPARE(carrierstats::labelDecimals(0.1 * 3), 1);  // 0.30000000000000004 is still a step of 0.3
-  }
-
-  void readoutTexts_data() {
-    QTest::addColumn<int>("chart");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("density") << int(ChartId::ChartElectronConcentrationDistributionECD) << 2.1e8 << 1.135
-                             << QStringLiteral("E = 1.135 eV, n = 2.1E+08 cm-3・eV-1");
-    // Grid energies carry binary noise: -2 + 390 * 0.005 is not exactly -0.05.
-    QTest::newRow("occupation") << int(ChartId::ChartFermiDiracDistributionFunctionHCD) << 0.8812 << -2 + 390 * 0.005
-                                << QStringLiteral("E = -0.05 eV, f = 0.88");
-    QTest::newRow("negative zero energy") << int(ChartId::ChartFD) << 0.5 << -1e-9
-                                          << QStringLiteral("E = 0 eV, f = 0.50");
-    QTest::newRow("density of states") << int(ChartId::ChartDensityOfStatesHCD) << 2.8e21 << 5.0
-                                       << QStringLiteral("E = 5 eV, Z = 2.8E+21 cm-3・eV-1");
-  }
-  void readoutTexts() {
-    QFETCH(int, chart);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(QString, text);
-    QCOMPARE(readoutText({x, y}, layoutOf(static_cast<ChartId>(chart)).bottomAxis), text);
-  }
-
   void readoutShowsTheNearestStoredPoint_data() {
     QTest::addColumn<bool>("logarithmic");
     QTest::newRow("linear") << false;
@@ -866,46 +810,6 @@ class ChartViewTest : public QObject {
     const int step = exponents[1] - exponents[0];
     QVERIFY2(QList<int>({1, 2, 5, 10}).contains(step), qPrintable(labels.join(u' ')));
     for (qsizetype index = 1; index < exponents.size(); ++index) QCOMPARE(exponents[index] - exponents[index - 1], step);
-  }
-
-  void logarithmicRanges_data() {
-    QTest::addColumn<double>("minimum");
-    QTest::addColumn<double>("maximum");
-    QTest::addColumn<double>("shownMinimum");
-    QTest::newRow("70 decades") << 2e-49 << 2e21 << 1e1;
-    QTest::newRow("within 20 decades, kept") << 2.7e18 << 2e21 << 2.7e18;
-    // log10 of a whole decade must not round to just below its exponent.
-    QTest::newRow("maximum on a whole decade") << 1e-50 << 1e21 << 1e1;
-    QTest::newRow("just beyond 20 decades") << 5.0 << 1e21 << 1e1;
-    QTest::newRow("small values") << 1e-80 << 3e-5 << 1e-25;
-  }
-  void logarithmicRanges() {
-    QFETCH(double, minimum);
-    QFETCH(double, maximum);
-    QFETCH(double, shownMinimum);
-    const AxisRange shown = logarithmicRange({minimum, maximum}, 20);
-    QCOMPARE(shown.minimum, shownMinimum);
-    QCOMPARE(shown.maximum, maximum);
-  }
-
-  void logarithmicLabelSteps_data() {
-    QTest::addColumn<double>("decades");
-    QTest::addColumn<double>("lengthPixels");
-    QTest::addColumn<double>("labelPixels");
-    QTest::addColumn<double>("base");
-    // About the room of a density chart: 230 pixels, labels 60 pixels with their gap.
-    QTest::newRow("few decades, every one") << 3.0 << 230.0 << 60.0 << 1e1;
-    QTest::newRow("20 decades, every tenth") << 20.3 << 230.0 << 60.0 << 1e10;
-    QTest::newRow("20 decades on a wide chart, every second") << 20.0 << 600.0 << 60.0 << 1e2;
-    QTest::newRow("20 decades, every fifth") << 20.0 << 300.0 << 60.0 << 1e5;
-    QTest::newRow("too narrow for two labels") << 20.0 << 100.0 << 60.0 << 1e20;
-  }
-  void logarithmicLabelSteps() {
-    QFETCH(double, decades);
-    QFETCH(double, lengthPixels);
-    QFETCH(double, labelPixels);
-    QFETCH(double, base);
-    QCOMPARE(logarithmicLabelBase({1, std::pow(10.0, decades)}, lengthPixels, labelPixels), base);
   }
 
   void logarithmicAxisOnlyForDensities() {

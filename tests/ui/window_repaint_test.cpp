@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "main_window.h"
+#include "twin_pages.h"
 #include "window_test_support.h"
 
 using namespace carrierstats;
@@ -36,9 +37,9 @@ void keepForInspection(const QImage& expected, const QImage& seen, const QString
 struct ShownPage {
   MainWindow window;
 
-  explicit ShownPage(const QString& page) {
+  explicit ShownPage(std::string_view page) {
     window.setErrorBoxPresenter([](const QString& text) { QFAIL(qPrintable(text)); });
-    window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page.toStdString()));
+    window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page));
     window.move(0, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -63,38 +64,29 @@ class WindowRepaintTest : public QObject {
 };
 
 void WindowRepaintTest::runAfterCloseUpLooksLikeASingleRun_data() {
-  QTest::addColumn<QString>("page");
-  QTest::addColumn<QString>("runButton");
-  QTest::addColumn<QString>("toggleButton");
-  QTest::addColumn<QString>("name");
-  QTest::newRow("electron") << nameOf(kTabSheetElectronConcentratinDistribution)
-                            << nameOf(kButtonElectronConcentrationDistributionSimulation)
-                            << nameOf(kButtonShowElectronConcentrationInEC) << "electron";
-  QTest::newRow("hole") << nameOf(kTabSheetHoleConcentration) << nameOf(kButtonHoleConcentrationDistributionSimulation)
-                        << nameOf(kButtonShowHoleConcentrationInEV) << "hole";
+  QTest::addColumn<int>("twin");  // the index in kTwinPages
+  for (size_t twin = 0; twin < kTwinPages.size(); ++twin) QTest::newRow(kTwinPages[twin]->name) << int(twin);
 }
 
 // Run, close-up, run again must leave exactly the pixels of a single run:
 // nothing of the close-up's curve or tick labels may stay behind.
 void WindowRepaintTest::runAfterCloseUpLooksLikeASingleRun() {
-  QFETCH(QString, page);
-  QFETCH(QString, runButton);
-  QFETCH(QString, toggleButton);
-  QFETCH(QString, name);
+  QFETCH(int, twin);
+  const TwinPage& page = *kTwinPages.at(static_cast<size_t>(twin));
+  const QString run = clickAction(page.runButton);
 
-  ShownPage single(page);
-  single.perform({clickAction(runButton.toStdString())});
+  ShownPage single(page.page);
+  single.perform({run});
   const QImage expected = screenImageOf(single.window);
   single.window.hide();
 
-  ShownPage again(page);
-  again.perform({clickAction(runButton.toStdString()), clickAction(toggleButton.toStdString()),
-                 clickAction(runButton.toStdString())});
+  ShownPage again(page.page);
+  again.perform({run, clickAction(page.toggleButton), run});
   const QImage seen = screenImageOf(again.window);
 
   QCOMPARE(seen.size(), expected.size());
   if (seen != expected) {
-    keepForInspection(expected, seen, name);
+    keepForInspection(expected, seen, QString::fromLatin1(page.name));
     QFAIL(qPrintable(QStringLiteral("the window's pixels differ from a single run's; both kept in %1")
                          .arg(QDir::temp().filePath(QStringLiteral("carrierstats-repaint")))));
   }
