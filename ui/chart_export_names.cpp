@@ -11,7 +11,7 @@ namespace {
 QString decimal(double value) { return QString::fromStdString(defaultDecimalText(value)); }
 
 // "n(E)  [cm-3・eV-1]" names the quantity "n(E)".
-QString QuantityOf(ChartId chart) {
+QString quantityOf(ChartId chart) {
   const std::string_view title = layoutOf(chart).bottomAxis.title;
   return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).section(u'[', 0, 0).trimmed();
 }
@@ -27,7 +27,7 @@ QString exportFileStem(const Simulation& simulation, ChartId chart) {
     if (const FermiDiracRunRecord* run = simulation.completedFermiDiracRun())
       stem = QStringLiteral("%1K_").arg(decimal(run->absoluteTemperature));
   }
-  return fileNameSafe(stem + QuantityOf(chart));
+  return fileNameSafe(stem + quantityOf(chart));
 }
 
 QString pictureCaption(const Simulation& simulation, ChartId chart) {

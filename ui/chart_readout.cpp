@@ -20,7 +20,7 @@ QString energyText(double energy) {
   return text == u"-0" ? QStringLiteral("0") : text;
 }
 
-QString QuantityText(double value, const AxisLayout& axis) {
+QString quantityText(double value, const AxisLayout& axis) {
   if (axis.scientificLabels) return QString::number(value, 'E', 1);
   // Two decimals at least: an occupation read to 0.1 says too little.
   constexpr int kFewestDecimals = 2;
@@ -29,7 +29,7 @@ QString QuantityText(double value, const AxisLayout& axis) {
 
 }  // namespace
 
-AxisQuantity QuantityOfAxisTitle(std::string_view title) {
+AxisQuantity quantityOfAxisTitle(std::string_view title) {
   const QString text = textOf(title);
   const qsizetype unitStart = text.indexOf(u'[');
   const qsizetype unitEnd = text.lastIndexOf(u']');
@@ -44,8 +44,8 @@ AxisQuantity QuantityOfAxisTitle(std::string_view title) {
 QString columnTitleOfAxisTitle(std::string_view title) { return textOf(title).simplified(); }
 
 QString readoutText(const ChartPoint& point, const AxisLayout& bottomAxis) {
-  const AxisQuantity quantity = QuantityOfAxisTitle(bottomAxis.title);
-  QString text = QStringLiteral("E = %1 eV, %2 = %3").arg(energyText(point.y), quantity.symbol, QuantityText(point.x, bottomAxis));
+  const AxisQuantity quantity = quantityOfAxisTitle(bottomAxis.title);
+  QString text = QStringLiteral("E = %1 eV, %2 = %3").arg(energyText(point.y), quantity.symbol, quantityText(point.x, bottomAxis));
   if (!quantity.unit.isEmpty()) text += u' ' + quantity.unit;
   return text;
 }

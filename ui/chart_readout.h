@@ -14,7 +14,7 @@ struct AxisQuantity {
   QString unit;  // empty for a pure number
 };
 
-AxisQuantity QuantityOfAxisTitle(std::string_view title);
+AxisQuantity quantityOfAxisTitle(std::string_view title);
 
 // The axis title as a column heading, its runs of spaces made single.
 QString columnTitleOfAxisTitle(std::string_view title);
