@@ -1,5 +1,7 @@
 #include "chart_annotations.h"
 
+#include <QCoreApplication>
+
 #include "control_names.h"
 #include "real_text.h"
 #include "window_layout.h"
@@ -39,7 +41,7 @@ QString carrierDensityText(const Simulation& simulation, ChartId chart) {
   if (run == nullptr) return {};
   const CarrierNames names = namesOf(page->closeUpBand);
   const BandCarriers& carriers = run->statistics.carriersOf(page->closeUpBand);
-  return QStringLiteral("%1 = %2 cm-3\n%3 = %4\n%5 = %6")
+  return QCoreApplication::translate("ChartAnnotations", "%1 = %2 cm-3\n%3 = %4\n%5 = %6")
       .arg(names.density, density(carriers.density), names.reducedFermiLevel, ratio(carriers.reducedFermiLevel),
            kMassActionRatio, ratio(run->statistics.massActionRatio));
 }

@@ -46,13 +46,13 @@ QString& exportFolder() {
 }
 
 struct PictureFilter {
-  const char* text;
+  const char* text;  // translated where shown
   const char* suffix;
 };
 constexpr PictureFilter kPictureFilters[] = {
-    {"PNG 画像、2 倍の大きさ (*.png)", "png"},
-    {"SVG 画像 (*.svg)", "svg"},
-    {"PDF 文書 (*.pdf)", "pdf"},
+    {QT_TRANSLATE_NOOP("carrierstats::ChartView", "PNG 画像、2 倍の大きさ (*.png)"), "png"},
+    {QT_TRANSLATE_NOOP("carrierstats::ChartView", "SVG 画像 (*.svg)"), "svg"},
+    {QT_TRANSLATE_NOOP("carrierstats::ChartView", "PDF 文書 (*.pdf)"), "pdf"},
 };
 
 }  // namespace
@@ -237,12 +237,12 @@ QPoint ChartView::keyboardMenuPosition() { return mapToGlobal(plot().plotArea().
 
 void ChartView::showContextMenu(QPoint globalPosition) {
   QMenu menu(this);
-  menu.addAction(QStringLiteral("画像をコピー"), this, &ChartView::copyImage);
-  menu.addAction(QStringLiteral("画像を保存…"), this, &ChartView::saveImageWithDialog);
-  menu.addAction(QStringLiteral("データをCSVで保存…"), this, &ChartView::saveCsvWithDialog);
+  menu.addAction(tr("画像をコピー"), this, &ChartView::copyImage);
+  menu.addAction(tr("画像を保存…"), this, &ChartView::saveImageWithDialog);
+  menu.addAction(tr("データをCSVで保存…"), this, &ChartView::saveCsvWithDialog);
   if (offersLogarithmicBottomAxis()) {
     menu.addSeparator();
-    QAction* logarithmic = menu.addAction(QStringLiteral("対数目盛"));
+    QAction* logarithmic = menu.addAction(tr("対数目盛"));
     logarithmic->setCheckable(true);
     logarithmic->setChecked(logarithmicBottomAxis_);
     connect(logarithmic, &QAction::toggled, this, &ChartView::setLogarithmicBottomAxis);
@@ -300,15 +300,15 @@ bool ChartView::saveCsv(const QString& path, QString* error) {
 
 void ChartView::saveImageWithDialog() {
   QStringList filters;
-  for (const PictureFilter& filter : kPictureFilters) filters << QString::fromUtf8(filter.text);
+  for (const PictureFilter& filter : kPictureFilters) filters << tr(filter.text);
   QString chosenFilter = filters.front();
   const QString suggestion = QFileInfo(exportFolder(), fileNameStem() + QStringLiteral(".png")).filePath();
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("画像を保存"), suggestion,
+  QString path = QFileDialog::getSaveFileName(this, tr("画像を保存"), suggestion,
                                               filters.join(QStringLiteral(";;")), &chosenFilter);
   if (path.isEmpty()) return;
   if (!pictureFormatOfPath(path)) {
     const auto chosen = std::find_if(std::begin(kPictureFilters), std::end(kPictureFilters),
-                                     [&](const PictureFilter& filter) { return QString::fromUtf8(filter.text) == chosenFilter; });
+                                     [&](const PictureFilter& filter) { return tr(filter.text) == chosenFilter; });
     path += u'.' + QString::fromLatin1(chosen != std::end(kPictureFilters) ? chosen->suffix : kPictureFilters[0].suffix);
   }
   exportFolder() = QFileInfo(path).absolutePath();
@@ -318,8 +318,7 @@ void ChartView::saveImageWithDialog() {
 
 void ChartView::saveCsvWithDialog() {
   const QString suggestion = QFileInfo(exportFolder(), fileNameStem() + QStringLiteral(".csv")).filePath();
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("データをCSVで保存"), suggestion,
-                                              QStringLiteral("CSV ファイル (*.csv)"));
+  QString path = QFileDialog::getSaveFileName(this, tr("データをCSVで保存"), suggestion, tr("CSV ファイル (*.csv)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
   exportFolder() = QFileInfo(path).absolutePath();
@@ -329,7 +328,7 @@ void ChartView::saveCsvWithDialog() {
 
 void ChartView::showWriteError(const QString& path, const QString& reason) {
   QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                        QStringLiteral("%1 を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), reason));
+                        tr("%1 を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace carrierstats

@@ -18,6 +18,7 @@
 #include "chart_export_names.h"
 #include "chart_view.h"
 #include "control_names.h"
+#include "control_texts.h"
 #include "error_box_text.h"
 #include "handler_bindings.h"
 #include "laboratory_viewer.h"
@@ -57,7 +58,7 @@ constexpr QRect kMaterialHintArea(8, 60, 114, 120);
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   installDesignFontSubstitute();
   const WindowSettings& settings = mainWindowSettings();
-  setWindowTitle(QString::fromUtf8(settings.caption));
+  setWindowTitle(windowText(settings.caption));
   setFont(designFont(settings.fontHeight));
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "control_lookup.h"
+#include "control_texts.h"
 #include "material_combo_box.h"
 
 namespace carrierstats {
@@ -28,10 +29,10 @@ void WidgetControls::setText(std::string_view control, const std::string& text) 
   } else if (auto* comboBox = qobject_cast<MaterialComboBox*>(widget)) {
     comboBox->setTextQuietly(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(value);
+    label->setText(windowText(text));
     label->adjustSize();
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(value);
+    button->setText(windowText(text));
   } else {
     throw std::invalid_argument("control without text: " + std::string(control));
   }

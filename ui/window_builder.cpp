@@ -16,6 +16,7 @@
 #include "chart_view.h"
 #include "control_lookup.h"
 #include "control_names.h"
+#include "control_texts.h"
 #include "fixed_page_control.h"
 #include "full_width_number_input.h"
 #include "material_combo_box.h"
@@ -38,7 +39,7 @@ constexpr std::string_view kNestedActivePage = kTabSheetHoleConcentrationDistrib
 // name is ever seen, not even on the copy page whose labels are never written.
 QString textOf(const ControlLayout& control) {
   if (findControlLayout(control.text) != nullptr) return {};
-  return QString::fromUtf8(control.text);
+  return windowText(control.text);
 }
 
 const ChartLayout& chartLayoutNamed(std::string_view name) {
