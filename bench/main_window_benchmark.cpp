@@ -133,9 +133,10 @@ void measureStartUp(const char* self, int runs) {
     bareWindow.push_back(timeToFirstPaint(self, kBareWindowChild));
   }
   const double mainMedian = median(mainWindow), bareMedian = median(bareWindow);
-  std::printf("start-up to first paint, in process, median of %d: main window %.1f ms, bare window %.1f ms, ratio %.2f "
-              "(aim <= 1.5)\n",
-              runs, mainMedian, bareMedian, mainMedian / bareMedian);
+  std::printf(
+      "start-up to first paint, in process, median of %d: "
+      "main window %.1f ms, bare window %.1f ms, ratio %.2f (aim <= 1.5)\n",
+      runs, mainMedian, bareMedian, mainMedian / bareMedian);
 }
 
 // The program and the bare window, each started RUNS times in turn under
@@ -166,14 +167,17 @@ void measureStartUpFromOutside(WindowLauncher& launcher, int runs) {
     bareCpu.push_back(theirs.cpuMs);
     bareMemory.push_back(theirs.peakResidentKb / 1024.0);
   }
-  std::printf("start-up under X, from outside, median of %d: program mapped %.1f ms, drawn %.1f ms; bare window mapped %.1f ms, "
-              "drawn %.1f ms; ratio drawn %.2f (aim <= 1.5)\n",
-              runs, median(programMapped), median(programPainted), median(bareMapped), median(barePainted),
-              median(programPainted) / median(barePainted));
+  std::printf(
+      "start-up under X, from outside, median of %d: program mapped %.1f ms, drawn %.1f ms; "
+      "bare window mapped %.1f ms, drawn %.1f ms; ratio drawn %.2f (aim <= 1.5)\n",
+      runs, median(programMapped), median(programPainted), median(bareMapped), median(barePainted),
+      median(programPainted) / median(barePainted));
   std::printf("CPU time until drawn, median of %d: program %.1f ms, bare window %.1f ms, ratio %.2f\n", runs,
               median(programCpu), median(bareCpu), median(programCpu) / median(bareCpu));
-  std::printf("peak resident memory when drawn, median of %d: program %.1f MB, bare window %.1f MB, ratio %.2f (aim <= 1.5)\n",
-              runs, median(programMemory), median(bareMemory), median(programMemory) / median(bareMemory));
+  std::printf(
+      "peak resident memory when drawn, median of %d: "
+      "program %.1f MB, bare window %.1f MB, ratio %.2f (aim <= 1.5)\n",
+      runs, median(programMemory), median(bareMemory), median(programMemory) / median(bareMemory));
 }
 
 struct PageRun {
