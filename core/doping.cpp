@@ -212,8 +212,9 @@ DopingResult solveNeutralCrystal(const BandModel& bands, const Doping& doping, E
               : static_cast<double>(neutrality.levelAt(
                     neutralU(neutrality, static_cast<double>((startLevel - intrinsicLevel) / bands.thermalEnergy))));
 
-  DopingResult result{deriveCarrierStatistics(bands, fermiLevel, intrinsicLevel), doping, 0, 0, 0, 0, 0, {}, {},
-                      DopingRegime::Intrinsic};
+  DopingResult result{};
+  result.statistics = deriveCarrierStatistics(bands, fermiLevel, intrinsicLevel);
+  result.doping = doping;
   const std::array<ImpuritySide, 2>& sides = neutrality.impurities;
   result.donorLevel = static_cast<double>(sides[0].level);
   result.acceptorLevel = static_cast<double>(sides[1].level);
