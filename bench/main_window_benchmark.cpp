@@ -7,10 +7,10 @@
 // resident memory then, as the kernel counts it.
 //
 //   carrierstats-window-bench [RUNS]      RUNS start-ups of each kind, default 7
-#include <time.h>
-#include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,8 +28,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "control_names.h"
 #include "chart_view.h"
+#include "control_names.h"
 #include "start_up.h"
 #include "window_launch.h"
 #include "window_layout.h"
@@ -99,7 +99,8 @@ int runFirstPaintChild(int argc, char* argv[], bool mainWindow) {
   QWidget bare;
   bare.resize(1087, 725);  // px, the main window's client area
   bare.installEventFilter(&reporter);
-  bare.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, bare.size(), bare.screen()->availableGeometry()).topLeft());
+  bare.move(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, bare.size(), bare.screen()->availableGeometry()).topLeft());
   bare.show();
   return QApplication::exec();
 }
@@ -150,7 +151,8 @@ void measureStartUpFromOutside(WindowLauncher& launcher, int runs) {
   const std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
   constexpr int kTimeoutMs = 60000;
   launcher.launchAndClose(program, environment, caption, kTimeoutMs);  // loads the libraries into the page cache
-  std::vector<double> programPainted, barePainted, programMapped, bareMapped, programCpu, bareCpu, programMemory, bareMemory;
+  std::vector<double> programPainted, barePainted, programMapped, bareMapped, programCpu, bareCpu, programMemory,
+      bareMemory;
   for (int run = 0; run < runs; ++run) {  // alternating, so that both see the same machine load
     const WindowLaunch ours = launcher.launchAndClose(program, environment, caption, kTimeoutMs);
     const WindowLaunch theirs = launcher.launchAndClose(bare, environment, caption, kTimeoutMs);
@@ -214,8 +216,9 @@ void measureClicks(int argc, char* argv[]) {
       while (counter.paints < charts.size()) QApplication::processEvents();
       times.push_back(nowMilliseconds() - started);
     }
-    std::printf("click %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim <= 16)\n", std::string(run.button).c_str(),
-                static_cast<long long>(charts.size()), median(times), *std::max_element(times.begin(), times.end()));
+    std::printf("click %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim <= 16)\n",
+                std::string(run.button).c_str(), static_cast<long long>(charts.size()), median(times),
+                *std::max_element(times.begin(), times.end()));
     std::fflush(stdout);
   }
 }

@@ -37,7 +37,7 @@ ExtendedReal logFermiDiracOrNaN(ExtendedReal eta) {
 
 // The twin table of the two bands: η = sign·(E_F − edge)/kT, density N·F½(η).
 struct BandSide {
-  ExtendedReal edge;              // eV
+  ExtendedReal edge;  // eV
   int sign;
   ExtendedReal effectiveDensity;  // cm⁻³
 };
@@ -134,7 +134,8 @@ ExtendedReal intrinsicLevel(const BandModel& bands) {
 
 ExtendedReal intrinsicDensity(const BandModel& bands, ExtendedReal intrinsicLevel) {
   return std::exp((logCarrierDensity(bands, Band::Conduction, intrinsicLevel) +
-                   logCarrierDensity(bands, Band::Valence, intrinsicLevel)) / 2);
+                   logCarrierDensity(bands, Band::Valence, intrinsicLevel)) /
+                  2);
 }
 
 ExtendedReal massActionRatio(const BandModel& bands, ExtendedReal fermiLevel, ExtendedReal intrinsicLevel) {

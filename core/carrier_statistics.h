@@ -11,11 +11,11 @@ enum class Band { Valence, Conduction };
 // eV measured from E_V, as in the Fermi-level boxes. Built from the state's
 // own rounded constants so that the numbers belong to the curves drawn.
 struct BandModel {
-  double temperature;                     // T, K
-  double bandGap;                         // E_g(T) = E_C − E_V, eV
-  ExtendedReal thermalEnergy;             // kT = k·T/q, eV
-  ExtendedReal conductionBandDensity;     // N_c = 2 (2π m_e* k T / h²)^1.5, cm⁻³
-  ExtendedReal valenceBandDensity;        // N_v = 2 (2π m_h* k T / h²)^1.5, cm⁻³
+  double temperature;                  // T, K
+  double bandGap;                      // E_g(T) = E_C − E_V, eV
+  ExtendedReal thermalEnergy;          // kT = k·T/q, eV
+  ExtendedReal conductionBandDensity;  // N_c = 2 (2π m_e* k T / h²)^1.5, cm⁻³
+  ExtendedReal valenceBandDensity;     // N_v = 2 (2π m_h* k T / h²)^1.5, cm⁻³
 };
 
 // E_g(T) = E_g(0) − α T² / (T + β) of the current material in eV, formed and
@@ -68,15 +68,15 @@ struct BandCarriers {
 // What a run derives from its temperature, band gap and Fermi level. Stored
 // as doubles; a density below the smallest normal double reads 0.
 struct CarrierStatistics {
-  double temperature;      // T, K
-  double bandGap;          // E_g(T), eV
-  double fermiLevel;       // E_F, eV from E_V
-  double thermalEnergy;    // kT, eV
-  BandCarriers electrons;  // conduction band: N_c, (E_F − E_C)/kT, n
-  BandCarriers holes;      // valence band: N_v, (E_V − E_F)/kT, p
-  double intrinsicLevel;   // E_i, eV from E_V
-  double intrinsicDensity; // n_i, cm⁻³
-  double massActionRatio;  // n·p / n_i², dimensionless
+  double temperature;       // T, K
+  double bandGap;           // E_g(T), eV
+  double fermiLevel;        // E_F, eV from E_V
+  double thermalEnergy;     // kT, eV
+  BandCarriers electrons;   // conduction band: N_c, (E_F − E_C)/kT, n
+  BandCarriers holes;       // valence band: N_v, (E_V − E_F)/kT, p
+  double intrinsicLevel;    // E_i, eV from E_V
+  double intrinsicDensity;  // n_i, cm⁻³
+  double massActionRatio;   // n·p / n_i², dimensionless
 
   const BandCarriers& carriersOf(Band band) const { return band == Band::Conduction ? electrons : holes; }
 };

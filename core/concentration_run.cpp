@@ -32,7 +32,9 @@ std::pair<int, int> rangeOf(Band band, int valenceEdgeIndex, int gapEdgeIndex) {
 
 }  // namespace
 
-void Simulation::ButtonElectronConcentrationDistributionSimulationClick() { runConcentrationPage(kElectronConcentrationPage); }
+void Simulation::ButtonElectronConcentrationDistributionSimulationClick() {
+  runConcentrationPage(kElectronConcentrationPage);
+}
 void Simulation::ButtonHoleConcentrationDistributionSimulationClick() { runConcentrationPage(kHoleConcentrationPage); }
 void Simulation::ButtonShowElectronConcentrationInECClick() { toggleCloseUp(kElectronConcentrationPage); }
 void Simulation::ButtonShowHoleConcentrationInEVClick() { toggleCloseUp(kHoleConcentrationPage); }
@@ -76,8 +78,13 @@ const ConcentrationRunRecord* Simulation::completedRun(const ConcentrationPage& 
 ConcentrationRunRecord Simulation::recordRun(const ConcentrationPage& page) const {
   const SimulationState& s = state_;
   const SampleArray<double>& concentration = s.*page.concentration;
-  ConcentrationRunRecord run{{}, {}, s.*page.valenceEdgeIndex, s.*page.gapEdgeIndex, s.*page.peakIndex,
-                             s.DensityOfStates[kMarkerSample], materialName_,
+  ConcentrationRunRecord run{{},
+                             {},
+                             s.*page.valenceEdgeIndex,
+                             s.*page.gapEdgeIndex,
+                             s.*page.peakIndex,
+                             s.DensityOfStates[kMarkerSample],
+                             materialName_,
                              deriveCarrierStatistics(describeBands(s, s.AbsoluteTemperature, s.BandGap), s.FermiLevel)};
   run.energy.reserve(kSamples);
   run.concentration.reserve(kSamples);
@@ -111,8 +118,10 @@ void Simulation::sampleConcentration(const ConcentrationPage& page) {
   const double bandGap = state_.BandGap;
   // 4π (2m/h²)^1.5 depends on the band only; it is the leading factor of Z.
   const ExtendedReal fourPi = 4 * static_cast<ExtendedReal>(state_.Pi);
-  const ExtendedReal valenceFactor = fourPi * std::pow(2 * static_cast<ExtendedReal>(state_.HoleEffectiveMass) / h / h, 1.5L);
-  const ExtendedReal conductionFactor = fourPi * std::pow(2 * static_cast<ExtendedReal>(state_.ElectronEffectiveMass) / h / h, 1.5L);
+  const ExtendedReal valenceFactor =
+      fourPi * std::pow(2 * static_cast<ExtendedReal>(state_.HoleEffectiveMass) / h / h, 1.5L);
+  const ExtendedReal conductionFactor =
+      fourPi * std::pow(2 * static_cast<ExtendedReal>(state_.ElectronEffectiveMass) / h / h, 1.5L);
   SampleArray<double>& concentration = state_.*page.concentration;
 
   for (int i = 0; i < kSamples; ++i) {
@@ -160,7 +169,8 @@ void Simulation::plotDensityOfStates(const ConcentrationPage& page) {
   for (int series = 0; series <= kMarkerSeries; ++series) chart.clear(series);
   for (Band band : {Band::Valence, Band::Conduction}) {
     const auto [first, last] = rangeOf(band, state_.*page.valenceEdgeIndex, state_.*page.gapEdgeIndex);
-    for (int i = first; i <= last; ++i) chart.append(seriesOf(band), plotted(state_.DensityOfStates[i], q), state_.Energy[i]);
+    for (int i = first; i <= last; ++i)
+      chart.append(seriesOf(band), plotted(state_.DensityOfStates[i], q), state_.Energy[i]);
   }
   chart.append(kMarkerSeries, plotted(state_.DensityOfStates[kMarkerSample], q), state_.FermiLevel);
   chart.append(kMarkerSeries, 0, state_.FermiLevel);

@@ -33,8 +33,7 @@ struct QuantityRange {
 constexpr auto kRanges = std::to_array<QuantityRange>({
     {"ドナー密度 N_D は 0 以上 1E+22 cm-3 以下で入力してください", 0, true, kLargestDopantDensity},
     {"アクセプタ密度 N_A は 0 以上 1E+22 cm-3 以下で入力してください", 0, true, kLargestDopantDensity},
-    {"ドナーのイオン化エネルギー ΔE_D は 0 より大きく 1 eV 以下で入力してください", 0, false,
-     kLargestIonizationEnergy},
+    {"ドナーのイオン化エネルギー ΔE_D は 0 より大きく 1 eV 以下で入力してください", 0, false, kLargestIonizationEnergy},
     {"アクセプタのイオン化エネルギー ΔE_A は 0 より大きく 1 eV 以下で入力してください", 0, false,
      kLargestIonizationEnergy},
 });
@@ -52,11 +51,11 @@ ExtendedReal softplus(ExtendedReal y) { return y > 0 ? y + std::log1p(std::exp(-
 // a donor (charge +1, g = 2) when its electron has left, an acceptor (charge
 // −1, g = 4) when it has taken one.
 struct ImpuritySide {
-  ExtendedReal density;         // N, cm⁻³
-  ExtendedReal logDensity;      // ln N, −∞ when there are none
-  ExtendedReal level;           // eV from E_V
-  int sign;                     // charge of an ionised impurity, and the sign of x
-  ExtendedReal logDegeneracy;   // ln g
+  ExtendedReal density;        // N, cm⁻³
+  ExtendedReal logDensity;     // ln N, −∞ when there are none
+  ExtendedReal level;          // eV from E_V
+  int sign;                    // charge of an ionised impurity, and the sign of x
+  ExtendedReal logDegeneracy;  // ln g
 };
 
 ImpuritySide donorSide(const BandModel& bands, const Doping& doping) {
@@ -111,10 +110,11 @@ ExtendedReal chargeBalance(const Neutrality& neutrality, ExtendedReal level) {
   std::array<Term, 5> terms{};
   size_t count = 0;
   const BandModel& bands = neutrality.bands;
-  terms[count++] = {neutrality.logValenceDensity +
-                        logFermiDiracIntegralHalf(reducedFermiLevel(bands, Band::Valence, level)), 1};
-  terms[count++] = {neutrality.logConductionDensity +
-                        logFermiDiracIntegralHalf(reducedFermiLevel(bands, Band::Conduction, level)), -1};
+  terms[count++] = {
+      neutrality.logValenceDensity + logFermiDiracIntegralHalf(reducedFermiLevel(bands, Band::Valence, level)), 1};
+  terms[count++] = {
+      neutrality.logConductionDensity + logFermiDiracIntegralHalf(reducedFermiLevel(bands, Band::Conduction, level)),
+      -1};
   ExtendedReal bare = 0;  // the sum of ±N over the kinds written as N − neutral part
   for (const ImpuritySide& side : neutrality.impurities) {
     if (side.density == 0) continue;

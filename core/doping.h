@@ -22,8 +22,8 @@ struct Doping {
 
 // The allowed ranges: 0 ≤ N ≤ 1e22 cm⁻³ (about a fifth of the atoms of a
 // crystal) and 0 < ΔE ≤ 1 eV.
-inline constexpr double kLargestDopantDensity = 1e22;   // cm⁻³
-inline constexpr double kLargestIonizationEnergy = 1;   // eV
+inline constexpr double kLargestDopantDensity = 1e22;  // cm⁻³
+inline constexpr double kLargestIonizationEnergy = 1;  // eV
 
 enum class DopingQuantity { DonorDensity, AcceptorDensity, DonorIonizationEnergy, AcceptorIonizationEnergy };
 
@@ -58,14 +58,14 @@ std::string_view regimeName(DopingRegime regime);
 
 // The charge-neutral crystal at one temperature.
 struct DopingResult {
-  CarrierStatistics statistics;  // T, E_g, the E_F found, N_c, N_v, n, p, their Boltzmann values, E_i, n_i
-  Doping doping;                 // N_D, N_A, ΔE_D and ΔE_A used
-  double donorLevel;             // E_D = E_C − ΔE_D, eV from E_V
-  double acceptorLevel;          // E_A = E_V + ΔE_A, eV from E_V
-  double ionizedDonors;          // N_D⁺ = N_D / (1 + 2·e^((E_F − E_D)/kT)), cm⁻³
-  double ionizedAcceptors;       // N_A⁻ = N_A / (1 + 4·e^((E_A − E_F)/kT)), cm⁻³
-  double fermiLevelBelowConductionBand;  // E_C − E_F, eV
-  std::optional<double> ionizedDonorPercent;     // 100·N_D⁺/N_D, %; none without donors
+  CarrierStatistics statistics;               // T, E_g, the E_F found, N_c, N_v, n, p, their Boltzmann values, E_i, n_i
+  Doping doping;                              // N_D, N_A, ΔE_D and ΔE_A used
+  double donorLevel;                          // E_D = E_C − ΔE_D, eV from E_V
+  double acceptorLevel;                       // E_A = E_V + ΔE_A, eV from E_V
+  double ionizedDonors;                       // N_D⁺ = N_D / (1 + 2·e^((E_F − E_D)/kT)), cm⁻³
+  double ionizedAcceptors;                    // N_A⁻ = N_A / (1 + 4·e^((E_A − E_F)/kT)), cm⁻³
+  double fermiLevelBelowConductionBand;       // E_C − E_F, eV
+  std::optional<double> ionizedDonorPercent;  // 100·N_D⁺/N_D, %; none without donors
   std::optional<double> ionizedAcceptorPercent;  // 100·N_A⁻/N_A, %; none without acceptors
   DopingRegime regime;
 };

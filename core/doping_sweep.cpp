@@ -7,9 +7,9 @@ namespace carrierstats {
 
 namespace {
 
-constexpr double kLowestTemperature = 10;     // K
-constexpr double kHighestTemperature = 1000;  // K
-constexpr double kTemperatureStep = 5;        // K
+constexpr double kLowestTemperature = 10;        // K
+constexpr double kHighestTemperature = 1000;     // K
+constexpr double kTemperatureStep = 5;           // K
 constexpr double kInverseTemperatureStep = 0.5;  // of 1000/T, 1/K × 1000
 
 }  // namespace

@@ -19,19 +19,19 @@ std::vector<double> sweepTemperatures();
 // Index i of every vector belongs to temperature[i]. A density below the
 // smallest normal double reads 0.
 struct DopingSweep {
-  std::vector<double> temperature;         // T, K
-  std::vector<double> inverseTemperature;  // 1000/T, 1/K × 1000
-  std::vector<double> fermiLevel;          // E_F, eV from E_V
-  std::vector<double> conductionBandEdge;  // E_C = E_g(T), eV from E_V
-  std::vector<double> donorLevel;          // E_D = E_C(T) − ΔE_D, eV from E_V
-  std::vector<double> intrinsicLevel;      // E_i, eV from E_V
+  std::vector<double> temperature;               // T, K
+  std::vector<double> inverseTemperature;        // 1000/T, 1/K × 1000
+  std::vector<double> fermiLevel;                // E_F, eV from E_V
+  std::vector<double> conductionBandEdge;        // E_C = E_g(T), eV from E_V
+  std::vector<double> donorLevel;                // E_D = E_C(T) − ΔE_D, eV from E_V
+  std::vector<double> intrinsicLevel;            // E_i, eV from E_V
   std::vector<double> electronDensity;           // n, cm⁻³
   std::vector<double> boltzmannElectronDensity;  // N_c·e^((E_F − E_C)/kT), cm⁻³
   std::vector<double> holeDensity;               // p, cm⁻³
   std::vector<double> intrinsicDensity;          // n_i, cm⁻³
   std::vector<double> ionizedDonors;             // N_D⁺, cm⁻³
   std::vector<double> ionizedAcceptors;          // N_A⁻, cm⁻³
-  double acceptorLevel;  // E_A = E_V + ΔE_A, eV from E_V, the same at every T (as E_V = 0)
+  double acceptorLevel;                          // E_A = E_V + ΔE_A, eV from E_V, the same at every T (as E_V = 0)
 };
 
 // The sweep of the state's current material with these impurities; checks

@@ -68,8 +68,8 @@ std::string defaultDecimalText(double value) {
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
   // "-d.dddddddddddddde-ddd": 15 significant digits, correctly rounded.
   std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                    std::chars_format::scientific, 14);
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific, 14);
   const std::string scientific(buffer.data(), result.ptr);
   const size_t exponentMark = scientific.find('e');
   std::string digits = scientific.substr(0, 1) + scientific.substr(2, exponentMark - 2);

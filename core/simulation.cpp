@@ -72,7 +72,8 @@ void Simulation::ComboBoxNameChange() {
 
 void Simulation::loadMaterial(const Semiconductor& row) {
   // The mass ratios multiply m0 in extended precision; only the product is stored.
-  state_.ElectronEffectiveMass = static_cast<double>(static_cast<ExtendedReal>(row.electronMassRatio) * state_.ElectronMass);
+  state_.ElectronEffectiveMass =
+      static_cast<double>(static_cast<ExtendedReal>(row.electronMassRatio) * state_.ElectronMass);
   state_.HoleEffectiveMass = static_cast<double>(static_cast<ExtendedReal>(row.holeMassRatio) * state_.ElectronMass);
   state_.BandGapAtZero = row.bandGapAtZero;
   state_.VarshniAlpha = row.varshniAlpha;

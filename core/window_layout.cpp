@@ -58,7 +58,8 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"Label16", Label, kElectronPage, 656, 24, 11, 21, "=", 21, N},
     {"Label14", Label, kElectronPage, 704, 0, 96, 16, "電子密度分布", 16, N},
     {kImage5, Picture, kElectronPage, 712, 24, 43, 27, "", 0, N},
-    {kButtonShowElectronConcentrationInEC, PushButton, kElectronPage, 760, 24, 193, 25, "伝導帯中の電子密度分布を示す", 12, 5},
+    {kButtonShowElectronConcentrationInEC, PushButton, kElectronPage, 760, 24, 193, 25, "伝導帯中の電子密度分布を示す",
+     12, 5},
     // Electron page, left column.
     {"Label21", Label, kElectronPage, 8, 8, 84, 21, "状態密度", 21, N},
     {"Label22", Label, kElectronPage, 16, 40, 64, 16, "伝導帯中", 16, N},
@@ -86,7 +87,8 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {kChartDensityOfStatesECD, Chart, kElectronPage, 200, 56, 289, 585, "", 0, 1},
     {kChartFermiDiracDistributionFunctionECD, Chart, kElectronPage, 488, 56, 177, 585, "", 0, 2},
     {kChartElectronConcentrationDistributionECD, Chart, kElectronPage, 664, 56, 288, 585, "", 0, 3},
-    {kLabelShowElectronConcentrationInEC, Label, kChartElectronConcentrationDistributionECD, 32, 0, 144, 16, "全体の電子密度分布", 16, N},
+    {kLabelShowElectronConcentrationInEC, Label, kChartElectronConcentrationDistributionECD, 32, 0, 144, 16,
+     "全体の電子密度分布", 16, N},
 
     // Hole concentration page: a nested page control whose tab strip lies out of view.
     {kPageControl2, TabWidget, kHolePage, -8, -27, 961, 673, "", 12, 0, kAnchorAllSides},
@@ -116,7 +118,8 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {"Label41", Label, kHoleContent, 664, 32, 11, 21, "=", 21, N},
     {"Label39", Label, kHoleContent, 712, 8, 96, 16, "正孔密度分布", 16, N},
     {kImage15, Picture, kHoleContent, 712, 32, 46, 25, "", 0, N},
-    {kButtonShowHoleConcentrationInEV, PushButton, kHoleContent, 760, 24, 193, 25, "価電子帯中の正孔密度分布を示す", 12, 5},
+    {kButtonShowHoleConcentrationInEV, PushButton, kHoleContent, 760, 24, 193, 25, "価電子帯中の正孔密度分布を示す", 12,
+     5},
     {"Label46", Label, kHoleContent, 16, 8, 84, 21, "状態密度", 21, N},
     {"Label47", Label, kHoleContent, 24, 40, 64, 16, "伝導帯中", 16, N},
     {kImage18, Picture, kHoleContent, 24, 56, 175, 57, "", 0, N},
@@ -142,7 +145,8 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {kChartDensityOfStatesHCD, Chart, kHoleContent, 208, 56, 281, 585, "", 0, 1},
     {kChartFermiDiracDistributionFunctionHCD, Chart, kHoleContent, 488, 56, 177, 585, "", 0, 2},
     {kChartHoleConcentrationDistributionHCD, Chart, kHoleContent, 664, 56, 289, 589, "", 0, 3},
-    {kLabelShowHoleConcentrationInEV, Label, kChartHoleConcentrationDistributionHCD, 24, 0, 144, 16, "全体の正孔密度分布", 16, N},
+    {kLabelShowHoleConcentrationInEV, Label, kChartHoleConcentrationDistributionHCD, 24, 0, 144, 16,
+     "全体の正孔密度分布", 16, N},
 });
 
 constexpr auto kMaterialListItems = std::to_array<std::string_view>(

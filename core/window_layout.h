@@ -23,7 +23,7 @@ inline constexpr int kAutomaticSize = 0;  // a label that sizes itself to its te
 struct ControlLayout {
   std::string_view name;
   ControlKind kind;
-  std::string_view parent;  // empty: the window's client area
+  std::string_view parent;       // empty: the window's client area
   int left, top, width, height;  // pixels
   std::string_view text;         // design-time text; a picture's is empty
   int fontHeight;                // pixels; 0 inherits the parent's font

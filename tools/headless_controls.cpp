@@ -20,29 +20,20 @@ auto& entry(Map& map, std::string_view control) {
 HeadlessControls::HeadlessControls() {
   for (const ControlLayout& control : mainWindowControls()) {
     switch (control.kind) {
-      case ControlKind::PushButton:
-        enabled_.emplace(control.name, true);
-        [[fallthrough]];
+      case ControlKind::PushButton: enabled_.emplace(control.name, true); [[fallthrough]];
       case ControlKind::Label:
       case ControlKind::LineEdit:
-      case ControlKind::ComboBox:
-        texts_.emplace(control.name, control.text);
-        break;
-      default:
-        break;
+      case ControlKind::ComboBox: texts_.emplace(control.name, control.text); break;
+      default: break;
     }
   }
 }
 
-std::string HeadlessControls::text(std::string_view control) const {
-  return entry(texts_, control);
-}
+std::string HeadlessControls::text(std::string_view control) const { return entry(texts_, control); }
 
 void HeadlessControls::setText(std::string_view control, const std::string& text) { entry(texts_, control) = text; }
 
-bool HeadlessControls::isEnabled(std::string_view control) const {
-  return entry(enabled_, control);
-}
+bool HeadlessControls::isEnabled(std::string_view control) const { return entry(enabled_, control); }
 
 void HeadlessControls::setEnabled(std::string_view control, bool enabled) { entry(enabled_, control) = enabled; }
 

@@ -36,13 +36,29 @@ Json arrayOf(const SampleArray<Element>& array) {
 }
 
 constexpr auto kDumpedControls = std::to_array<std::string_view>({
-    kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD, kEditFermiLevelHCD,
-    kLabelAbsoluteTemperatureFD, kLabelTemperatureFD, kLabelSemiconductorECD, kLabelAbsoluteTemperatureECD,
-    kLabelTemperatureECD, kLabelFermiLevelECD, kLabelShowElectronConcentrationInEC, kLabelSemiconductorHCD,
-    kLabelAbsoluteTemperatureHCD, kLabelTemperatureHCD, kLabelFermiLevelHCD, kLabelShowHoleConcentrationInEV,
-    kLabel26, kLabel31,
-    kButtonFermiDiracDistributionSimulation, kButton1, kButtonElectronConcentrationDistributionSimulation,
-    kButtonHoleConcentrationDistributionSimulation, kButtonShowElectronConcentrationInEC,
+    kComboBoxName,
+    kEditAbsoluteTemperature,
+    kEditFermiLevelECD,
+    kEditFermiLevelHCD,
+    kLabelAbsoluteTemperatureFD,
+    kLabelTemperatureFD,
+    kLabelSemiconductorECD,
+    kLabelAbsoluteTemperatureECD,
+    kLabelTemperatureECD,
+    kLabelFermiLevelECD,
+    kLabelShowElectronConcentrationInEC,
+    kLabelSemiconductorHCD,
+    kLabelAbsoluteTemperatureHCD,
+    kLabelTemperatureHCD,
+    kLabelFermiLevelHCD,
+    kLabelShowHoleConcentrationInEV,
+    kLabel26,
+    kLabel31,
+    kButtonFermiDiracDistributionSimulation,
+    kButton1,
+    kButtonElectronConcentrationDistributionSimulation,
+    kButtonHoleConcentrationDistributionSimulation,
+    kButtonShowElectronConcentrationInEC,
     kButtonShowHoleConcentrationInEV,
 });
 
@@ -121,12 +137,9 @@ nlohmann::ordered_json derivedStatistics(const CarrierStatistics& statistics) {
 
 std::string dumpJson(const ReplaySession& session) {
   const SimulationState& state = session.model().state();
-  const Json dump = {{"errors", session.errors()},
-                     {"fields", fieldsOf(state)},
-                     {"arrays", arraysOf(state)},
-                     {"controls", controlsOf(session.controls())},
-                     {"charts", chartsOf(session.model())},
-                     {"derived", derivedOf(session.model())}};
+  const Json dump = {{"errors", session.errors()},          {"fields", fieldsOf(state)},
+                     {"arrays", arraysOf(state)},           {"controls", controlsOf(session.controls())},
+                     {"charts", chartsOf(session.model())}, {"derived", derivedOf(session.model())}};
   return jsonText(dump);
 }
 

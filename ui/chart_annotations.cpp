@@ -59,7 +59,7 @@ QStringList exportHeader(const Simulation& simulation, ChartId chart) {
   }
   header << QStringLiteral("page: %1")
                 .arg(tabCaption(page == &kElectronConcentrationPage ? kTabSheetElectronConcentratinDistribution
-                                                      : kTabSheetHoleConcentration));
+                                                                    : kTabSheetHoleConcentration));
   const ConcentrationRunRecord* run = simulation.completedRun(*page);
   if (run == nullptr) return header;
   const CarrierStatistics& statistics = run->statistics;
@@ -78,8 +78,8 @@ QStringList exportHeader(const Simulation& simulation, ChartId chart) {
     const CarrierNames names = namesOf(band);
     const BandCarriers& carriers = statistics.carriersOf(band);
     header << QStringLiteral("%1 [cm-3]: %2").arg(names.density, decimal(carriers.density))
-           << QStringLiteral("%1 (Boltzmann, %2) [cm-3]: %3").arg(names.density, names.boltzmann,
-                                                                 decimal(carriers.boltzmannDensity));
+           << QStringLiteral("%1 (Boltzmann, %2) [cm-3]: %3")
+                  .arg(names.density, names.boltzmann, decimal(carriers.boltzmannDensity));
   }
   header << QStringLiteral("E_i [eV]: %1").arg(decimal(statistics.intrinsicLevel))
          << QStringLiteral("n_i [cm-3]: %1").arg(decimal(statistics.intrinsicDensity))

@@ -22,7 +22,8 @@ QString exportFileStem(const Simulation& simulation, ChartId chart) {
   QString stem;
   if (const ConcentrationPage* page = concentrationPageOfChart(chart)) {
     if (const ConcentrationRunRecord* run = simulation.completedRun(*page))
-      stem = QStringLiteral("%1_%2K_").arg(QString::fromStdString(run->materialName), decimal(run->statistics.temperature));
+      stem = QStringLiteral("%1_%2K_").arg(QString::fromStdString(run->materialName),
+                                           decimal(run->statistics.temperature));
   } else if (chart == ChartId::ChartFD) {
     if (const FermiDiracRunRecord* run = simulation.completedFermiDiracRun())
       stem = QStringLiteral("%1K_").arg(decimal(run->absoluteTemperature));
@@ -35,8 +36,9 @@ QString pictureCaption(const Simulation& simulation, ChartId chart) {
     const ConcentrationRunRecord* run = simulation.completedRun(*page);
     if (run == nullptr) return {};
     // E_F is measured from the top of the valence band, as the page writes it.
-    const QString fermiLevel = run->statistics.fermiLevel < 0 ? QStringLiteral("E_V - %1").arg(decimal(-run->statistics.fermiLevel))
-                                                   : QStringLiteral("E_V + %1").arg(decimal(run->statistics.fermiLevel));
+    const QString fermiLevel = run->statistics.fermiLevel < 0
+                                   ? QStringLiteral("E_V - %1").arg(decimal(-run->statistics.fermiLevel))
+                                   : QStringLiteral("E_V + %1").arg(decimal(run->statistics.fermiLevel));
     return QCoreApplication::translate("PictureCaption", "%1, T = %2 K, E_F = %3 eV")
         .arg(QString::fromStdString(run->materialName), decimal(run->statistics.temperature), fermiLevel);
   }

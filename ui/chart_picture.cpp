@@ -62,7 +62,8 @@ std::optional<PictureFormat> pictureFormatOfPath(const QString& path) {
 bool savePicture(const QString& path, QSize size, const PicturePainter& paint, QString* error) {
   const std::optional<PictureFormat> format = pictureFormatOfPath(path);
   if (!format) {
-    *error = QCoreApplication::translate("SavePicture", "画像の形式はファイル名の拡張子 .png、.svg、.pdf で選んでください");
+    *error =
+        QCoreApplication::translate("SavePicture", "画像の形式はファイル名の拡張子 .png、.svg、.pdf で選んでください");
     return false;
   }
   QSaveFile file(path);
@@ -77,7 +78,8 @@ bool savePicture(const QString& path, QSize size, const PicturePainter& paint, Q
     case PictureFormat::Pdf: writePdf(file, size, paint); break;
   }
   if (!painted || !file.commit()) {
-    *error = painted ? saveErrorReason(file, path) : QCoreApplication::translate("SavePicture", "PNG 画像を書き出せません");
+    *error =
+        painted ? saveErrorReason(file, path) : QCoreApplication::translate("SavePicture", "PNG 画像を書き出せません");
     return false;
   }
   return true;

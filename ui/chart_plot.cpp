@@ -32,7 +32,8 @@ QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), st
 QString titleOf(std::string_view text) {
   QString title = textOf(text).toHtmlEscaped();
   for (qsizetype index = 1; index < title.size(); ++index) {
-    if (title[index] == u' ' && (title[index - 1] == u' ' || title[index - 1] == QChar(0xA0))) title[index] = QChar(0xA0);
+    if (title[index] == u' ' && (title[index - 1] == u' ' || title[index - 1] == QChar(0xA0)))
+      title[index] = QChar(0xA0);
   }
   return title;
 }
@@ -68,8 +69,8 @@ void setScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Q
                     metrics.horizontalAdvance(labelText(range.maximum, step, scientific))) +
            lineHeight / 2;
   };
-  const double step = fittingLabelStep(axisLayout.labelStep, range,
-                                       orientation == Qt::Horizontal ? plotArea.width() : plotArea.height(), labelPixels);
+  const double step = fittingLabelStep(
+      axisLayout.labelStep, range, orientation == Qt::Horizontal ? plotArea.width() : plotArea.height(), labelPixels);
   const QString format =
       scientific ? QString::fromLatin1(kScientificFormat) : QStringLiteral("%.%1f").arg(labelDecimals(step));
   // Setting an unchanged value would lay the chart out again for nothing.
@@ -79,7 +80,9 @@ void setScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Q
   // values the axis forms one by one; dynamic ticks add the step up from the
   // anchor, and a sum that crosses zero from below writes 0 as "-0.0".
   constexpr double kWholeTolerance = 1e-9;  // in steps; far above rounding, far below any real fraction of a step
-  const auto isWhole = [](double steps) { return std::abs(steps - std::round(steps)) <= kWholeTolerance * std::max(1.0, std::abs(steps)); };
+  const auto isWhole = [](double steps) {
+    return std::abs(steps - std::round(steps)) <= kWholeTolerance * std::max(1.0, std::abs(steps));
+  };
   const double steps = (range.maximum - range.minimum) / step;
   if (isWhole(range.minimum / step) && isWhole(steps)) {
     if (axis->tickType() != QValueAxis::TicksFixed) axis->setTickType(QValueAxis::TicksFixed);
@@ -276,7 +279,9 @@ AxisRange ChartPlot::bottomRange() const {
 
 AxisRange ChartPlot::leftRange() const { return {chart_->leftAxis->min(), chart_->leftAxis->max()}; }
 
-QList<QPointF> ChartPlot::drawnPoints(int series) const { return chart_->series.at(static_cast<size_t>(series))->points(); }
+QList<QPointF> ChartPlot::drawnPoints(int series) const {
+  return chart_->series.at(static_cast<size_t>(series))->points();
+}
 
 // The one way the axes change. New labels change the room they take and so
 // the plot area, whose change calls here again: that call only marks the

@@ -47,11 +47,14 @@ QString columnTitleOfAxisTitle(std::string_view title) { return textOf(title).si
 
 QString readoutText(const ChartPoint& point, const AxisLayout& bottomAxis) {
   const AxisQuantity quantity = quantityOfAxisTitle(bottomAxis.title);
-  QString text = QCoreApplication::translate("ChartReadout", "E = %1 eV, %2 = %3").arg(energyText(point.y), quantity.symbol, quantityText(point.x, bottomAxis));
+  QString text = QCoreApplication::translate("ChartReadout", "E = %1 eV, %2 = %3")
+                     .arg(energyText(point.y), quantity.symbol, quantityText(point.x, bottomAxis));
   if (!quantity.unit.isEmpty()) text += u' ' + quantity.unit;
   return text;
 }
 
-QString fermiLevelReadoutText(double fermiLevel) { return QCoreApplication::translate("ChartReadout", "E_F = %1 eV").arg(energyText(fermiLevel)); }
+QString fermiLevelReadoutText(double fermiLevel) {
+  return QCoreApplication::translate("ChartReadout", "E_F = %1 eV").arg(energyText(fermiLevel));
+}
 
 }  // namespace carrierstats

@@ -101,7 +101,8 @@ void ChartView::paintEvent(QPaintEvent*) {
 
 void ChartView::showModel(const ChartModel& model) {
   if (shownRevision_ == model.revision()) return;
-  for (size_t index = 0; index < shownSeries_.size(); ++index) shownSeries_[index] = model.series(static_cast<int>(index));
+  for (size_t index = 0; index < shownSeries_.size(); ++index)
+    shownSeries_[index] = model.series(static_cast<int>(index));
   shownRevision_ = model.revision();
   if (plot_ != nullptr) plot_->updatePoints();
 }
@@ -218,7 +219,8 @@ void ChartView::showReadout(QPoint position, QPoint globalPosition) {
     hideReadout();
     return;
   }
-  const ChartPoint& point = shownSeries_[static_cast<size_t>(nearest->series)].points()[static_cast<size_t>(nearest->index)];
+  const ChartPoint& point =
+      shownSeries_[static_cast<size_t>(nearest->series)].points()[static_cast<size_t>(nearest->index)];
   const QString text = fermiLevelMarkers[static_cast<size_t>(nearest->series)] ? fermiLevelReadoutText(point.y)
                                                                                : readoutText(point, layout_.bottomAxis);
   QToolTip::showText(globalPosition, text, this);
@@ -303,13 +305,14 @@ void ChartView::saveImageWithDialog() {
   for (const PictureFilter& filter : kPictureFilters) filters << tr(filter.text);
   QString chosenFilter = filters.front();
   const QString suggestion = QFileInfo(exportFolder(), fileNameStem() + QStringLiteral(".png")).filePath();
-  QString path = QFileDialog::getSaveFileName(this, tr("画像を保存"), suggestion,
-                                              filters.join(QStringLiteral(";;")), &chosenFilter);
+  QString path = QFileDialog::getSaveFileName(this, tr("画像を保存"), suggestion, filters.join(QStringLiteral(";;")),
+                                              &chosenFilter);
   if (path.isEmpty()) return;
   if (!pictureFormatOfPath(path)) {
     const auto chosen = std::find_if(std::begin(kPictureFilters), std::end(kPictureFilters),
                                      [&](const PictureFilter& filter) { return tr(filter.text) == chosenFilter; });
-    path += u'.' + QString::fromLatin1(chosen != std::end(kPictureFilters) ? chosen->suffix : kPictureFilters[0].suffix);
+    path +=
+        u'.' + QString::fromLatin1(chosen != std::end(kPictureFilters) ? chosen->suffix : kPictureFilters[0].suffix);
   }
   exportFolder() = QFileInfo(path).absolutePath();
   QString error;

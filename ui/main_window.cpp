@@ -192,8 +192,10 @@ QSize MainWindow::sizeFittingScreen(QSize frame, QSize screenArea) const {
   const QSize room = screenArea - frame;
   const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_);
   QSize fitted(std::min(settings.clientWidth, room.width()), std::min(settings.clientHeight, room.height()));
-  if (fitted.height() < settings.clientHeight) fitted.setWidth(std::min(settings.clientWidth + scrollBar, room.width()));
-  if (fitted.width() < settings.clientWidth) fitted.setHeight(std::min(settings.clientHeight + scrollBar, room.height()));
+  if (fitted.height() < settings.clientHeight)
+    fitted.setWidth(std::min(settings.clientWidth + scrollBar, room.width()));
+  if (fitted.width() < settings.clientWidth)
+    fitted.setHeight(std::min(settings.clientHeight + scrollBar, room.height()));
   return fitted;
 }
 

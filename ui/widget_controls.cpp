@@ -40,6 +40,8 @@ void WidgetControls::setText(std::string_view control, const std::string& text) 
 
 bool WidgetControls::isEnabled(std::string_view control) const { return findControl(window_, control)->isEnabled(); }
 
-void WidgetControls::setEnabled(std::string_view control, bool enabled) { findControl(window_, control)->setEnabled(enabled); }
+void WidgetControls::setEnabled(std::string_view control, bool enabled) {
+  findControl(window_, control)->setEnabled(enabled);
+}
 
 }  // namespace carrierstats

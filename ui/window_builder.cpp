@@ -88,19 +88,15 @@ QWidget* makePicture(const ControlLayout& control, QWidget* parent) {
 
 QWidget* makeWidget(const ControlLayout& control, QWidget* parent) {
   switch (control.kind) {
-    case ControlKind::Label:
-      return makeLabel(control, parent);
+    case ControlKind::Label: return makeLabel(control, parent);
     case ControlKind::LineEdit: {
       auto* edit = new QLineEdit(textOf(control), parent);
       convertTypedFullWidthNumbers(edit);
       return edit;
     }
-    case ControlKind::PushButton:
-      return new QPushButton(textOf(control), parent);
-    case ControlKind::ComboBox:
-      return makeMaterialComboBox(parent);
-    case ControlKind::Picture:
-      return makePicture(control, parent);
+    case ControlKind::PushButton: return new QPushButton(textOf(control), parent);
+    case ControlKind::ComboBox: return makeMaterialComboBox(parent);
+    case ControlKind::Picture: return makePicture(control, parent);
     case ControlKind::TabWidget:
       if (control.name == kNestedPageControl) return new FixedPageControl(parent);
       return new QTabWidget(parent);
@@ -109,8 +105,7 @@ QWidget* makeWidget(const ControlLayout& control, QWidget* parent) {
       qobject_cast<QTabWidget*>(parent)->addTab(page, textOf(control));
       return page;
     }
-    case ControlKind::Chart:
-      return new ChartView(chartLayoutNamed(control.name), parent);
+    case ControlKind::Chart: return new ChartView(chartLayoutNamed(control.name), parent);
   }
   throw std::logic_error("unknown control kind");
 }
@@ -131,7 +126,9 @@ void appendFocusChain(std::string_view parent, const QWidget* window, std::vecto
   std::vector<const ControlLayout*> children;
   for (const ControlLayout& control : mainWindowControls())
     if (control.parent == parent) children.push_back(&control);
-  auto sortKey = [](const ControlLayout* control) { return control->tabOrder == kNoTabStop ? INT_MAX : control->tabOrder; };
+  auto sortKey = [](const ControlLayout* control) {
+    return control->tabOrder == kNoTabStop ? INT_MAX : control->tabOrder;
+  };
   std::ranges::stable_sort(children, {}, sortKey);
   for (const ControlLayout* child : children) {
     if (child->tabOrder != kNoTabStop) chain.push_back(findControl(window, child->name));

@@ -10,7 +10,9 @@ constexpr char kSubstituteFamily[] = "IPAPGothic";  // Debian package fonts-ipaf
 QString designFamily() { return QString::fromUtf8(mainWindowSettings().fontFamily); }
 }  // namespace
 
-void installDesignFontSubstitute() { QFont::insertSubstitution(designFamily(), QString::fromLatin1(kSubstituteFamily)); }
+void installDesignFontSubstitute() {
+  QFont::insertSubstitution(designFamily(), QString::fromLatin1(kSubstituteFamily));
+}
 
 QFont designFont(int pixelHeight) {
   QFont font(designFamily());

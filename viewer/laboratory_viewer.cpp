@@ -41,8 +41,8 @@ constexpr int kLaboratoryButtonRightMargin = 8;  // px from the toolbar's right 
 constexpr int kFontPixelSize = 12;               // px
 // The notice fills the gap between the Forward button and the laboratory
 // button, whose left edges never move.
-constexpr int kNoticeLeft = kForwardButtonLeft + kHistoryButtonWidth + 8;     // px
-constexpr int kNoticeWidth = kLaboratoryButtonLeft - 8 - kNoticeLeft;         // px
+constexpr int kNoticeLeft = kForwardButtonLeft + kHistoryButtonWidth + 8;  // px
+constexpr int kNoticeWidth = kLaboratoryButtonLeft - 8 - kNoticeLeft;      // px
 
 QPushButton* makeButton(const char* name, const QString& text, QWidget* parent, int left, int width) {
   auto* button = new QPushButton(text, parent);
@@ -75,8 +75,8 @@ LaboratoryViewer::LaboratoryViewer(QWidget* parent)
 
   toolbar_ = new QWidget(this);
   toolbar_->setObjectName(QLatin1String(kViewerToolbar));
-  laboratoryButton_ = makeButton(kButtonYZLab, tr("Yuzuhara Laboraty"), toolbar_, kLaboratoryButtonLeft,
-                                 kLaboratoryButtonWidth);
+  laboratoryButton_ =
+      makeButton(kButtonYZLab, tr("Yuzuhara Laboraty"), toolbar_, kLaboratoryButtonLeft, kLaboratoryButtonWidth);
   backButton_ = makeButton(kButtonBack, tr("Back"), toolbar_, kBackButtonLeft, kHistoryButtonWidth);
   forwardButton_ = makeButton(kButtonForward, tr("Forward"), toolbar_, kForwardButtonLeft, kHistoryButtonWidth);
   notice_ = new QLabel(toolbar_);
@@ -160,9 +160,7 @@ void LaboratoryViewer::open(const QUrl& address) {
                                    : tr("ブラウザを起動できませんでした: %1").arg(shown));
       }
       return;
-    case LinkDestination::Nowhere:
-      say(tr("この種類のアドレスは開けません: %1").arg(shown));
-      return;
+    case LinkDestination::Nowhere: say(tr("この種類のアドレスは開けません: %1").arg(shown)); return;
   }
 }
 
@@ -178,9 +176,9 @@ void LaboratoryViewer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   toolbar_->setGeometry(0, 0, width(), kToolbarHeight);
   if (browser_ != nullptr) browser_->setGeometry(0, kToolbarHeight, width(), std::max(0, height() - kToolbarHeight));
-  laboratoryButton_->setGeometry(
-      kLaboratoryButtonLeft, kButtonTop,
-      std::max(0, toolbar_->width() - kLaboratoryButtonLeft - kLaboratoryButtonRightMargin), kButtonHeight);
+  laboratoryButton_->setGeometry(kLaboratoryButtonLeft, kButtonTop,
+                                 std::max(0, toolbar_->width() - kLaboratoryButtonLeft - kLaboratoryButtonRightMargin),
+                                 kButtonHeight);
 }
 
 }  // namespace carrierstats

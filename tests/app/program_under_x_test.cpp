@@ -20,9 +20,9 @@ TEST(ProgramUnderX, StartsAndClosesQuietly) {
   // Qt itself warns at every start, a bare Qt window too.
   char runtimeDirectory[] = "/tmp/carrierstats-runtime-XXXXXX";
   ASSERT_NE(mkdtemp(runtimeDirectory), nullptr);
-  const WindowLaunch launch =
-      WindowLauncher().launchAndClose({CARRIERSTATS_PROGRAM}, {"QT_QPA_PLATFORM=xcb", std::string("XDG_RUNTIME_DIR=") + runtimeDirectory},
-                     std::string(mainWindowSettings().caption), kTimeoutMs);
+  const WindowLaunch launch = WindowLauncher().launchAndClose(
+      {CARRIERSTATS_PROGRAM}, {"QT_QPA_PLATFORM=xcb", std::string("XDG_RUNTIME_DIR=") + runtimeDirectory},
+      std::string(mainWindowSettings().caption), kTimeoutMs);
   std::filesystem::remove_all(runtimeDirectory);
   EXPECT_GT(launch.mappedMs, 0);
   EXPECT_GE(launch.paintedMs, launch.mappedMs);

@@ -150,8 +150,10 @@ WindowLaunch WindowLauncher::launchAndClose(const std::vector<std::string>& comm
     if (watched[1].revents != 0) {
       char buffer[4096];
       const ssize_t count = read(errorPipe[0], buffer, sizeof buffer);
-      if (count > 0) launch.standardError.append(buffer, static_cast<size_t>(count));
-      else errorOpen = false;
+      if (count > 0)
+        launch.standardError.append(buffer, static_cast<size_t>(count));
+      else
+        errorOpen = false;
     }
     while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
       const uint8_t type = event->response_type & 0x7f;
@@ -194,8 +196,10 @@ WindowLaunch WindowLauncher::launchAndClose(const std::vector<std::string>& comm
   for (pollfd pending{errorPipe[0], POLLIN, 0}; errorOpen && poll(&pending, 1, 1000) > 0;) {
     char buffer[4096];
     const ssize_t count = read(errorPipe[0], buffer, sizeof buffer);
-    if (count > 0) launch.standardError.append(buffer, static_cast<size_t>(count));
-    else errorOpen = false;
+    if (count > 0)
+      launch.standardError.append(buffer, static_cast<size_t>(count));
+    else
+      errorOpen = false;
   }
   close(errorPipe[0]);
   return launch;

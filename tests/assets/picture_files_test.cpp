@@ -1,13 +1,13 @@
-#include "control_names.h"
 #include "picture_files.h"
+#include "control_names.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ostream>
@@ -33,11 +33,10 @@ struct PictureBox {
 // different drawings share a box size, so a drawing of the right size is the
 // right drawing.
 const PictureBox kPictureBoxes[] = {
-    {kImage1, 201, 83},  {kImage2, 24, 26},   {kImage3, 48, 25},   {kImage4, 48, 28},
-    {kImage5, 43, 27},   {kImage6, 45, 24},   {kImage7, 45, 24},   {kImage8, 175, 57},
-    {kImage9, 176, 57},  {kImage10, 177, 74}, {kImage11, 201, 83}, {kImage12, 24, 26},
-    {kImage13, 48, 25},  {kImage14, 84, 34},  {kImage15, 46, 25},  {kImage16, 45, 24},
-    {kImage17, 45, 24},  {kImage18, 175, 57}, {kImage19, 176, 57}, {kImage20, 177, 74},
+    {kImage1, 201, 83},  {kImage2, 24, 26},  {kImage3, 48, 25},   {kImage4, 48, 28},   {kImage5, 43, 27},
+    {kImage6, 45, 24},   {kImage7, 45, 24},  {kImage8, 175, 57},  {kImage9, 176, 57},  {kImage10, 177, 74},
+    {kImage11, 201, 83}, {kImage12, 24, 26}, {kImage13, 48, 25},  {kImage14, 84, 34},  {kImage15, 46, 25},
+    {kImage16, 45, 24},  {kImage17, 45, 24}, {kImage18, 175, 57}, {kImage19, 176, 57}, {kImage20, 177, 74},
 };
 
 class PictureTest : public testing::TestWithParam<PictureBox> {};

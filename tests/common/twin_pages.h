@@ -17,9 +17,9 @@ struct TwinPage {
   std::string_view page;
   std::string_view runButton, toggleButton, viewLabel;
   std::string_view fermiLevelEdit, fermiLevelLabel, absoluteTemperatureLabel, temperatureLabel, semiconductorLabel;
-  std::string_view wholeViewFlag;               // the state's view flag
-  std::array<std::string_view, 3> indexFields;  // the state's valence edge, gap edge and peak indices
-  std::string_view concentrationArray;          // the state's result array
+  std::string_view wholeViewFlag;                            // the state's view flag
+  std::array<std::string_view, 3> indexFields;               // the state's valence edge, gap edge and peak indices
+  std::string_view concentrationArray;                       // the state's result array
   std::string_view wholeViewButtonText, wholeViewLabelText;  // the toggle's and the view label's texts then
   ChartId densityOfStatesChart, distributionChart, concentrationChart;
 };

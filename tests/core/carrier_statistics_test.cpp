@@ -134,8 +134,9 @@ class MassActionLaw : public CarrierStatisticsTest, public ::testing::WithParamI
 TEST_P(MassActionLaw, HoldsWhileBothBandsAreNonDegenerate) {
   const MassActionCase& c = GetParam();
   const CarrierStatistics& s = electronRun(c.material, c.kelvin, c.fermiLevel);
-  const double intrinsicTails = (std::exp((s.intrinsicLevel - s.bandGap) / s.thermalEnergy) +
-                                 std::exp(-s.intrinsicLevel / s.thermalEnergy)) / std::pow(2, 1.5);
+  const double intrinsicTails =
+      (std::exp((s.intrinsicLevel - s.bandGap) / s.thermalEnergy) + std::exp(-s.intrinsicLevel / s.thermalEnergy)) /
+      std::pow(2, 1.5);
   const double tails =
       (std::exp(s.electrons.reducedFermiLevel) + std::exp(s.holes.reducedFermiLevel)) / std::pow(2, 1.5) +
       intrinsicTails;
@@ -163,7 +164,8 @@ TEST_F(CarrierStatisticsTest, MassActionRatioFallsBelowOneOnceABandIsDegenerate)
     EXPECT_LT(s.massActionRatio, 1) << fermiLevel;
     EXPECT_LT(s.electrons.density, s.electrons.boltzmannDensity) << fermiLevel;
     EXPECT_NEAR(s.electrons.density * s.holes.density / (s.intrinsicDensity * s.intrinsicDensity), s.massActionRatio,
-                1e-12) << fermiLevel;
+                1e-12)
+        << fermiLevel;
   }
   // The hole side alike: E_F deep in the valence band.
   EXPECT_LT(electronRun("Ge", "300", "-0.2").massActionRatio, 0.01);
@@ -184,8 +186,8 @@ TEST_F(CarrierStatisticsTest, IntrinsicLevelOfInSbMovesIntoTheConductionBand) {
   const CarrierStatistics& s = electronRun("InSb", "800", "0.1");
   EXPECT_NEAR(s.intrinsicLevel - s.bandGap, 0.19, 0.01);
   EXPECT_NEAR(s.intrinsicDensity, 7.3e17, 0.1e17);
-  const double boltzmann = std::sqrt(s.electrons.effectiveDensity * s.holes.effectiveDensity) *
-                           std::exp(-s.bandGap / (2 * s.thermalEnergy));
+  const double boltzmann =
+      std::sqrt(s.electrons.effectiveDensity * s.holes.effectiveDensity) * std::exp(-s.bandGap / (2 * s.thermalEnergy));
   EXPECT_NEAR(boltzmann, 1.44e18, 0.01e18);
 }
 
@@ -208,8 +210,8 @@ TEST_F(CarrierStatisticsTest, TailsAtTenKelvinGiveNumbersNotNaN) {
     for (const char* fermiLevel : {"-0.5", "0", "100"}) {
       const CarrierStatistics& s = electronRun(material, "10", fermiLevel);
       EXPECT_TRUE(takeErrors().empty()) << material << " " << fermiLevel;
-      for (double value : {s.electrons.density, s.holes.density, s.electrons.boltzmannDensity,
-                           s.holes.boltzmannDensity, s.intrinsicDensity, s.massActionRatio}) {
+      for (double value : {s.electrons.density, s.holes.density, s.electrons.boltzmannDensity, s.holes.boltzmannDensity,
+                           s.intrinsicDensity, s.massActionRatio}) {
         EXPECT_TRUE(std::isfinite(value) && value >= 0) << material << " " << fermiLevel << ": " << value;
       }
       EXPECT_GT(s.intrinsicLevel, 0) << material;

@@ -1,6 +1,6 @@
 #include "control_names.h"
-#include "twin_pages.h"
 #include "session_fixture.h"
+#include "twin_pages.h"
 
 namespace carrierstats {
 namespace {
@@ -64,8 +64,8 @@ inline std::ostream& operator<<(std::ostream& out, const Interference& interfere
   return out << interference.what;
 }
 
-class ToggleAfterOtherRuns : public CloseUpToggle, public ::testing::WithParamInterface<std::tuple<TwinPage, Interference>> {
-};
+class ToggleAfterOtherRuns : public CloseUpToggle,
+                             public ::testing::WithParamInterface<std::tuple<TwinPage, Interference>> {};
 
 TEST_P(ToggleAfterOtherRuns, PlotsTheOwnPagesRun) {
   const auto& [page, interference] = GetParam();
@@ -87,31 +87,29 @@ TEST_P(ToggleAfterOtherRuns, PlotsTheOwnPagesRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Twins, ToggleAfterOtherRuns,
-    ::testing::Combine(
-        ::testing::Values(kElectronPage, kHolePage),
-        ::testing::Values(
-            Interference{"a Fermi–Dirac run shortens the energy grid",
-                         [](CloseUpToggle& t, const TwinPage&, const TwinPage&) {
-                           t.press(kButtonFermiDiracDistributionSimulation);
-                         }},
-            Interference{"the other page ran with another material and Fermi level",
-                         [](CloseUpToggle& t, const TwinPage&, const TwinPage& other) {
-                           t.type(kComboBoxName, "GaAs");
-                           t.type(kEditAbsoluteTemperature, "500");
-                           t.type(other.fermiLevelEdit, "1");
-                           t.press(other.runButton);
-                         }},
-            Interference{"the page's own next run failed on its temperature",
-                         [](CloseUpToggle& t, const TwinPage& own, const TwinPage&) {
-                           t.type(kEditAbsoluteTemperature, "warm");
-                           t.press(own.runButton);
-                         }},
-            Interference{"the page's own next run failed on its Fermi level",
-                         [](CloseUpToggle& t, const TwinPage& own, const TwinPage&) {
-                           t.type(kEditAbsoluteTemperature, "20");
-                           t.type(own.fermiLevelEdit, "high");
-                           t.press(own.runButton);
-                         }})));
+    ::testing::Combine(::testing::Values(kElectronPage, kHolePage),
+                       ::testing::Values(Interference{"a Fermi–Dirac run shortens the energy grid",
+                                                      [](CloseUpToggle& t, const TwinPage&, const TwinPage&) {
+                                                        t.press(kButtonFermiDiracDistributionSimulation);
+                                                      }},
+                                         Interference{"the other page ran with another material and Fermi level",
+                                                      [](CloseUpToggle& t, const TwinPage&, const TwinPage& other) {
+                                                        t.type(kComboBoxName, "GaAs");
+                                                        t.type(kEditAbsoluteTemperature, "500");
+                                                        t.type(other.fermiLevelEdit, "1");
+                                                        t.press(other.runButton);
+                                                      }},
+                                         Interference{"the page's own next run failed on its temperature",
+                                                      [](CloseUpToggle& t, const TwinPage& own, const TwinPage&) {
+                                                        t.type(kEditAbsoluteTemperature, "warm");
+                                                        t.press(own.runButton);
+                                                      }},
+                                         Interference{"the page's own next run failed on its Fermi level",
+                                                      [](CloseUpToggle& t, const TwinPage& own, const TwinPage&) {
+                                                        t.type(kEditAbsoluteTemperature, "20");
+                                                        t.type(own.fermiLevelEdit, "high");
+                                                        t.press(own.runButton);
+                                                      }})));
 
 TEST_F(CloseUpToggle, BeforeAnyCompletedRunATogglePlotsNothing) {
   type(kEditAbsoluteTemperature, "?");

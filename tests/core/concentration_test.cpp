@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "control_names.h"
-#include "twin_pages.h"
 #include "real_text.h"
 #include "session_fixture.h"
+#include "twin_pages.h"
 
 namespace carrierstats {
 namespace {
@@ -44,17 +44,17 @@ TEST_P(ConcentrationBounds, TemperatureAndFermiLevelAreBoundedAndWrittenBack) {
   EXPECT_EQ(text(page.fermiLevelLabel), defaultDecimalText(c.electronVolts));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Silicon, ConcentrationBounds,
-    ::testing::Combine(::testing::Values(kElectronPage, kHolePage),
-                       ::testing::Values(BoundsCase{"9.99", "0.5", 10, 0.5, "-263.15"},  // below 10 K
-                                         BoundsCase{"10", "0.5", 10, 0.5, "-263.15"},
-                                         BoundsCase{"1000", "0.5", 1000, 0.5, "726.85"},
-                                         BoundsCase{"1000.5", "0.5", 1000, 0.5, "726.85"},
-                                         BoundsCase{"300", "-0.7", 300, -0.5, "26.85"},
-                                         // Above Eg + 0.5 = 1.6228: down to 1.1 + 0.5.
-                                         BoundsCase{"300", "2", 300, 1.6, "26.85"},
-                                         BoundsCase{"300", "1.62", 300, 1.62, "26.85"})));
+INSTANTIATE_TEST_SUITE_P(Silicon, ConcentrationBounds,
+                         ::testing::Combine(::testing::Values(kElectronPage, kHolePage),
+                                            ::testing::Values(BoundsCase{"9.99", "0.5", 10, 0.5,
+                                                                         "-263.15"},  // below 10 K
+                                                              BoundsCase{"10", "0.5", 10, 0.5, "-263.15"},
+                                                              BoundsCase{"1000", "0.5", 1000, 0.5, "726.85"},
+                                                              BoundsCase{"1000.5", "0.5", 1000, 0.5, "726.85"},
+                                                              BoundsCase{"300", "-0.7", 300, -0.5, "26.85"},
+                                                              // Above Eg + 0.5 = 1.6228: down to 1.1 + 0.5.
+                                                              BoundsCase{"300", "2", 300, 1.6, "26.85"},
+                                                              BoundsCase{"300", "1.62", 300, 1.62, "26.85"})));
 
 TEST_F(ConcentrationTest, FermiLevelBoundIsTheDoubleNearestToTenthsPlusHalf) {
   // GaSb at 300 K: Eg = 0.7197, so m = 7 and the bound is 1.2; in double
@@ -182,7 +182,7 @@ TEST_P(BothPages, NegativeBandGapCompletesWithTheConductionRangeAboveTheValenceB
   const int gapEdge = GetParam().name == std::string("electron") ? state().GapEdgeIndexECD : state().GapEdgeIndexHCD;
   EXPECT_EQ(gapEdge, 0);
   const auto& conduction = points(GetParam().densityOfStatesChart, 1);
-  ASSERT_EQ(conduction.size(), 1001u);  // samples 400 … 1400
+  ASSERT_EQ(conduction.size(), 1001u);                   // samples 400 … 1400
   EXPECT_EQ(conduction.front().y, state().Energy[400]);  // Z rises from sample 400 on
   EXPECT_EQ(seriesSizes(GetParam().densityOfStatesChart)[2], 2u);
 }

@@ -1,5 +1,5 @@
-#include "control_names.h"
 #include "doping_sweep.h"
+#include "control_names.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "control_names.h"
 #include "doping.h"
+#include "control_names.h"
 
 #include <cmath>
 #include <limits>
@@ -200,9 +200,9 @@ TEST_P(DonorsAlone, FollowTheBoltzmannLawOfIonisation) {
 
 INSTANTIATE_TEST_SUITE_P(Si, DonorsAlone,
                          ::testing::Values(FreezeOutCase{1e15, 15}, FreezeOutCase{1e15, 30}, FreezeOutCase{1e15, 77},
-                                           FreezeOutCase{1e15, 300}, FreezeOutCase{1e16, 20},
-                                           FreezeOutCase{1e16, 50}, FreezeOutCase{1e16, 150},
-                                           FreezeOutCase{1e16, 400}, FreezeOutCase{1e18, 100}));
+                                           FreezeOutCase{1e15, 300}, FreezeOutCase{1e16, 20}, FreezeOutCase{1e16, 50},
+                                           FreezeOutCase{1e16, 150}, FreezeOutCase{1e16, 400},
+                                           FreezeOutCase{1e18, 100}));
 
 // Deep in freeze-out n ≪ N_D and the law becomes n = √(N_c N_D/2)·e^(−ΔE_D/2kT).
 TEST_F(DopingTest, DeepFreezeOutFollowsTheSquareRootLaw) {
@@ -258,19 +258,16 @@ constexpr auto kIntrinsic = DopingRegime::Intrinsic;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Regimes,
-    ::testing::Values(RegimeCase{"Si", kPhosphorus1e15, 30, kFreezeOut, 0}, RegimeCase{"Si", kPhosphorus1e15, 77, kFreezeOut, 0},
-                      RegimeCase{"Si", kPhosphorus1e15, 100, kSaturation, 0},
-                      RegimeCase{"Si", kPhosphorus1e15, 300, kSaturation, 1},
-                      RegimeCase{"Si", kPhosphorus1e15, 500, kSaturation, 1},
-                      RegimeCase{"Si", kPhosphorus1e15, 650, kIntrinsic, 0},
-                      RegimeCase{"Si", kPhosphorus1e15, 1000, kIntrinsic, 0},
-                      RegimeCase{"Si", kPhosphorus1e16, 100, kFreezeOut, 0},
-                      RegimeCase{"Si", kPhosphorus1e16, 300, kSaturation, 0.98},
-                      RegimeCase{"Si", kPhosphorus1e16, 700, kSaturation, 0},
-                      RegimeCase{"Si", kPhosphorus1e16, 800, kIntrinsic, 0},
-                      RegimeCase{"Si", kBoron1e15, 20, kFreezeOut, 0}, RegimeCase{"Si", kBoron1e15, 300, kSaturation, 1},
-                      RegimeCase{"Si", kBoron1e15, 1000, kIntrinsic, 0},
-                      RegimeCase{"Ge", kDeepDonorsHalfCompensated, 100, kFreezeOut, 0}));
+    ::testing::Values(
+        RegimeCase{"Si", kPhosphorus1e15, 30, kFreezeOut, 0}, RegimeCase{"Si", kPhosphorus1e15, 77, kFreezeOut, 0},
+        RegimeCase{"Si", kPhosphorus1e15, 100, kSaturation, 0}, RegimeCase{"Si", kPhosphorus1e15, 300, kSaturation, 1},
+        RegimeCase{"Si", kPhosphorus1e15, 500, kSaturation, 1}, RegimeCase{"Si", kPhosphorus1e15, 650, kIntrinsic, 0},
+        RegimeCase{"Si", kPhosphorus1e15, 1000, kIntrinsic, 0}, RegimeCase{"Si", kPhosphorus1e16, 100, kFreezeOut, 0},
+        RegimeCase{"Si", kPhosphorus1e16, 300, kSaturation, 0.98},
+        RegimeCase{"Si", kPhosphorus1e16, 700, kSaturation, 0}, RegimeCase{"Si", kPhosphorus1e16, 800, kIntrinsic, 0},
+        RegimeCase{"Si", kBoron1e15, 20, kFreezeOut, 0}, RegimeCase{"Si", kBoron1e15, 300, kSaturation, 1},
+        RegimeCase{"Si", kBoron1e15, 1000, kIntrinsic, 0},
+        RegimeCase{"Ge", kDeepDonorsHalfCompensated, 100, kFreezeOut, 0}));
 
 // At 1000 K n_i ≫ N_D in Si: nearly as many holes as electrons, and the
 // mass-action law with n − p = N_D⁺ gives n = N_D⁺/2 + √((N_D⁺/2)² + n_i²).

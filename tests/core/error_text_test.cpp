@@ -16,14 +16,14 @@ TEST(ErrorBoxText, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
     const char* message;
     const char* shown;
   } cases[] = {
-      {"", ""},                                          // an empty message stays empty
-      {"abc", "abc."},                                   // letters sort after "."
-      {"end.", "end."},                                  // "." itself does not sort after "."
-      {"value -", "value -"},                            // "-" sorts before "."
-      {"range 801", "range 801."},                       // digits sort after "."
+      {"", ""},                                                           // an empty message stays empty
+      {"abc", "abc."},                                                    // letters sort after "."
+      {"end.", "end."},                                                   // "." itself does not sort after "."
+      {"value -", "value -"},                                             // "-" sorts before "."
+      {"range 801", "range 801."},                                        // digits sort after "."
       {"浮動小数点数のオーバーフロー", "浮動小数点数のオーバーフロー."},  // compared by code point, not by byte
-      {"x\xE3", "x\xE3."},                               // a stray lead byte reads as U+FFFD
-      {"x\xC0\xAE", "x\xC0\xAE."},                       // so does an overlong "."
+      {"x\xE3", "x\xE3."},                                                // a stray lead byte reads as U+FFFD
+      {"x\xC0\xAE", "x\xC0\xAE."},                                        // so does an overlong "."
   };
   for (const Case& c : cases) EXPECT_EQ(errorBoxText(c.message), c.shown) << c.message;
 }

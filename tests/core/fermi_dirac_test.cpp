@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "control_names.h"
 #include "bad_number_texts.h"
+#include "control_names.h"
 #include "session_fixture.h"
 
 namespace carrierstats {
@@ -36,9 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, FermiDiracClamp,
                          ::testing::Values(ClampCase{"300", 300, "300", "26.85"},
                                            ClampCase{"3e2", 300, "300", "26.85"},  // normalised text
                                            ClampCase{"4", 4, "4", "-269.15"},      // lower bound stays
-                                           ClampCase{"1000", 1000, "1000", "726.85"},
-                                           ClampCase{"3", 4, "4", "-269.15"}, ClampCase{"0", 4, "4", "-269.15"},
-                                           ClampCase{"-5", 4, "4", "-269.15"},
+                                           ClampCase{"1000", 1000, "1000", "726.85"}, ClampCase{"3", 4, "4", "-269.15"},
+                                           ClampCase{"0", 4, "4", "-269.15"}, ClampCase{"-5", 4, "4", "-269.15"},
                                            ClampCase{"1e-400", 4, "4", "-269.15"},  // underflows to 0, then clamps
                                            ClampCase{"2000", 1000, "1000", "726.85"},
                                            ClampCase{"1e300", 1000, "1000", "726.85"}));
@@ -134,7 +133,7 @@ std::vector<BadTemperature> badTemperatures() {
 class FermiDiracBadInput : public SessionTest, public ::testing::WithParamInterface<BadTemperature> {};
 
 TEST_P(FermiDiracBadInput, StopsAfterResizingTheArraysAndChangesNothingElse) {
-  runElectrons();  // arrays at 1401, charts filled
+  runElectrons();   // arrays at 1401, charts filled
   runFermiDirac();  // then a complete run at 300 K: 801 entries
   const std::vector<ChartPoint> chartBefore = points(ChartId::ChartFD, 0);
   runElectrons();

@@ -26,8 +26,8 @@ TEST_P(ParseRealAccepts, GivesTheCorrectlyRoundedValue) {
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ParseRealAccepts,
     ::testing::Values(AcceptedText{"300", 300.0L}, AcceptedText{"  300  ", 300.0L},  // ASCII spaces around
-                      AcceptedText{"+4", 4.0L}, AcceptedText{"-0.7", -0.7L},
-                      AcceptedText{"1.", 1.0L}, AcceptedText{".5", 0.5L},         // one digit on either side suffices
+                      AcceptedText{"+4", 4.0L}, AcceptedText{"-0.7", -0.7L}, AcceptedText{"1.", 1.0L},
+                      AcceptedText{".5", 0.5L},  // one digit on either side suffices
                       AcceptedText{"3e2", 300.0L}, AcceptedText{"3E+2", 300.0L}, AcceptedText{"1e-2", 0.01L},
                       AcceptedText{"0.1", 0.1L},        // rounded to the extended value, not the double 0.1
                       AcceptedText{"1e400", 1e400L},    // beyond double, inside the extended range

@@ -40,9 +40,9 @@ TEST(ReplayScript, OneJsonLinePerDumpAndErrorsClearedAfterEachDump) {
 TEST(ReplayScript, TextKeepsEverythingAfterTheControlIncludingSpaces) {
   const Outcome outcome = replay("text EditFermiLevelECD  0.3 \ndump\n");
   EXPECT_NE(outcome.output.find(R"("EditFermiLevelECD":{"text":" 0.3 "})"), std::string::npos);
-  EXPECT_EQ(replay("text EditFermiLevelECD \ndump\n").output.find(R"("EditFermiLevelECD":{"text":""})") ==
-                std::string::npos,
-            false);
+  EXPECT_EQ(
+      replay("text EditFermiLevelECD \ndump\n").output.find(R"("EditFermiLevelECD":{"text":""})") == std::string::npos,
+      false);
 }
 
 TEST(ReplayScript, ALineNotUnderstoodStopsTheScriptWithStatusTwo) {

@@ -20,8 +20,8 @@ TEST_F(StartupTest, StateIsSiliconAt300KelvinWithFermiLevelHalfAnElectronVolt) {
   EXPECT_EQ(s.BandGap, 0);
   EXPECT_EQ(s.WholeViewECD, 1);
   EXPECT_EQ(s.WholeViewHCD, 1);
-  for (int index : {s.ValenceEdgeIndexECD, s.GapEdgeIndexECD, s.PeakIndexECD, s.ValenceEdgeIndexHCD,
-                    s.GapEdgeIndexHCD, s.PeakIndexHCD})
+  for (int index : {s.ValenceEdgeIndexECD, s.GapEdgeIndexECD, s.PeakIndexECD, s.ValenceEdgeIndexHCD, s.GapEdgeIndexHCD,
+                    s.PeakIndexHCD})
     EXPECT_EQ(index, 0);
   EXPECT_EQ(s.Energy.length(), 0);
   EXPECT_EQ(s.FermiDiracDistributionFunction.length(), 0);
@@ -32,14 +32,23 @@ TEST_F(StartupTest, StateIsSiliconAt300KelvinWithFermiLevelHalfAnElectronVolt) {
 
 TEST_F(StartupTest, ControlsShowTheStartupValuesAndBothTogglesAreDisabled) {
   const std::pair<std::string_view, std::string_view> texts[] = {
-      {kComboBoxName, "Si"}, {kLabelSemiconductorECD, "Si"}, {kLabelSemiconductorHCD, "Si"},
-      {kEditAbsoluteTemperature, "300"}, {kLabelAbsoluteTemperatureFD, "300"}, {kLabelTemperatureFD, "26.85"},
-      {kLabelAbsoluteTemperatureECD, "300"}, {kLabelTemperatureECD, "26.85"},
-      {kLabelAbsoluteTemperatureHCD, "300"}, {kLabelTemperatureHCD, "26.85"},
-      {kEditFermiLevelECD, "0.5"}, {kLabelFermiLevelECD, "0.5"}, {kEditFermiLevelHCD, "0.5"},
+      {kComboBoxName, "Si"},
+      {kLabelSemiconductorECD, "Si"},
+      {kLabelSemiconductorHCD, "Si"},
+      {kEditAbsoluteTemperature, "300"},
+      {kLabelAbsoluteTemperatureFD, "300"},
+      {kLabelTemperatureFD, "26.85"},
+      {kLabelAbsoluteTemperatureECD, "300"},
+      {kLabelTemperatureECD, "26.85"},
+      {kLabelAbsoluteTemperatureHCD, "300"},
+      {kLabelTemperatureHCD, "26.85"},
+      {kEditFermiLevelECD, "0.5"},
+      {kLabelFermiLevelECD, "0.5"},
+      {kEditFermiLevelHCD, "0.5"},
       {kLabelFermiLevelHCD, "0.5"},
       // Never written: they keep their design-time texts.
-      {kLabel26, kLabelTemperatureFD}, {kLabel31, kLabelAbsoluteTemperatureFD},
+      {kLabel26, kLabelTemperatureFD},
+      {kLabel31, kLabelAbsoluteTemperatureFD},
       {kButtonShowElectronConcentrationInEC, "伝導帯中の電子密度分布を示す"},
       {kLabelShowHoleConcentrationInEV, "全体の正孔密度分布"}};
   for (const auto& [control, shown] : texts) EXPECT_EQ(text(control), shown) << control;
@@ -58,7 +67,7 @@ TEST_F(StartupTest, DisabledTogglesIgnoreClicks) {
 
 TEST(WindowLayout, EveryControlTheHandlersTouchExistsAndParentsComeFirst) {
   for (std::string_view name : {kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD, kEditFermiLevelHCD,
-                           kLabelShowElectronConcentrationInEC, kLabelShowHoleConcentrationInEV, kButton1})
+                                kLabelShowElectronConcentrationInEC, kLabelShowHoleConcentrationInEV, kButton1})
     EXPECT_NE(findControlLayout(name), nullptr) << name;
   for (size_t i = 0; i < mainWindowControls().size(); ++i) {
     const ControlLayout& control = mainWindowControls()[i];

@@ -48,14 +48,16 @@ void checkDefaultDecimalText(double value) {
   std::array<char, 64> rounded{};
   std::snprintf(rounded.data(), rounded.size(), "%.14e", value);
   const ExtendedReal readBack = parseReal(shown);
-  require(sameExtended(readBack, referenceValue(rounded.data())), "shown text is not the 15-digit rounding " + std::string(rounded.data()), shown);
+  require(sameExtended(readBack, referenceValue(rounded.data())),
+          "shown text is not the 15-digit rounding " + std::string(rounded.data()), shown);
 
   const int exponent = std::atoi(std::strchr(rounded.data(), 'e') + 1);
   const bool fixed = exponent >= -4 && exponent <= 14;
   const size_t mark = shown.find('E');
   require(fixed == (mark == std::string::npos), "fixed or exponent form chosen wrongly", shown);
   const std::string mantissa = shown.substr(0, mark);
-  if (mantissa.find('.') != std::string::npos) require(mantissa.back() != '0' && mantissa.back() != '.', "trailing zero in the fraction", shown);
+  if (mantissa.find('.') != std::string::npos)
+    require(mantissa.back() != '0' && mantissa.back() != '.', "trailing zero in the fraction", shown);
   if (mark != std::string::npos) {
     const std::string exponentText = shown.substr(mark + 1);
     const size_t digits = exponentText[0] == '-' ? 1 : 0;
@@ -97,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parsed = parseReal(text);
   } catch (const SimulationError& error) {
     require(!inRange, "a grammar-valid number in range was rejected", text);
-    require(error.message() == "'" + text + "' は浮動小数点数ではありません", "wrong message: " + error.message(), text);
+    require(error.message() == "'" + text + "' は浮動小数点数ではありません", "wrong message: " + error.message(),
+            text);
     return 0;
   }
   require(inRange, "a text outside the grammar or the extended range was accepted", text);
@@ -113,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   require(!overflows && std::isfinite(stored), "storing a value beyond the double range did not fail", text);
-  require(std::fabs(parsed) < DBL_MIN || std::fabs(static_cast<ExtendedReal>(stored) - parsed) <= std::fabs(parsed) * 0x1p-53L,
+  require(std::fabs(parsed) < DBL_MIN ||
+              std::fabs(static_cast<ExtendedReal>(stored) - parsed) <= std::fabs(parsed) * 0x1p-53L,
           "stored double is not the nearest", text);
   checkDefaultDecimalText(stored);
   return 0;

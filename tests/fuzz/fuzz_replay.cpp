@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReplaySession session;
   StateInvariants invariants;
   for (size_t i = 0; i < actions.size(); ++i)
-    if (auto problem = invariants.apply(session, actions[i])) fail("after action " + std::to_string(i + 1) + ": " + *problem, script);
+    if (auto problem = invariants.apply(session, actions[i]))
+      fail("after action " + std::to_string(i + 1) + ": " + *problem, script);
 
   std::istringstream input(script);
   std::ostringstream output, diagnostics;

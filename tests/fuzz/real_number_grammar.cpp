@@ -29,7 +29,7 @@ constexpr State X = kRejected;
 
 // kTransitions[state][class]: the next state.
 constexpr std::array<std::array<State, kClassCount>, kStateCount> kTransitions{{
-    //                       space            sign               digit            point                exponent            other
+    //                       space            sign               digit            point                exponent other
     /* kLeadingSpaces      */ {kLeadingSpaces, kAfterSign, kIntegerDigits, kPointWithoutDigits, X, X},
     /* kAfterSign          */ {X, X, kIntegerDigits, kPointWithoutDigits, X, X},
     /* kIntegerDigits      */ {kTrailingSpaces, X, kIntegerDigits, kPointAfterDigits, kAfterExponentMark, X},
@@ -43,14 +43,17 @@ constexpr std::array<std::array<State, kClassCount>, kStateCount> kTransitions{{
     /* kRejected           */ {X, X, X, X, X, X},
 }};
 
-constexpr std::array<bool, kStateCount> kAccepting{false, false, true, true, false, true, false, false, true, true, false};
+constexpr std::array<bool, kStateCount> kAccepting{false, false, true, true, false, true,
+                                                   false, false, true, true, false};
 
 CharacterClass classOf(char c) {
   switch (c) {
     case ' ': return kSpace;
-    case '+': case '-': return kSign;
+    case '+':
+    case '-': return kSign;
     case '.': return kPoint;
-    case 'e': case 'E': return kExponentMark;
+    case 'e':
+    case 'E': return kExponentMark;
     default: return c >= '0' && c <= '9' ? kDigit : kOther;
   }
 }

@@ -13,11 +13,11 @@ namespace {
 // few toggles and failures between them) while keeping one input fast.
 constexpr size_t kMostActions = 64;
 
-constexpr auto kActionControls = std::to_array<std::string_view>({
-    kButtonFermiDiracDistributionSimulation, kButton1, kButtonElectronConcentrationDistributionSimulation,
-    kButtonHoleConcentrationDistributionSimulation, kButtonShowElectronConcentrationInEC,
-    kButtonShowHoleConcentrationInEV, kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD,
-    kEditFermiLevelHCD});
+constexpr auto kActionControls = std::to_array<std::string_view>(
+    {kButtonFermiDiracDistributionSimulation, kButton1, kButtonElectronConcentrationDistributionSimulation,
+     kButtonHoleConcentrationDistributionSimulation, kButtonShowElectronConcentrationInEC,
+     kButtonShowHoleConcentrationInEV, kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD,
+     kEditFermiLevelHCD});
 constexpr size_t kFirstTextControl = 6;
 
 }  // namespace

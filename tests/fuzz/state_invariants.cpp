@@ -15,8 +15,8 @@ namespace carrierstats {
 
 namespace {
 
-constexpr int kLastGridIndex = 1400;  // the 1401-sample grid of the concentration runs
-constexpr double kLowestTemperature = 4.0;     // K, the Fermi–Dirac page's clamp; the other pages clamp at 10
+constexpr int kLastGridIndex = 1400;            // the 1401-sample grid of the concentration runs
+constexpr double kLowestTemperature = 4.0;      // K, the Fermi–Dirac page's clamp; the other pages clamp at 10
 constexpr double kHighestTemperature = 1000.0;  // K, every page's clamp
 constexpr double kLowestFermiLevel = -0.5;      // eV
 constexpr double kFermiLevelAboveGap = 0.5;     // eV, how far above the gap a Fermi level may lie
@@ -45,7 +45,8 @@ std::optional<std::string> readingError(const std::string& text) {
 template <typename Element>
 std::optional<std::string> checkArray(std::string_view name, const SampleArray<Element>& array) {
   const int length = array.length();
-  if (length != 0 && length != 801 && length != 1401) return std::string(name) + " has length " + std::to_string(length);
+  if (length != 0 && length != 801 && length != 1401)
+    return std::string(name) + " has length " + std::to_string(length);
   for (int i = 0; i < length; ++i)
     if (!std::isfinite(array[i])) return std::string(name) + "[" + std::to_string(i) + "] is not finite";
   return std::nullopt;
@@ -59,7 +60,8 @@ std::optional<std::string> checkCharts(const Simulation& simulation) {
       const std::string where = std::string(layout.name) + " series " + std::to_string(series);
       for (const ChartPoint& point : points)
         if (!std::isfinite(point.x) || !std::isfinite(point.y)) return where + " has a point that is not finite";
-      if (!std::is_sorted(points.begin(), points.end(), [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; }))
+      if (!std::is_sorted(points.begin(), points.end(),
+                          [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; }))
         return where + " is not sorted by x";
     }
   }
@@ -75,8 +77,9 @@ std::optional<std::string> checkStatistics(const Simulation& simulation) {
     for (double value : {s.temperature, s.bandGap, s.fermiLevel, s.thermalEnergy, s.electrons.reducedFermiLevel,
                          s.holes.reducedFermiLevel, s.intrinsicLevel})
       if (!std::isfinite(value)) return "a derived energy or temperature is not finite";
-    for (double density : {s.electrons.effectiveDensity, s.holes.effectiveDensity, s.electrons.density, s.holes.density,
-                           s.electrons.boltzmannDensity, s.holes.boltzmannDensity, s.intrinsicDensity, s.massActionRatio})
+    for (double density :
+         {s.electrons.effectiveDensity, s.holes.effectiveDensity, s.electrons.density, s.holes.density,
+          s.electrons.boltzmannDensity, s.holes.boltzmannDensity, s.intrinsicDensity, s.massActionRatio})
       if (!(std::isfinite(density) && density >= 0)) return "a derived density is " + std::to_string(density);
   }
   return std::nullopt;
@@ -98,9 +101,11 @@ std::optional<std::string> StateInvariants::apply(ReplaySession& session, const 
   if (action.isClick) {
     if (auto problem = checkClickOutcome(session, action, before)) return problem;
   } else {
-    if (!session.typeText(action.control, action.text)) return "the session refused to type into " + std::string(action.control);
+    if (!session.typeText(action.control, action.text))
+      return "the session refused to type into " + std::string(action.control);
     if (session.errors().size() != before.errorCount) return "typing a text raised an error";
-    if (session.controls().text(action.control) != action.text) return "the typed text did not arrive in " + std::string(action.control);
+    if (session.controls().text(action.control) != action.text)
+      return "the typed text did not arrive in " + std::string(action.control);
     for (const ChartLayout& layout : mainWindowCharts())
       if (session.model().chart(layout.id).revision() != before.chartRevisions[static_cast<size_t>(layout.id)])
         return "typing a text changed a chart";
@@ -129,16 +134,17 @@ std::optional<std::string> StateInvariants::checkClickOutcome(ReplaySession& ses
     if (newErrors != 0) return "unexpected error box: " + errors.back();
   } else {
     if (newErrors != 1) return "expected one error box \"" + *expectedError + "\", got " + std::to_string(newErrors);
-    if (errors.back() != *expectedError) return "error box \"" + errors.back() + "\", expected \"" + *expectedError + "\"";
+    if (errors.back() != *expectedError)
+      return "error box \"" + errors.back() + "\", expected \"" + *expectedError + "\"";
     // A run that fails on its input has drawn nothing and kept the Fermi level.
     for (const ChartLayout& layout : mainWindowCharts())
       if (session.model().chart(layout.id).revision() != before.chartRevisions[static_cast<size_t>(layout.id)])
         return "a failed run changed " + std::string(layout.name);
     const SimulationState& state = session.model().state();
     if (state.FermiLevel != before.fermiLevel) return "a failed run changed FermiLevel";
-    if (temperatureFails && (state.AbsoluteTemperature != before.absoluteTemperature ||
-                             state.Temperature != before.temperature ||
-                             session.controls().text(kEditAbsoluteTemperature) != before.temperatureText))
+    if (temperatureFails &&
+        (state.AbsoluteTemperature != before.absoluteTemperature || state.Temperature != before.temperature ||
+         session.controls().text(kEditAbsoluteTemperature) != before.temperatureText))
       return "a run that failed on the temperature changed the temperature";
   }
 
@@ -154,31 +160,36 @@ std::optional<std::string> StateInvariants::checkState(const ReplaySession& sess
   for (const auto& [name, field] : kRealFields)
     if (!std::isfinite(state.*field)) return std::string(name) + " is not finite";
   for (const auto& [name, field] : kIndexFields)
-    if (state.*field < 0 || state.*field > kLastGridIndex) return std::string(name) + " = " + std::to_string(state.*field);
+    if (state.*field < 0 || state.*field > kLastGridIndex)
+      return std::string(name) + " = " + std::to_string(state.*field);
   for (const auto& [name, field] : kViewFlagFields)
     if (state.*field != 0 && state.*field != 1) return std::string(name) + " is neither 0 nor 1";
 
   if (!(state.AbsoluteTemperature >= kLowestTemperature && state.AbsoluteTemperature <= kHighestTemperature))
     return "AbsoluteTemperature = " + defaultDecimalText(state.AbsoluteTemperature);
-  if (state.Temperature != static_cast<double>(static_cast<ExtendedReal>(state.AbsoluteTemperature) - state.CelsiusZero))
+  if (state.Temperature !=
+      static_cast<double>(static_cast<ExtendedReal>(state.AbsoluteTemperature) - state.CelsiusZero))
     return "Temperature does not belong to AbsoluteTemperature";
   if (bandGapOfFermiLevel_) {
     // An electron or hole run pulls a Fermi level above the gap + 0.5 eV down to a tenth of an eV
     // truncated toward zero, + 0.5 eV; for a negative gap that is 0.5 eV.
     const double highest = std::max(*bandGapOfFermiLevel_, 0.0) + kFermiLevelAboveGap + kFermiLevelRounding;
     if (!(state.FermiLevel >= kLowestFermiLevel && state.FermiLevel <= highest))
-      return "FermiLevel = " + defaultDecimalText(state.FermiLevel) + " with the band gap " + defaultDecimalText(*bandGapOfFermiLevel_);
+      return "FermiLevel = " + defaultDecimalText(state.FermiLevel) + " with the band gap " +
+             defaultDecimalText(*bandGapOfFermiLevel_);
   }
 
   const int energyLength = state.Energy.length();
-  if (state.FermiDiracDistributionFunction.length() != energyLength) return "Energy and FermiDiracDistributionFunction differ in length";
+  if (state.FermiDiracDistributionFunction.length() != energyLength)
+    return "Energy and FermiDiracDistributionFunction differ in length";
   for (int length : {state.DensityOfStates.length(), state.ElectronConcentrationDistribution.length(),
                      state.HoleConcentrationDistribution.length()})
     if (length != 0 && length != 1401) return "a concentration-run array has length " + std::to_string(length);
   if (auto problem = checkArray("Energy", state.Energy)) return problem;
   if (auto problem = checkArray("FermiDiracDistributionFunction", state.FermiDiracDistributionFunction)) return problem;
   if (auto problem = checkArray("DensityOfStates", state.DensityOfStates)) return problem;
-  if (auto problem = checkArray("ElectronConcentrationDistribution", state.ElectronConcentrationDistribution)) return problem;
+  if (auto problem = checkArray("ElectronConcentrationDistribution", state.ElectronConcentrationDistribution))
+    return problem;
   if (auto problem = checkArray("HoleConcentrationDistribution", state.HoleConcentrationDistribution)) return problem;
   if (auto problem = checkCharts(session.model())) return problem;
   if (auto problem = checkStatistics(session.model())) return problem;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "chart_layout.h"
 #include "bad_number_texts.h"
+#include "chart_layout.h"
 #include "control_names.h"
 #include "replay_session.h"
 #include "simulation_state_fields.h"
@@ -42,7 +42,8 @@ Observed observe(const ReplaySession& session) {
     const bool hasText = control.kind == ControlKind::Label || control.kind == ControlKind::LineEdit ||
                          control.kind == ControlKind::ComboBox || control.kind == ControlKind::PushButton;
     if (hasText) observed.texts[std::string(control.name)] = session.controls().text(control.name);
-    if (control.kind == ControlKind::PushButton) observed.enabled[std::string(control.name)] = session.controls().isEnabled(control.name);
+    if (control.kind == ControlKind::PushButton)
+      observed.enabled[std::string(control.name)] = session.controls().isEnabled(control.name);
   }
   for (const ChartLayout& layout : mainWindowCharts()) {
     const ChartModel& chart = session.model().chart(layout.id);
@@ -69,14 +70,20 @@ struct Page {
   std::string_view absoluteTemperatureLabel, temperatureLabel;
 };
 
-const Page kFermiDiracRun{kButtonFermiDiracDistributionSimulation, 801,
-                          {"Energy", "FermiDiracDistributionFunction"}, nullptr,
-                          kLabelAbsoluteTemperatureFD, kLabelTemperatureFD};
+const Page kFermiDiracRun{kButtonFermiDiracDistributionSimulation,
+                          801,
+                          {"Energy", "FermiDiracDistributionFunction"},
+                          nullptr,
+                          kLabelAbsoluteTemperatureFD,
+                          kLabelTemperatureFD};
 
 Page concentrationRun(const TwinPage& twin) {
-  return {twin.runButton, 1401,
-          {"Energy", "FermiDiracDistributionFunction", "DensityOfStates", std::string(twin.concentrationArray)}, &twin,
-          twin.absoluteTemperatureLabel, twin.temperatureLabel};
+  return {twin.runButton,
+          1401,
+          {"Energy", "FermiDiracDistributionFunction", "DensityOfStates", std::string(twin.concentrationArray)},
+          &twin,
+          twin.absoluteTemperatureLabel,
+          twin.temperatureLabel};
 }
 const Page kElectronRun = concentrationRun(kElectronPage);
 const Page kHoleRun = concentrationRun(kHolePage);
@@ -129,7 +136,8 @@ std::vector<HostileText> hostileTexts() {
   texts.push_back({"NegativeDoubleOverflow", "-1e400", overflow(), overflow(), overflow()});
   texts.push_back({"Underflow", "1e-400", shown("4"), shown("10"), shown("0")});
   texts.push_back({"NegativeUnderflow", "-1e-400", shown("4"), shown("10"), shown("-0")});
-  texts.push_back({"TenThousandCharacterNumber", kTenThousandCharacterNumber, shown("300"), shown("300"), shown("1.6")});
+  texts.push_back(
+      {"TenThousandCharacterNumber", kTenThousandCharacterNumber, shown("300"), shown("300"), shown("1.6")});
   return texts;
 }
 

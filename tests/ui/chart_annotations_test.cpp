@@ -40,10 +40,10 @@ TEST(ChartAnnotations, ExportHeaderNamesWhatTheChartWasComputedFrom) {
   EXPECT_TRUE(header.contains("material: GaAs"));
   EXPECT_TRUE(header.contains("T [K]: 77"));
   EXPECT_TRUE(header.contains("E_F [eV]: 0.5"));
-  for (const char* name : {"(E_F-E_C)/kT: -", "(E_V-E_F)/kT: -", "E_g(T) [eV]: 1.5", "kT [eV]: 0.00663",
-                           "N_c [cm-3]: ", "N_v [cm-3]: ", "n [cm-3]: ", "p [cm-3]: ",
-                           "n (Boltzmann, N_c exp((E_F-E_C)/kT)) [cm-3]: ", "p (Boltzmann, N_v exp((E_V-E_F)/kT)) [cm-3]: ",
-                           "E_i [eV]: 0.", "n_i [cm-3]: ", "n p / n_i^2: "})
+  for (const char* name :
+       {"(E_F-E_C)/kT: -", "(E_V-E_F)/kT: -", "E_g(T) [eV]: 1.5", "kT [eV]: 0.00663",
+        "N_c [cm-3]: ", "N_v [cm-3]: ", "n [cm-3]: ", "p [cm-3]: ", "n (Boltzmann, N_c exp((E_F-E_C)/kT)) [cm-3]: ",
+        "p (Boltzmann, N_v exp((E_V-E_F)/kT)) [cm-3]: ", "E_i [eV]: 0.", "n_i [cm-3]: ", "n p / n_i^2: "})
     EXPECT_EQ(header.filter(name).size(), 1) << name;
 
   // The Fermi–Dirac chart names its own run's temperature.

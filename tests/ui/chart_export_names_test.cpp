@@ -35,23 +35,44 @@ const std::string kRunFermiDirac = clickLine(kButtonFermiDiracDistributionSimula
 
 const NamingCase kCases[] = {
     {"before any run, the quantity alone", {}, ChartId::ChartElectronConcentrationDistributionECD, "n(E)", ""},
-    {"electron run at start-up values", {kRunElectrons}, ChartId::ChartElectronConcentrationDistributionECD,
-     "Si_300K_n(E)", "Si, T = 300 K, E_F = E_V + 0.5 eV"},
-    {"every chart of the page names its own quantity", {kRunElectrons}, ChartId::ChartDensityOfStatesECD,
-     "Si_300K_Z(E)", "Si, T = 300 K, E_F = E_V + 0.5 eV"},
-    {"occupation chart", {kRunElectrons}, ChartId::ChartFermiDiracDistributionFunctionECD, "Si_300K_f(E)",
+    {"electron run at start-up values",
+     {kRunElectrons},
+     ChartId::ChartElectronConcentrationDistributionECD,
+     "Si_300K_n(E)",
+     "Si, T = 300 K, E_F = E_V + 0.5 eV"},
+    {"every chart of the page names its own quantity",
+     {kRunElectrons},
+     ChartId::ChartDensityOfStatesECD,
+     "Si_300K_Z(E)",
+     "Si, T = 300 K, E_F = E_V + 0.5 eV"},
+    {"occupation chart",
+     {kRunElectrons},
+     ChartId::ChartFermiDiracDistributionFunctionECD,
+     "Si_300K_f(E)",
      "Si, T = 300 K, E_F = E_V + 0.5 eV"},
     {"hole run, GaAs at 77.5 K, E_F below the valence band top",
-     {typeLine(kComboBoxName, "GaAs"), typeLine(kEditAbsoluteTemperature, "77.5"), typeLine(kEditFermiLevelHCD, "-0.25"), kRunHoles},
-     ChartId::ChartHoleConcentrationDistributionHCD, "GaAs_77.5K_p(E)", "GaAs, T = 77.5 K, E_F = E_V - 0.25 eV"},
+     {typeLine(kComboBoxName, "GaAs"), typeLine(kEditAbsoluteTemperature, "77.5"),
+      typeLine(kEditFermiLevelHCD, "-0.25"), kRunHoles},
+     ChartId::ChartHoleConcentrationDistributionHCD,
+     "GaAs_77.5K_p(E)",
+     "GaAs, T = 77.5 K, E_F = E_V - 0.25 eV"},
     // The run names what it computed from, not what was typed or chosen since.
-    {"material chosen after the run", {kRunElectrons, typeLine(kComboBoxName, "Ge"), typeLine(kEditAbsoluteTemperature, "500")},
-     ChartId::ChartElectronConcentrationDistributionECD, "Si_300K_n(E)", "Si, T = 300 K, E_F = E_V + 0.5 eV"},
-    {"text that names no material runs with the last one", {typeLine(kComboBoxName, "gaas"), kRunElectrons},
-     ChartId::ChartDensityOfStatesECD, "Si_300K_Z(E)", "Si, T = 300 K, E_F = E_V + 0.5 eV"},
+    {"material chosen after the run",
+     {kRunElectrons, typeLine(kComboBoxName, "Ge"), typeLine(kEditAbsoluteTemperature, "500")},
+     ChartId::ChartElectronConcentrationDistributionECD,
+     "Si_300K_n(E)",
+     "Si, T = 300 K, E_F = E_V + 0.5 eV"},
+    {"text that names no material runs with the last one",
+     {typeLine(kComboBoxName, "gaas"), kRunElectrons},
+     ChartId::ChartDensityOfStatesECD,
+     "Si_300K_Z(E)",
+     "Si, T = 300 K, E_F = E_V + 0.5 eV"},
     {"other page's run does not count", {kRunHoles}, ChartId::ChartElectronConcentrationDistributionECD, "n(E)", ""},
     // The Fermi–Dirac curve depends on T alone: its energies are measured from E_F.
-    {"Fermi–Dirac run", {typeLine(kEditAbsoluteTemperature, "1e3"), kRunFermiDirac}, ChartId::ChartFD, "1000K_f(E)",
+    {"Fermi–Dirac run",
+     {typeLine(kEditAbsoluteTemperature, "1e3"), kRunFermiDirac},
+     ChartId::ChartFD,
+     "1000K_f(E)",
      "T = 1000 K"},
     {"Fermi–Dirac before its run", {kRunElectrons}, ChartId::ChartFD, "f(E)", ""},
 };
@@ -66,7 +87,9 @@ TEST_P(ChartExportNames, NameAndCaptionComeFromTheRunShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartExportNames, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<NamingCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<NamingCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST(FileNameSafe, ReplacesWhatSomeFileSystemRefuses) {
   EXPECT_EQ(fileNameSafe(QStringLiteral("a/b\\c:d*e?f\"g<h>i|j\tk\x01l")), QStringLiteral("a_b_c_d_e_f_g_h_i_j_k_l"));

@@ -34,7 +34,8 @@ const StepCase kStepCases[] = {
 
 TEST(FittingLabelStep, TheSmallestNiceMultipleWhoseLabelsDoNotOverlap) {
   for (const StepCase& c : kStepCases) {
-    const double chosen = fittingLabelStep(c.requestedStep, {0, c.span}, c.lengthPixels, [&](double) { return c.labelPixels; });
+    const double chosen =
+        fittingLabelStep(c.requestedStep, {0, c.span}, c.lengthPixels, [&](double) { return c.labelPixels; });
     EXPECT_LE(std::abs(chosen - c.step), 1e-12 * c.step) << c.name << ": " << chosen;
   }
 }
@@ -102,10 +103,15 @@ struct ReadoutCase {
 };
 
 const ReadoutCase kReadoutCases[] = {
-    {"Density", ChartId::ChartElectronConcentrationDistributionECD, {2.1e8, 1.135},
+    {"Density",
+     ChartId::ChartElectronConcentrationDistributionECD,
+     {2.1e8, 1.135},
      "E = 1.135 eV, n = 2.1E+08 cm-3・eV-1"},
     // Grid energies carry binary noise: -2 + 390 * 0.005 is not exactly -0.05.
-    {"Occupation", ChartId::ChartFermiDiracDistributionFunctionHCD, {0.8812, -2 + 390 * 0.005}, "E = -0.05 eV, f = 0.88"},
+    {"Occupation",
+     ChartId::ChartFermiDiracDistributionFunctionHCD,
+     {0.8812, -2 + 390 * 0.005},
+     "E = -0.05 eV, f = 0.88"},
     {"NegativeZeroEnergy", ChartId::ChartFD, {0.5, -1e-9}, "E = 0 eV, f = 0.50"},
     {"DensityOfStates", ChartId::ChartDensityOfStatesHCD, {2.8e21, 5.0}, "E = 5 eV, Z = 2.8E+21 cm-3・eV-1"},
 };

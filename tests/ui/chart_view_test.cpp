@@ -11,19 +11,19 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
-#include <QGraphicsTextItem>
-#include <QRegularExpression>
 #include <QValueAxis>
 
 #include "axis_scale.h"
@@ -91,7 +91,8 @@ struct ShownChart {
     const QString title = spaced((orientation == Qt::Horizontal ? bottomAxis() : leftAxis())->titleText()).simplified();
     for (QGraphicsItem* item : chart()->scene()->items()) {
       auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-      if (text && text->isVisible() && spaced(text->toPlainText()).simplified() == title) return spaced(text->toPlainText());
+      if (text && text->isVisible() && spaced(text->toPlainText()).simplified() == title)
+        return spaced(text->toPlainText());
     }
     return {};
   }
@@ -114,9 +115,11 @@ struct ShownChart {
       const QPointF centre = text->sceneBoundingRect().center();
       const DrawnLabel label{text->toPlainText(), widgetAreaOf(text->sceneBoundingRect())};
       if (spaced(label.text) == drawnTitle(Qt::Horizontal) || spaced(label.text) == drawnTitle(Qt::Vertical)) continue;
-      if (orientation == Qt::Horizontal && centre.y() > area.bottom() && area.left() - 1 <= centre.x() && centre.x() <= area.right() + 1)
+      if (orientation == Qt::Horizontal && centre.y() > area.bottom() && area.left() - 1 <= centre.x() &&
+          centre.x() <= area.right() + 1)
         labels.append({centre.x(), label});
-      if (orientation == Qt::Vertical && centre.x() < area.left() && area.top() - 1 <= centre.y() && centre.y() <= area.bottom() + 1)
+      if (orientation == Qt::Vertical && centre.x() < area.left() && area.top() - 1 <= centre.y() &&
+          centre.y() <= area.bottom() + 1)
         labels.append({-centre.y(), label});
     }
     std::sort(labels.begin(), labels.end(), [](const auto& one, const auto& other) { return one.first < other.first; });
@@ -290,7 +293,8 @@ class ChartViewTest : public QObject {
   void axisTitlesAsWritten() {
     QFETCH(int, chart);
     ShownChart shown(static_cast<ChartId>(chart));
-    QCOMPARE(shown.drawnTitle(Qt::Horizontal), QString::fromUtf8(layoutOf(static_cast<ChartId>(chart)).bottomAxis.title));
+    QCOMPARE(shown.drawnTitle(Qt::Horizontal),
+             QString::fromUtf8(layoutOf(static_cast<ChartId>(chart)).bottomAxis.title));
     QCOMPARE(shown.drawnTitle(Qt::Vertical), QStringLiteral("エネルギー [eV]"));
   }
 
@@ -409,8 +413,10 @@ class ChartViewTest : public QObject {
     QTest::addColumn<int>("left");
     QTest::addColumn<QString>("text");
     // Where the window puts them, in pixels from the chart's left edge.
-    QTest::newRow("n(E)") << int(ChartId::ChartElectronConcentrationDistributionECD) << 32 << QStringLiteral("全体の電子密度分布");
-    QTest::newRow("p(E)") << int(ChartId::ChartHoleConcentrationDistributionHCD) << 24 << QStringLiteral("全体の正孔密度分布");
+    QTest::newRow("n(E)") << int(ChartId::ChartElectronConcentrationDistributionECD) << 32
+                          << QStringLiteral("全体の電子密度分布");
+    QTest::newRow("p(E)") << int(ChartId::ChartHoleConcentrationDistributionHCD) << 24
+                          << QStringLiteral("全体の正孔密度分布");
   }
   void labelAtTheTopLeavesThePlotClear() {
     QFETCH(int, chart);
@@ -501,10 +507,11 @@ class ChartViewTest : public QObject {
         const QPoint onPoint = shown.screenPositionOf(point, seriesIndex);
         const QPointF middle = shown.chart()->plotArea().center();
         shown.moveMouse(onPoint + QPoint(onPoint.x() < middle.x() ? 2 : -2, onPoint.y() < middle.y() ? 1 : -1));
-        QCOMPARE(QToolTip::text(), readoutText(point, layoutOf(ChartId::ChartElectronConcentrationDistributionECD).bottomAxis));
+        QCOMPARE(QToolTip::text(),
+                 readoutText(point, layoutOf(ChartId::ChartElectronConcentrationDistributionECD).bottomAxis));
       }
     }
-    shown.moveMouse(QPoint(1, 1));  // outside the plot area
+    shown.moveMouse(QPoint(1, 1));        // outside the plot area
     QTRY_VERIFY(!QToolTip::isVisible());  // a tooltip fades out
   }
 
@@ -563,7 +570,9 @@ class ChartViewTest : public QObject {
     model.append(3, 5e-324, 1.0 / 3);
     model.append(3, 1.7976931348623157e308, 2 - 0.005 * 3);
     shown.view.showModel(model);
-    shown.view.setExportHeader([] { return QStringList{QStringLiteral("carrierstats 1.0"), QStringLiteral("材料: Si")}; });
+    shown.view.setExportHeader([] {
+      return QStringList{QStringLiteral("carrierstats 1.0"), QStringLiteral("材料: Si")};
+    });
     // The export holds the stored points, not what the logarithmic view leaves out.
     shown.view.setLogarithmicBottomAxis(true);
 
@@ -696,15 +705,20 @@ class ChartViewTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pathInFolder");  // where the file is saved, inside the test's folder
     QTest::addColumn<QString>("reason");        // %1: the folder the test made
-    QTest::newRow("csv, missing folder") << "out.csv" << "missing/out.csv"
+    QTest::newRow("csv, missing folder") << "out.csv"
+                                         << "missing/out.csv"
                                          << "保存先のフォルダ「%1/missing」がありません。";
-    QTest::newRow("png, missing folder") << "out.png" << "missing/out.png"
+    QTest::newRow("png, missing folder") << "out.png"
+                                         << "missing/out.png"
                                          << "保存先のフォルダ「%1/missing」がありません。";
-    QTest::newRow("svg, a file for the folder") << "out.svg" << "plain/out.svg"
+    QTest::newRow("svg, a file for the folder") << "out.svg"
+                                                << "plain/out.svg"
                                                 << "「%1/plain」はフォルダではなくファイルです。";
-    QTest::newRow("csv, a folder of that name") << "out.csv" << "folder.csv"
+    QTest::newRow("csv, a folder of that name") << "out.csv"
+                                                << "folder.csv"
                                                 << "「%1/folder.csv」はフォルダです。別のファイル名を選んでください。";
-    QTest::newRow("pdf, a folder of that name") << "out.pdf" << "folder.pdf"
+    QTest::newRow("pdf, a folder of that name") << "out.pdf"
+                                                << "folder.pdf"
                                                 << "「%1/folder.pdf」はフォルダです。別のファイル名を選んでください。";
   }
   void saveErrorsGiveTheReasonInJapanese() {
@@ -789,13 +803,14 @@ class ChartViewTest : public QObject {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionECD);
     ChartModel model(4);
     // One point per decade from 1E-49 up to the peak 2E+21, over the energy axis.
-    for (int exponent = -49; exponent <= 21; ++exponent) model.append(0, 2 * std::pow(10.0, exponent), -2 + 0.1 * (exponent + 49));
+    for (int exponent = -49; exponent <= 21; ++exponent)
+      model.append(0, 2 * std::pow(10.0, exponent), -2 + 0.1 * (exponent + 49));
     shown.view.showModel(model);
     shown.view.setLogarithmicBottomAxis(true);
     auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
     QVERIFY(logarithmic);
     QCOMPARE(logarithmic->max(), 2e21);
-    QCOMPARE(logarithmic->min(), 1e1);  // 2E+21 / 1E+20, down to a whole decade
+    QCOMPARE(logarithmic->min(), 1e1);       // 2E+21 / 1E+20, down to a whole decade
     QCOMPARE(shown.series(0)->count(), 71);  // the plot area cuts off the tail, the series keeps it
 
     const QStringList labels = shown.drawnLabels(Qt::Horizontal);
@@ -809,7 +824,8 @@ class ChartViewTest : public QObject {
     }
     const int step = exponents[1] - exponents[0];
     QVERIFY2(QList<int>({1, 2, 5, 10}).contains(step), qPrintable(labels.join(u' ')));
-    for (qsizetype index = 1; index < exponents.size(); ++index) QCOMPARE(exponents[index] - exponents[index - 1], step);
+    for (qsizetype index = 1; index < exponents.size(); ++index)
+      QCOMPARE(exponents[index] - exponents[index - 1], step);
   }
 
   void logarithmicAxisOnlyForDensities() {

@@ -55,16 +55,29 @@ void ComboBoxTest::typing_data() {
   QTest::addColumn<QStringList>("seen");
   QTest::addColumn<QString>("material");  // the material the next run uses
 
-  QTest::newRow("G completes to the first G item") << "G" << "Ge" << "e" << QStringList{"Ge"} << "Ge";
-  QTest::newRow("Ga looks up the text before the selection")
-      << "Ga" << "GaAs" << "As" << QStringList{"Ge", "GaAs"} << "GaAs";
-  QTest::newRow("lower case kept as typed") << "g" << "ge" << "e" << QStringList{"ge"} << "Si";
-  QTest::newRow("no item begins with it") << "AlN" << "AlN" << "" << QStringList{"A", "Al", "AlN"} << "AlN";
-  QTest::newRow("whole item typed") << "InSb" << "InSb" << "" << QStringList{"InP", "InSb"} << "InSb";
+  QTest::newRow("G completes to the first G item") << "G"
+                                                   << "Ge"
+                                                   << "e" << QStringList{"Ge"} << "Ge";
+  QTest::newRow("Ga looks up the text before the selection") << "Ga"
+                                                             << "GaAs"
+                                                             << "As" << QStringList{"Ge", "GaAs"} << "GaAs";
+  QTest::newRow("lower case kept as typed") << "g"
+                                            << "ge"
+                                            << "e" << QStringList{"ge"} << "Si";
+  QTest::newRow("no item begins with it") << "AlN"
+                                          << "AlN"
+                                          << "" << QStringList{"A", "Al", "AlN"} << "AlN";
+  QTest::newRow("whole item typed") << "InSb"
+                                    << "InSb"
+                                    << "" << QStringList{"InP", "InSb"} << "InSb";
   // A key typed over an equal completed rest changes neither text nor item:
   // no change to report (I completes to InP, n leaves it so).
-  QTest::newRow("typed over an equal completion") << "Si" << "Si" << "" << QStringList{"Si"} << "Si";
-  QTest::newRow("beyond an item") << "GaAsX" << "GaAsX" << "" << QStringList{"Ge", "GaAs", "GaAsX"} << "GaAs";
+  QTest::newRow("typed over an equal completion") << "Si"
+                                                  << "Si"
+                                                  << "" << QStringList{"Si"} << "Si";
+  QTest::newRow("beyond an item") << "GaAsX"
+                                  << "GaAsX"
+                                  << "" << QStringList{"Ge", "GaAs", "GaAsX"} << "GaAs";
 }
 
 void ComboBoxTest::typing() {
@@ -163,7 +176,8 @@ void ComboBoxTest::hintNamesTheMaterialUsedForTextNotInTheList() {
   const QRect hintArea(hint->mapTo(&subject.window, QPoint(0, 0)), hint->size());
   for (std::string_view control : {kComboBoxName, kLabel6, kLabel7, kEditAbsoluteTemperature, kPageControl1}) {
     QWidget* widget = subject.window.control(control);
-    QVERIFY2(!hintArea.intersects(QRect(widget->mapTo(&subject.window, QPoint(0, 0)), widget->size())), qPrintable(nameOf(control)));
+    QVERIFY2(!hintArea.intersects(QRect(widget->mapTo(&subject.window, QPoint(0, 0)), widget->size())),
+             qPrintable(nameOf(control)));
   }
 }
 

@@ -3,12 +3,12 @@
 // tab order, resizing, fonts.
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,10 +17,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTabBar>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -91,7 +91,8 @@ void MainWindowTest::startUpMatchesReplayAndHidesPlaceholders() {
   // window shows one, not even on the copy page that is never shown.
   for (const ControlLayout& control : mainWindowControls()) {
     const QString text = shownText(shown.window.control(control.name));
-    QVERIFY2(findControlLayout(text.toStdString()) == nullptr, qPrintable(QString::fromUtf8(control.name) + ": " + text));
+    QVERIFY2(findControlLayout(text.toStdString()) == nullptr,
+             qPrintable(QString::fromUtf8(control.name) + ": " + text));
   }
   QCOMPARE(shownText(shown.window.control(kLabel31)), QString());
   QCOMPARE(shownText(shown.window.control(kLabel26)), QString());
@@ -140,13 +141,18 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
     // "フェルミ準位" at 21 px is 4 px wider and "×" 3 px narrower (the
     // largest misses measured), while any other face misses by far more.
     const int labelWidthTolerance = 4;  // px
-    const bool fits = control.kind != ControlKind::Label
-                          ? geometry == designed
-                          : geometry.topLeft() == designed.topLeft() &&
-                                (control.width == kAutomaticSize ||
-                                 qAbs(geometry.width() - control.width) <= labelWidthTolerance);
+    const bool fits =
+        control.kind != ControlKind::Label
+            ? geometry == designed
+            : geometry.topLeft() == designed.topLeft() &&
+                  (control.width == kAutomaticSize || qAbs(geometry.width() - control.width) <= labelWidthTolerance);
     if (!fits)
-      misplaced << QString("%1 at %2,%3 %4x%5").arg(name).arg(geometry.x()).arg(geometry.y()).arg(geometry.width()).arg(geometry.height());
+      misplaced << QString("%1 at %2,%3 %4x%5")
+                       .arg(name)
+                       .arg(geometry.x())
+                       .arg(geometry.y())
+                       .arg(geometry.width())
+                       .arg(geometry.height());
   }
   QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
 }
@@ -173,22 +179,22 @@ void MainWindowTest::actionsMatchReplay_data() {
   QTest::newRow("Fermi–Dirac at start-up values") << QStringList{clickAction(kButtonFermiDiracDistributionSimulation)};
   QTest::newRow("Fermi–Dirac below the lowest temperature")
       << QStringList{typeAction(kEditAbsoluteTemperature, "3"), clickAction(kButtonFermiDiracDistributionSimulation)};
-  QTest::newRow("electron page, GaAs at 450 K")
-      << QStringList{typeAction(kComboBoxName, "GaAs"), typeAction(kEditAbsoluteTemperature, "450"), typeAction(kEditFermiLevelECD, "1.2"),
-                     clickAction(kButtonElectronConcentrationDistributionSimulation)};
-  QTest::newRow("electron close-up and back")
-      << QStringList{clickAction(kButtonElectronConcentrationDistributionSimulation),
-                     clickAction(kButtonShowElectronConcentrationInEC), clickAction(kButtonShowElectronConcentrationInEC),
-                     clickAction(kButtonShowElectronConcentrationInEC)};
-  QTest::newRow("hole page, Ge, Fermi level beyond the gap")
-      << QStringList{typeAction(kComboBoxName, "Ge"), typeAction(kEditFermiLevelHCD, "7"),
-                     clickAction(kButtonHoleConcentrationDistributionSimulation), clickAction(kButtonShowHoleConcentrationInEV)};
+  QTest::newRow("electron page, GaAs at 450 K") << QStringList{
+      typeAction(kComboBoxName, "GaAs"), typeAction(kEditAbsoluteTemperature, "450"),
+      typeAction(kEditFermiLevelECD, "1.2"), clickAction(kButtonElectronConcentrationDistributionSimulation)};
+  QTest::newRow("electron close-up and back") << QStringList{
+      clickAction(kButtonElectronConcentrationDistributionSimulation),
+      clickAction(kButtonShowElectronConcentrationInEC), clickAction(kButtonShowElectronConcentrationInEC),
+      clickAction(kButtonShowElectronConcentrationInEC)};
+  QTest::newRow("hole page, Ge, Fermi level beyond the gap") << QStringList{
+      typeAction(kComboBoxName, "Ge"), typeAction(kEditFermiLevelHCD, "7"),
+      clickAction(kButtonHoleConcentrationDistributionSimulation), clickAction(kButtonShowHoleConcentrationInEV)};
   // Letters in the temperature box: each run stops at the parse, keeping
   // what it did before; the error box shows the message.
-  QTest::newRow("letters in the temperature box")
-      << QStringList{typeAction(kEditAbsoluteTemperature, "abc"), clickAction(kButtonElectronConcentrationDistributionSimulation),
-                     clickAction(kButtonHoleConcentrationDistributionSimulation),
-                     clickAction(kButtonFermiDiracDistributionSimulation)};
+  QTest::newRow("letters in the temperature box") << QStringList{
+      typeAction(kEditAbsoluteTemperature, "abc"), clickAction(kButtonElectronConcentrationDistributionSimulation),
+      clickAction(kButtonHoleConcentrationDistributionSimulation),
+      clickAction(kButtonFermiDiracDistributionSimulation)};
   QTest::newRow("empty Fermi level") << QStringList{typeAction(kEditFermiLevelECD, ""),
                                                     clickAction(kButtonElectronConcentrationDistributionSimulation)};
   QTest::newRow("material the list does not offer")
@@ -325,7 +331,7 @@ void MainWindowTest::nothingOverlapsAtAnySize_data() {
 void MainWindowTest::nothingOverlapsAtAnySize() {
   QFETCH(QSize, size);
   for (std::string_view page : {kTabSheetFermiDiracDistributionFunction, kTabSheetElectronConcentratinDistribution,
-                           kTabSheetHoleConcentration}) {
+                                kTabSheetHoleConcentration}) {
     ShownWindow shown;
     MainWindow& window = shown.window;
     window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page));
@@ -348,9 +354,11 @@ void MainWindowTest::windowFitsASmallScreen() {
   window.showCentred();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   const QRect screenArea = window.screen()->availableGeometry();
-  QVERIFY2(screenArea.contains(window.frameGeometry()),
-           qPrintable(QString("%1x%2 on %3x%4").arg(window.frameGeometry().width()).arg(window.frameGeometry().height())
-                          .arg(screenArea.width()).arg(screenArea.height())));
+  QVERIFY2(screenArea.contains(window.frameGeometry()), qPrintable(QString("%1x%2 on %3x%4")
+                                                                       .arg(window.frameGeometry().width())
+                                                                       .arg(window.frameGeometry().height())
+                                                                       .arg(screenArea.width())
+                                                                       .arg(screenArea.height())));
   // Scrolling brings the temperature box, at the bottom left, into view.
   auto* scrollArea = window.findChild<QScrollArea*>();
   QVERIFY(scrollArea != nullptr);
@@ -364,14 +372,17 @@ void MainWindowTest::enterRunsThePagesCalculation_data() {
   QTest::addColumn<QString>("edit");
   QTest::addColumn<QString>("labelThatShowsTheRun");
   QTest::newRow("temperature, Fermi–Dirac page")
-      << nameOf(kTabSheetFermiDiracDistributionFunction) << nameOf(kEditAbsoluteTemperature) << nameOf(kLabelAbsoluteTemperatureFD);
+      << nameOf(kTabSheetFermiDiracDistributionFunction) << nameOf(kEditAbsoluteTemperature)
+      << nameOf(kLabelAbsoluteTemperatureFD);
   QTest::newRow("temperature, electron page")
-      << nameOf(kTabSheetElectronConcentratinDistribution) << nameOf(kEditAbsoluteTemperature) << nameOf(kLabelAbsoluteTemperatureECD);
+      << nameOf(kTabSheetElectronConcentratinDistribution) << nameOf(kEditAbsoluteTemperature)
+      << nameOf(kLabelAbsoluteTemperatureECD);
   QTest::newRow("temperature, hole page")
       << nameOf(kTabSheetHoleConcentration) << nameOf(kEditAbsoluteTemperature) << nameOf(kLabelAbsoluteTemperatureHCD);
-  QTest::newRow("electron Fermi level")
-      << nameOf(kTabSheetElectronConcentratinDistribution) << nameOf(kEditFermiLevelECD) << nameOf(kLabelAbsoluteTemperatureECD);
-  QTest::newRow("hole Fermi level") << nameOf(kTabSheetHoleConcentration) << nameOf(kEditFermiLevelHCD) << nameOf(kLabelAbsoluteTemperatureHCD);
+  QTest::newRow("electron Fermi level") << nameOf(kTabSheetElectronConcentratinDistribution)
+                                        << nameOf(kEditFermiLevelECD) << nameOf(kLabelAbsoluteTemperatureECD);
+  QTest::newRow("hole Fermi level") << nameOf(kTabSheetHoleConcentration) << nameOf(kEditFermiLevelHCD)
+                                    << nameOf(kLabelAbsoluteTemperatureHCD);
 }
 
 // The temperature typed first tells which page's run took it over.
@@ -399,18 +410,21 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
   QTest::addColumn<QStringList>("focusOrder");
   const QStringList shared{nameOf(kComboBoxName), nameOf(kEditAbsoluteTemperature), nameOf(kButtonHTML)};
   QTest::newRow("Fermi–Dirac page") << nameOf(kTabSheetFermiDiracDistributionFunction)
-                                   << QStringList{nameOf(kPageControl1), nameOf(kButtonFermiDiracDistributionSimulation)} + shared;
+                                    << QStringList{nameOf(kPageControl1),
+                                                   nameOf(kButtonFermiDiracDistributionSimulation)} +
+                                           shared;
   QTest::newRow("electron page") << nameOf(kTabSheetElectronConcentratinDistribution)
                                  << QStringList{nameOf(kPageControl1),
                                                 nameOf(kButtonElectronConcentrationDistributionSimulation),
                                                 nameOf(kEditFermiLevelECD),
-                                                nameOf(kButtonShowElectronConcentrationInEC)} + shared;
+                                                nameOf(kButtonShowElectronConcentrationInEC)} +
+                                        shared;
   // The hole page's nested page control has its tab strip out of view: it is no tab stop.
   QTest::newRow("hole page") << nameOf(kTabSheetHoleConcentration)
                              << QStringList{nameOf(kPageControl1),
                                             nameOf(kButtonHoleConcentrationDistributionSimulation),
-                                            nameOf(kEditFermiLevelHCD),
-                                            nameOf(kButtonShowHoleConcentrationInEV)} + shared;
+                                            nameOf(kEditFermiLevelHCD), nameOf(kButtonShowHoleConcentrationInEV)} +
+                                    shared;
 }
 
 // Tab from the laboratory button around the whole window; a page control takes
@@ -541,14 +555,25 @@ void MainWindowTest::fullWidthNumbersBecomeAsciiAsTyped_data() {
   QTest::addColumn<QString>("how");  // keys, input method, paste or code
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("digits typed") << nameOf(kEditAbsoluteTemperature) << "keys" << "３００" << "300";
-  QTest::newRow("sign, point, exponent from the input method")
-      << nameOf(kEditFermiLevelECD) << "input method" << "－１．５ｅ－１" << "-1.5e-1";
-  QTest::newRow("capital E and plus sign") << nameOf(kEditFermiLevelHCD) << "keys" << "２Ｅ＋０" << "2E+0";
-  QTest::newRow("pasted") << nameOf(kEditAbsoluteTemperature) << "paste" << "４５０．５" << "450.5";
+  QTest::newRow("digits typed") << nameOf(kEditAbsoluteTemperature) << "keys"
+                                << "３００"
+                                << "300";
+  QTest::newRow("sign, point, exponent from the input method") << nameOf(kEditFermiLevelECD) << "input method"
+                                                               << "－１．５ｅ－１"
+                                                               << "-1.5e-1";
+  QTest::newRow("capital E and plus sign") << nameOf(kEditFermiLevelHCD) << "keys"
+                                           << "２Ｅ＋０"
+                                           << "2E+0";
+  QTest::newRow("pasted") << nameOf(kEditAbsoluteTemperature) << "paste"
+                          << "４５０．５"
+                          << "450.5";
   // Other full-width characters are no part of a number: the error box names them as typed.
-  QTest::newRow("other full-width letters stay") << nameOf(kEditAbsoluteTemperature) << "keys" << "３ＯＯ" << "3ＯＯ";
-  QTest::newRow("set by the program") << nameOf(kEditAbsoluteTemperature) << "code" << "３００" << "３００";
+  QTest::newRow("other full-width letters stay") << nameOf(kEditAbsoluteTemperature) << "keys"
+                                                 << "３ＯＯ"
+                                                 << "3ＯＯ";
+  QTest::newRow("set by the program") << nameOf(kEditAbsoluteTemperature) << "code"
+                                      << "３００"
+                                      << "３００";
 }
 
 // A student with the input method on types full-width digits; the box

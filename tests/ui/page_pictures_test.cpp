@@ -27,10 +27,10 @@ void PagePicturesTest::renderEveryPageAfterRun_data() {
   QTest::addColumn<QStringList>("actions");
   QTest::addColumn<QString>("file");
   QTest::newRow("start-up") << nameOf(kTabSheetFermiDiracDistributionFunction) << QStringList{} << "start-up.png";
-  QTest::newRow("Fermi–Dirac")
-      << nameOf(kTabSheetFermiDiracDistributionFunction)
-      << QStringList{typeAction(kEditAbsoluteTemperature, "600"), clickAction(kButtonFermiDiracDistributionSimulation)}
-      << "fermi-dirac.png";
+  QTest::newRow("Fermi–Dirac") << nameOf(kTabSheetFermiDiracDistributionFunction)
+                               << QStringList{typeAction(kEditAbsoluteTemperature, "600"),
+                                              clickAction(kButtonFermiDiracDistributionSimulation)}
+                               << "fermi-dirac.png";
   QTest::newRow("electron") << nameOf(kTabSheetElectronConcentratinDistribution)
                             << QStringList{typeAction(kEditFermiLevelECD, "0.9"),
                                            clickAction(kButtonElectronConcentrationDistributionSimulation)}

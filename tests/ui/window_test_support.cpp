@@ -74,8 +74,9 @@ void performInWindow(MainWindow& window, const QString& action) {
 
 void performInReplay(ReplaySession& session, const QString& action) {
   const Action parsed = parse(action);
-  const bool known = parsed.verb == "click" ? session.click(parsed.control.toStdString())
-                                            : session.typeText(parsed.control.toStdString(), parsed.value.toStdString());
+  const bool known = parsed.verb == "click"
+                         ? session.click(parsed.control.toStdString())
+                         : session.typeText(parsed.control.toStdString(), parsed.value.toStdString());
   QVERIFY2(known, qPrintable(action));
 }
 
@@ -92,13 +93,13 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
         // A text that names a control is a placeholder the program never
         // wrote over; the window shows nothing in its place.
         const std::string replayText = session.controls().text(name);
-        const QString expected = findControlLayout(replayText) != nullptr ? QString() : QString::fromStdString(replayText);
+        const QString expected =
+            findControlLayout(replayText) != nullptr ? QString() : QString::fromStdString(replayText);
         QVERIFY2(shownText(window.control(name)) == expected,
                  qPrintable(QString::fromStdString(name) + ": " + shownText(window.control(name))));
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   for (const ChartLayout& chart : mainWindowCharts()) {
@@ -109,11 +110,15 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
       const std::vector<ChartPoint>& points = expected.series(series).points();
       QVERIFY2(drawn.size() == static_cast<qsizetype>(points.size()),
                qPrintable(QString("%1 series %2: %3 points drawn, %4 expected")
-                              .arg(QString::fromUtf8(chart.name)).arg(series).arg(drawn.size()).arg(points.size())));
+                              .arg(QString::fromUtf8(chart.name))
+                              .arg(series)
+                              .arg(drawn.size())
+                              .arg(points.size())));
       // Exactly the stored doubles: Qt's own comparisons of reals are fuzzy.
       for (size_t point = 0; point < points.size(); ++point) {
         if (drawn[point].x() != points[point].x || drawn[point].y() != points[point].y)
-          QFAIL(qPrintable(QString("%1 series %2 point %3 differs").arg(QString::fromUtf8(chart.name)).arg(series).arg(point)));
+          QFAIL(qPrintable(
+              QString("%1 series %2 point %3 differs").arg(QString::fromUtf8(chart.name)).arg(series).arg(point)));
       }
     }
   }

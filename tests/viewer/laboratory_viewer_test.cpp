@@ -329,8 +329,8 @@ class LaboratoryViewerTest : public QObject {
                                      << QStringLiteral("ブラウザで開きました");
     QTest::newRow("e-mail address") << QStringLiteral("mailto:lab@example.org") << true
                                     << QStringLiteral("メールソフトで開きました");
-    QTest::newRow("other kind of address") << QStringLiteral("ftp://example.org/file") << false
-                                           << QStringLiteral("開けません");
+    QTest::newRow("other kind of address")
+        << QStringLiteral("ftp://example.org/file") << false << QStringLiteral("開けません");
     QTest::newRow("missing page") << QStringLiteral("missing.html") << false
                                   << QStringLiteral("ページが見つかりません");
   }
@@ -361,7 +361,7 @@ class LaboratoryViewerTest : public QObject {
 
   void environmentChoosesTheLaboratoryPage_data() {
     QTest::addColumn<QString>("setting");
-    QTest::addColumn<QString>("shown");    // page in the viewer after the first showing
+    QTest::addColumn<QString>("shown");     // page in the viewer after the first showing
     QTest::addColumn<QString>("handedTo");  // address given to the desktop, if any
     QTest::addColumn<QString>("notice");
     QTest::newRow("local page") << linksPage.toString() << linksPage.toString() << QString() << QString();
@@ -380,13 +380,15 @@ class LaboratoryViewerTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(QString, handedTo);
     QFETCH(QString, notice);
-    if (QUrl(QString::fromUtf8(carrierstats::kLaboratoryPageUrl)) != kHomePage && !notice.isEmpty() && handedTo.isEmpty())
+    if (QUrl(QString::fromUtf8(carrierstats::kLaboratoryPageUrl)) != kHomePage && !notice.isEmpty() &&
+        handedTo.isEmpty())
       QSKIP("the build chose another laboratory page");
     form = viewerWithLaboratorySetting(setting);
     form->showLaboratoryPage();
     QCOMPARE(viewerBrowser()->source(), QUrl(shown));
     QCOMPARE(desktop.opened, handedTo.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(handedTo)});
-    QVERIFY2(notice.isEmpty() ? noticeToolTip().isEmpty() : noticeToolTip().contains(notice), qPrintable(noticeToolTip()));
+    QVERIFY2(notice.isEmpty() ? noticeToolTip().isEmpty() : noticeToolTip().contains(notice),
+             qPrintable(noticeToolTip()));
     // The laboratory button goes the same way again.
     desktop.opened.clear();
     QTest::mouseClick(button(kButtonYZLab), Qt::LeftButton);
