@@ -1,7 +1,8 @@
 # make run   install what is missing, build, start the program
-# make test  install what is missing, build, run every test; then the core,
-#            the replay tool and their tests again with sanitizers, and each
-#            fuzz target for a few seconds
+# make test  install what is missing, check the sources' layout, build, run
+#            every test; then the core, the replay tool and their tests again
+#            with sanitizers, and each fuzz target for a few seconds
+# make format  lay the sources out as .clang-format says
 # make fuzz  run each fuzz target for FUZZ_SECONDS (more libFuzzer options in
 #            FUZZ_FLAGS); new inputs and findings go to fuzz-corpus-work/
 BUILD_DIR ?= build
@@ -11,11 +12,13 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
 FUZZ_TARGETS = real_text replay
+# Every C++ source of the program, its tests, tools and benchmarks.
+SOURCES = $(shell find app assets bench core docs tests tools ui viewer -name '*.cpp' -o -name '*.h' | sort)
 # A sanitizer finding ends the test that made it and fails it.
 SANITIZER_ENVIRONMENT = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
                         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps configure build run test bench sanitize-test fuzz-build fuzz-test fuzz
+.PHONY: all deps configure build run test format-check format bench sanitize-test fuzz-build fuzz-test fuzz
 
 all: build
 
@@ -31,7 +34,15 @@ build: configure
 run: build
 	$(BUILD_DIR)/app/carrierstats
 
-test: build
+# First and cheap: a source that clang-format would change fails the test.
+format-check: deps
+	@echo "clang-format --dry-run --Werror <every C++ source>"
+	@clang-format --dry-run --Werror $(SOURCES)
+
+format: deps
+	clang-format -i $(SOURCES)
+
+test: format-check build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
 	$(MAKE) sanitize-test
 	$(MAKE) fuzz-test
