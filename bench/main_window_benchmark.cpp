@@ -30,6 +30,7 @@
 
 #include "chart_view.h"
 #include "control_names.h"
+#include "paint_counter.h"
 #include "start_up.h"
 #include "window_launch.h"
 #include "window_layout.h"
@@ -55,18 +56,6 @@ double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
-
-// Counts paints of the watched widgets.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 // Prints the clock once the first paint of the window has been handled (the
 // queued call runs after the paint and the flush of that event round), then ends.

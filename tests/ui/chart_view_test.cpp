@@ -26,12 +26,12 @@
 #include <QToolTip>
 #include <QValueAxis>
 
-#include "axis_scale.h"
 #include "chart_layout.h"
 #include "chart_model.h"
 #include "chart_plot.h"
 #include "chart_readout.h"
 #include "chart_view.h"
+#include "paint_counter.h"
 
 using namespace carrierstats;
 
@@ -171,18 +171,6 @@ ChartModel densityModel() {
   model.append(2, 0, 0.5);
   return model;
 }
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+namespace carrierstats {
+
+// Counts the paint events of the widgets it is installed on as an event filter.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace carrierstats
