@@ -131,6 +131,15 @@ WindowLaunch WindowLauncher::launchAndClose(const std::vector<std::string>& comm
   WindowLaunch launch;
   xcb_window_t target = XCB_WINDOW_NONE;
   bool errorOpen = true, closeSent = false;
+  // Reads what the program wrote to its error stream; an empty read means it closed it.
+  const auto readError = [&] {
+    char buffer[4096];
+    const ssize_t count = read(errorPipe[0], buffer, sizeof buffer);
+    if (count > 0)
+      launch.standardError.append(buffer, static_cast<size_t>(count));
+    else
+      errorOpen = false;
+  };
   while (true) {
     int status = 0;
     if (waitpid(child, &status, WNOHANG) == child) {
@@ -147,14 +156,7 @@ WindowLaunch WindowLauncher::launchAndClose(const std::vector<std::string>& comm
     pollfd watched[] = {{xcb_get_file_descriptor(x), POLLIN, 0}, {errorOpen ? errorPipe[0] : -1, POLLIN, 0}};
     // Short polls while closing: the child's end shows in waitpid, not in a descriptor.
     poll(watched, 2, closeSent ? 5 : static_cast<int>(left) + 1);
-    if (watched[1].revents != 0) {
-      char buffer[4096];
-      const ssize_t count = read(errorPipe[0], buffer, sizeof buffer);
-      if (count > 0)
-        launch.standardError.append(buffer, static_cast<size_t>(count));
-      else
-        errorOpen = false;
-    }
+    if (watched[1].revents != 0) readError();
     while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
       const uint8_t type = event->response_type & 0x7f;
       if (type == XCB_CREATE_NOTIFY) {
@@ -193,14 +195,7 @@ WindowLaunch WindowLauncher::launchAndClose(const std::vector<std::string>& comm
   }
   // What it wrote while ending; a process it started may hold the pipe open,
   // so a second of silence ends the reading.
-  for (pollfd pending{errorPipe[0], POLLIN, 0}; errorOpen && poll(&pending, 1, 1000) > 0;) {
-    char buffer[4096];
-    const ssize_t count = read(errorPipe[0], buffer, sizeof buffer);
-    if (count > 0)
-      launch.standardError.append(buffer, static_cast<size_t>(count));
-    else
-      errorOpen = false;
-  }
+  for (pollfd pending{errorPipe[0], POLLIN, 0}; errorOpen && poll(&pending, 1, 1000) > 0;) readError();
   close(errorPipe[0]);
   return launch;
 }
