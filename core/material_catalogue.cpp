@@ -111,7 +111,7 @@ std::string fixedText(double value, int decimals) {
 
 std::optional<std::string> gapProblem(const UserMaterial& material) {
   SimulationState state;
-  applyMaterial(state, material.row());
+  applyMaterial(state, rowOf(material));
   const double gap = varshniBandGap(state, kHighestTemperature);
   if (gap >= kLowestGapAtHighestTemperature) return std::nullopt;
   return "この E_g(0)、α、β では 1000 K のバンドギャップが " + fixedText(gap, 3) +
@@ -141,7 +141,7 @@ MaterialTexts textsOf(const UserMaterial& material) {
 
 std::optional<Semiconductor> MaterialCatalogue::find(std::string_view name) const {
   if (const Semiconductor* row = findSemiconductor(name)) return *row;
-  if (const UserMaterial* material = findUserMaterial(name)) return material->row();
+  if (const UserMaterial* material = findUserMaterial(name)) return rowOf(*material);
   return std::nullopt;
 }
 

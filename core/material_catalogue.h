@@ -13,20 +13,13 @@ namespace carrierstats {
 
 // A material that a user defines: the columns of a built-in row under a name
 // of the user's own.
-struct UserMaterial {
-  std::string name;
-  double electronMassRatio;  // me*/m0, dimensionless
-  double holeMassRatio;      // mh*/m0, dimensionless
-  double bandGapAtZero;      // Eg(0), eV
-  double varshniAlpha;       // α, eV/K
-  double varshniBeta;        // β, K
+using UserMaterial = MaterialRow<std::string>;
 
-  // The material as a row of the table; its name views this material's own.
-  Semiconductor row() const {
-    return {name, electronMassRatio, holeMassRatio, bandGapAtZero, varshniAlpha, varshniBeta};
-  }
-  bool operator==(const UserMaterial&) const = default;
-};
+// The material as the lookup loads it; its name views the material's own.
+inline Semiconductor rowOf(const UserMaterial& material) {
+  return {material.name,          material.electronMassRatio, material.holeMassRatio,
+          material.bandGapAtZero, material.varshniAlpha,      material.varshniBeta};
+}
 
 // The five parameters in the order in which a user gives them: the window's
 // boxes, the replay tool's verb and the settings file all use it.
@@ -38,6 +31,7 @@ inline constexpr size_t kMaterialQuantityCount = 5;
 struct MaterialTexts {
   std::string name;
   std::array<std::string, kMaterialQuantityCount> values;  // by MaterialQuantity
+  bool operator==(const MaterialTexts&) const = default;
 };
 
 // The longest name a user material may have, in characters: room for a

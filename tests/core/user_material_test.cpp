@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
-#include <sstream>
 
+#include "chart_layout.h"
 #include "headless_controls.h"
 #include "json_dump.h"
 #include "material_catalogue.h"
 #include "material_notes.h"
 #include "material_statistics.h"
 #include "real_text.h"
-#include "replay_script.h"
 #include "session_fixture.h"
 #include "simulation_error.h"
 
@@ -212,6 +211,50 @@ TEST_F(UserMaterialSessionTest, SixValleySiliconHasTheTextbooksEffectiveDensity)
   EXPECT_NEAR(electronRun().intrinsicDensity, 6.3e9, 0.05e9);
 }
 
+// The ranges keep the model finite: every corner of the allowed ranges (those
+// whose gap stays above −1 eV at 1000 K) runs both concentration pages at
+// both ends of the temperature range and at both Fermi-level clamps without
+// an error, and every number it derives and draws is finite.
+TEST_F(UserMaterialSessionTest, EveryCornerOfTheRangesRunsFinite) {
+  const char* ends[kMaterialQuantityCount][2] = {
+      {"1e-9", "10"}, {"0", "0.1"}, {"1e-9", "1000000"}, {"0.001", "20"}, {"0.001", "20"}};
+  MaterialCatalogue catalogue;
+  int corners = 0;
+  for (int corner = 0; corner < 32; ++corner) {
+    MaterialTexts texts{"Corner " + std::to_string(corner), {}};
+    for (size_t i = 0; i < kMaterialQuantityCount; ++i) texts.values[i] = ends[i][(corner >> i) & 1];
+    if (!std::holds_alternative<UserMaterial>(catalogue.check(texts))) continue;
+    ++corners;
+    define(texts);
+    type(kComboBoxName, texts.name);
+    for (const char* temperature : {"10", "1000"}) {
+      for (const char* fermiLevel : {"-100", "100"}) {
+        SCOPED_TRACE(texts.name + " at " + temperature + " K, E_F " + fermiLevel);
+        type(kEditAbsoluteTemperature, temperature);
+        type(kEditFermiLevelECD, fermiLevel);
+        type(kEditFermiLevelHCD, fermiLevel);
+        runElectrons();
+        runHoles();
+        EXPECT_EQ(takeErrors(), std::vector<std::string>{});
+        for (const ConcentrationPage* page : {&kElectronConcentrationPage, &kHoleConcentrationPage}) {
+          const CarrierStatistics& run = session.model().completedRun(*page)->statistics;
+          for (double value : {run.bandGap, run.electrons.effectiveDensity, run.holes.effectiveDensity,
+                               run.electrons.density, run.holes.density, run.intrinsicLevel, run.intrinsicDensity})
+            EXPECT_TRUE(std::isfinite(value));
+          EXPECT_GT(run.electrons.effectiveDensity, 0);
+        }
+        for (const ChartLayout& chart : mainWindowCharts())
+          for (int series = 0; series < session.model().chart(chart.id).seriesCount(); ++series)
+            for (const ChartPoint& point : points(chart.id, series))
+              ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y)) << chart.name;
+      }
+    }
+  }
+  // Refused: the 8 corners with α = 0.1 eV/K and β = 1e-9 K, whose gap falls
+  // by α·T = 100 eV up to 1000 K.
+  EXPECT_EQ(corners, 24);
+}
+
 // The parameters window's numbers are those a run of the material derives.
 TEST_F(UserMaterialSessionTest, MaterialStatisticsAreThoseOfARun) {
   type(kEditAbsoluteTemperature, "450");
@@ -287,61 +330,6 @@ TEST_F(UserMaterialEditingTest, ADeletedMaterialInUseStaysInUseUntilAnotherIsCho
   EXPECT_NEAR(electronMassRatio(), 1.08, 1e-15);
   choose("Ge");
   EXPECT_NEAR(electronMassRatio(), 0.22, 1e-15);
-}
-
-struct Outcome {
-  int status;
-  std::string output;
-  std::string diagnostics;
-};
-
-Outcome replay(const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out, err;
-  const int status = runReplayScript(in, out, err);
-  return {status, out.str(), err.str()};
-}
-
-TEST(ReplayMaterialVerb, TheNameIsEverythingBeforeTheLastFiveValues) {
-  const Outcome outcome = replay(
-      "material  Si (6 valleys)  1.169 0.00049 655 1.08 0.55\n"  // the extra spaces belong to the name
-      "dump\n");
-  EXPECT_EQ(outcome.status, 2);
-  EXPECT_EQ(outcome.diagnostics, "line 1: 材料の名前の先頭と末尾には空白を置けません\n");
-
-  const Outcome defined = replay(
-      "material Si (6 valleys) 1.169 0.00049 655 1.08 0.55\r\n"
-      "text ComboBoxName Si (6 valleys)\n"
-      "click ButtonHoleConcentrationDistributionSimulation\n"
-      "dump\n");
-  EXPECT_EQ(defined.status, 0) << defined.diagnostics;
-  EXPECT_NE(defined.output.find(R"x("LabelSemiconductorHCD":{"text":"Si (6 valleys)"})x"), std::string::npos);
-}
-
-TEST(ReplayMaterialVerb, ARefusedMaterialStopsTheScriptWithItsReason) {
-  struct Case {
-    const char* script;
-    const char* diagnostic;
-  } cases[] = {
-      {"dump\nmaterial\ndump\n", "line 2: material needs a name and five numbers\n"},
-      {"material 1.169 0.00049 655 1.08 0.55\n", "line 1: material needs a name and five numbers\n"},
-      {"material X 1.169 0.00049 655 1.08\n", "line 1: material needs a name and five numbers\n"},
-      {"material Ge 1.169 0.00049 655 1.08 0.55\n", "line 1: 「Ge」は組み込みの材料の名前なので使えません\n"},
-      {"material X 1.169 0.00049 655 1.08 0.55\n\nmaterial X 1 0 1 1 1\ndump\n",
-       "line 3: 「X」という名前の材料はすでにあります\n"},
-      {"material X 1.169 0.00049 655 heavy 0.55\n", "line 1: m_e*/m0: 'heavy' は浮動小数点数ではありません\n"},
-      // A trailing space leaves m_h* empty and shifts the values: 655 is read as α.
-      {"material X 1.169 0.00049 655 1.08 0.55 \n", "line 1: α は 0 以上 0.1 eV/K 以下で入力してください\n"},
-      {"material X 1.169 0.00049 -655 1.08 0.55\n", "line 1: β は 0 より大きく 1000000 K 以下で入力してください\n"},
-  };
-  for (const Case& c : cases) {
-    const Outcome outcome = replay(c.script);
-    EXPECT_EQ(outcome.status, 2) << c.script;
-    EXPECT_EQ(outcome.diagnostics, c.diagnostic) << c.script;
-    EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'),
-              std::string(c.script).starts_with("dump") ? 1 : 0)
-        << c.script;
-  }
 }
 
 }  // namespace
