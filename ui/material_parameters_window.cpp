@@ -75,6 +75,9 @@ MaterialParametersWindow::MaterialParametersWindow(const Simulation& simulation,
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
+  // One line of text per row, so that the built-in rows fit without scrolling.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   connect(table_, &QTableWidget::itemSelectionChanged, this, &MaterialParametersWindow::updateButtons);
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this] {
     if (selectedUserMaterial() != nullptr) openEditForm();
@@ -83,7 +86,6 @@ MaterialParametersWindow::MaterialParametersWindow(const Simulation& simulation,
   auto* notes = new QTextBrowser;
   notes->setObjectName(QLatin1String(kTextMaterialNotes));
   notes->setPlainText(notesText());
-  notes->setMaximumHeight(190);
 
   status_ = new QLabel;
   status_->setObjectName(QLatin1String(kLabelMaterialStatus));
@@ -110,11 +112,11 @@ MaterialParametersWindow::MaterialParametersWindow(const Simulation& simulation,
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(temperature_);
-  layout->addWidget(table_, 1);
+  layout->addWidget(table_, 3);
   layout->addLayout(buttons);
   layout->addWidget(status_);
-  layout->addWidget(notes);
-  resize(1000, 640);
+  layout->addWidget(notes, 2);
+  resize(1000, 720);
   refresh();
 }
 
@@ -155,12 +157,7 @@ void MaterialParametersWindow::refresh() {
       // A number the module could not find is not shown.
       for (int column : {BandGap, Nc, Nv, Ni}) table_->setItem(r, column, cell(QStringLiteral("—")));
     }
-    const bool noted = !materialNote(row.name).empty();
-    table_->setItem(r, Kind,
-                    cell(own     ? tr("自分の材料")
-                         : noted ? tr("組み込み（注あり）")
-                                 : tr("組み込み"),
-                         Qt::AlignLeft | Qt::AlignVCenter));
+    table_->setItem(r, Kind, cell(own ? tr("自分の材料") : tr("組み込み"), Qt::AlignLeft | Qt::AlignVCenter));
   }
   table_->resizeColumnsToContents();
   if (selectedRow >= 0) table_->selectRow(selectedRow);

@@ -1,7 +1,7 @@
 #include "user_material_form.h"
 
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,21 +15,24 @@ namespace carrierstats {
 UserMaterialForm::UserMaterialForm(const QString& caption, const MaterialTexts& initial, Apply apply, QWidget* parent)
     : QDialog(parent), apply_(std::move(apply)) {
   setWindowTitle(caption);
-  auto* form = new QFormLayout;
+  // Label, box and allowed range in three columns, so that the boxes line up.
+  auto* form = new QGridLayout;
   name_ = new QLineEdit(QString::fromStdString(initial.name));
   name_->setObjectName(QLatin1String(kEditMaterialName));
   name_->setMaxLength(static_cast<int>(kLongestMaterialName));
-  form->addRow(tr("名前"), name_);
+  form->addWidget(new QLabel(tr("名前")), 0, 0);
+  form->addWidget(name_, 0, 1);
+  form->addWidget(new QLabel(tr("（%1 文字まで）").arg(kLongestMaterialName)), 0, 2);
   for (size_t i = 0; i < kMaterialQuantityCount; ++i) {
     const auto quantity = static_cast<MaterialQuantity>(i);
     auto* box = new QLineEdit(QString::fromStdString(initial.values[i]));
     box->setObjectName(QLatin1String(kEditMaterialValues[i]));
     convertTypedFullWidthNumbers(box);
     values_[i] = box;
-    auto* row = new QHBoxLayout;
-    row->addWidget(box);
-    row->addWidget(new QLabel(tr("（%1）").arg(windowText(quantityRangeText(quantity)))));
-    form->addRow(windowText(quantityLabel(quantity)), row);
+    const int row = static_cast<int>(i) + 1;
+    form->addWidget(new QLabel(windowText(quantityLabel(quantity))), row, 0);
+    form->addWidget(box, row, 1);
+    form->addWidget(new QLabel(tr("（%1）").arg(windowText(quantityRangeText(quantity)))), row, 2);
   }
   error_ = new QLabel;
   error_->setObjectName(QLatin1String(kLabelMaterialError));
