@@ -76,14 +76,22 @@ void Simulation::loadMaterial(const Semiconductor& row) {
   materialName_ = row.name;
 }
 
-void Simulation::addUserMaterial(const MaterialTexts& texts) { materials_.add(texts); }
+// The material box's text names the material in use whenever it names one:
+// a material added or renamed to the name the box already shows takes
+// effect at once, as if it had been chosen.
+void Simulation::addUserMaterial(const MaterialTexts& texts) {
+  materials_.add(texts);
+  ComboBoxNameChange();
+}
 
 void Simulation::replaceUserMaterial(std::string_view name, const MaterialTexts& texts) {
   const std::string oldName(name);
   materials_.replace(oldName, texts);
-  if (materialName_ != oldName) return;
-  loadMaterial(*materials_.find(texts.name));
-  if (controls_.text(kComboBoxName) == oldName) controls_.setText(kComboBoxName, texts.name);
+  if (materialName_ == oldName) {
+    loadMaterial(*materials_.find(texts.name));
+    if (controls_.text(kComboBoxName) == oldName) controls_.setText(kComboBoxName, texts.name);
+  }
+  ComboBoxNameChange();
 }
 
 void Simulation::removeUserMaterial(std::string_view name) { materials_.remove(name); }

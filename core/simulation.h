@@ -46,11 +46,13 @@ class Simulation {
   // the user's materials.
   const MaterialCatalogue& materials() const { return materials_; }
   // Adds a user material; a refused one raises SimulationError with the
-  // reason and changes nothing.
+  // reason and changes nothing. One named as the material box's text is
+  // then in use, as if chosen.
   void addUserMaterial(const MaterialTexts& texts);
   // Replaces a user material, under its old or a new name. The material in
   // use takes the new values at once, and the material box follows a new
-  // name. A refused one raises SimulationError and changes nothing.
+  // name; a material renamed to the box's text is then in use. A refused
+  // one raises SimulationError and changes nothing.
   void replaceUserMaterial(std::string_view name, const MaterialTexts& texts);
   // Removes a user material. The one in use keeps being used, as a text that
   // names no material keeps the last one, until another is chosen.

@@ -188,6 +188,7 @@ MaterialParametersWindow* MainWindow::showMaterialParameters() {
         [this](const std::string& name) { changeUserMaterials([&] { simulation_->removeUserMaterial(name); }); }};
     materialParameters_ = new MaterialParametersWindow(*simulation_, std::move(editing), this);
   }
+  materialParameters_->refresh();
   materialParameters_->show();
   materialParameters_->raise();
   materialParameters_->activateWindow();
@@ -227,7 +228,9 @@ void MainWindow::ButtonHTMLClick() {
 void MainWindow::runHandler(SimulationHandler handler) {
   const std::optional<std::string> error = callHandler([&] { (simulation_.get()->*handler)(); });
   showChangedCharts();
-  if (materialParameters_ != nullptr) materialParameters_->refresh();
+  // A run sets the temperature that the parameters window shows; a hidden
+  // one is brought up to date when it is shown again.
+  if (materialParameters_ != nullptr && materialParameters_->isVisible()) materialParameters_->refresh();
   if (error) presentErrorBox_(QString::fromStdString(*error));
 }
 

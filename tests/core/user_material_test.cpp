@@ -255,6 +255,19 @@ TEST_F(UserMaterialSessionTest, EveryCornerOfTheRangesRunsFinite) {
   EXPECT_EQ(corners, 24);
 }
 
+// The box's text names the material in use whenever it names one: typed
+// before the material existed, it takes effect as the material is defined.
+TEST_F(UserMaterialSessionTest, AMaterialDefinedUnderTheBoxsTextIsInUseAtOnce) {
+  type(kComboBoxName, "Si (6 valleys)");
+  define({"Si (6 valleys)", {"1.169", "0.00049", "655", "1.08", "0.55"}});
+  EXPECT_EQ(session.model().materialName(), "Si (6 valleys)");
+  runElectrons();
+  EXPECT_NEAR(electronRun().electrons.effectiveDensity, 2.8e19, 0.02 * 2.8e19);
+  // A material of another name leaves the one in use alone.
+  define({"Other", {"1.169", "0.00049", "655", "0.1", "0.55"}});
+  EXPECT_EQ(session.model().materialName(), "Si (6 valleys)");
+}
+
 // The parameters window's numbers are those a run of the material derives.
 TEST_F(UserMaterialSessionTest, MaterialStatisticsAreThoseOfARun) {
   type(kEditAbsoluteTemperature, "450");
@@ -298,6 +311,15 @@ TEST_F(UserMaterialEditingTest, AnEditedMaterialNotInUseLeavesTheStateAlone) {
   EXPECT_EQ(controls.text(kComboBoxName), "Si");
   EXPECT_NEAR(electronMassRatio(), 0.33, 1e-15);
   EXPECT_EQ(simulation.materials().find("Mine")->electronMassRatio, 2);
+}
+
+TEST_F(UserMaterialEditingTest, AMaterialRenamedToTheBoxsTextIsInUse) {
+  simulation.addUserMaterial(siliconAs("Draft"));
+  choose("Wanted");
+  EXPECT_EQ(simulation.materialName(), "Si");
+  simulation.replaceUserMaterial("Draft", with(siliconAs("Wanted"), MaterialQuantity::ElectronMassRatio, "0.9"));
+  EXPECT_EQ(simulation.materialName(), "Wanted");
+  EXPECT_NEAR(electronMassRatio(), 0.9, 1e-15);
 }
 
 TEST_F(UserMaterialEditingTest, ARefusedEditChangesNothing) {

@@ -106,6 +106,7 @@ class MaterialParametersWindowTest : public QObject {
   void builtInRowsAreReadOnly();
   void editingAndDeletingAreSavedAndFollowedByTheBox();
   void completionPrefersBuiltInsOnASharedPrefix();
+  void theHintKnowsTheUsersMaterials();
   void savedMaterialsComeBackOnTheNextStart();
   void aSaveThatFailsIsSaidAndTheChangeStaysForTheSession();
 };
@@ -299,6 +300,19 @@ void MaterialParametersWindowTest::completionPrefersBuiltInsOnASharedPrefix() {
   QCOMPARE(box->currentText(), QString("Si"));
   QTest::keyClick(box, Qt::Key_Space);
   QCOMPARE(box->currentText(), QString("Si (6 valleys)"));
+  QCOMPARE(fixture.window.model().materialName(), std::string("Si (6 valleys)"));
+}
+
+// The hint under the box says when its text names no material; a material
+// added under that name is in use at once and the hint goes.
+void MaterialParametersWindowTest::theHintKnowsTheUsersMaterials() {
+  Fixture fixture;
+  auto* hint = fixture.window.control<QLabel>(kLabelMaterialHint);
+  performInWindow(fixture.window, typeAction(kComboBoxName, "Si (6 valleys)"));
+  QVERIFY(hint->isVisible());
+  QVERIFY(hint->text().contains("Si で計算します"));
+  QCOMPARE(fixture.submit(kButtonAddMaterial, sixValleySilicon()), nullptr);
+  QVERIFY(!hint->isVisible());
   QCOMPARE(fixture.window.model().materialName(), std::string("Si (6 valleys)"));
 }
 
