@@ -15,10 +15,10 @@ namespace carrierstats {
 
 namespace {
 
-// One box for everything skipped, which does not hold up the program: the
-// main window works while it is open.
+// One box for everything skipped, opened over the main window without
+// stopping start-up; a file of many bad entries is summed up.
 void reportSkippedMaterials(const QStringList& skipped, const QString& fileName, QWidget* parent) {
-  constexpr qsizetype kListed = 20;  // lines; a file of many bad entries is summed up
+  constexpr qsizetype kListed = 20;  // lines
   QStringList lines = skipped.mid(0, kListed);
   if (skipped.size() > kListed)
     lines << QCoreApplication::translate("StartUp", "ほか %1 件").arg(skipped.size() - kListed);
