@@ -164,7 +164,9 @@ bool UserMaterialStore::save(const std::vector<UserMaterial>& materials) {
     next.sync();
   }
 
-  bool whole = ::link(QFile::encodeName(*staging).constData(), QFile::encodeName(*check).constData()) == 0;
+  // A second name for the same file; a file system without hard links gets a copy.
+  bool whole = ::link(QFile::encodeName(*staging).constData(), QFile::encodeName(*check).constData()) == 0 ||
+               QFile::copy(*staging, *check);
   if (whole) {
     QSettings reread(*check, QSettings::NativeFormat);
     const Loaded back = readMaterials(reread);
