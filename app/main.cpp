@@ -9,6 +9,9 @@ int main(int, char* argv[]) {
   carrierstats::DisplayRequirement displayRequirement;
   QApplication application(qtArgumentCount, argv);
   displayRequirement.end();
+  // Where the user's settings live: ~/.config/carrierstats/carrierstats.conf on Linux.
+  QCoreApplication::setOrganizationName(QStringLiteral("carrierstats"));
+  QCoreApplication::setApplicationName(QStringLiteral("carrierstats"));
   return carrierstats::runGuarded(
       [] {
         const carrierstats::ProgramWindows windows = carrierstats::openProgramWindows();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include "error_box_text.h"
 #include "qt_translations.h"
@@ -11,6 +12,30 @@
 #include "window_layout.h"
 
 namespace carrierstats {
+
+namespace {
+
+// One box for everything skipped, opened over the main window without
+// stopping start-up; a file of many bad entries is summed up.
+void reportSkippedMaterials(const QStringList& skipped, const QString& fileName, QWidget* parent) {
+  constexpr qsizetype kListed = 20;  // lines
+  QStringList lines = skipped.mid(0, kListed);
+  if (skipped.size() > kListed)
+    lines << QCoreApplication::translate("StartUp", "ほか %1 件").arg(skipped.size() - kListed);
+  auto* box = new QMessageBox(
+      QMessageBox::Warning, QApplication::applicationDisplayName(),
+      QCoreApplication::translate("StartUp",
+                                  "設定ファイル %1 の自分の材料のうち、次のものは使えないため読み込みませんでした。"
+                                  "次に材料を保存するとき、これらは設定から消えます。")
+          .arg(fileName),
+      QMessageBox::Ok, parent);
+  box->setObjectName(QStringLiteral("SkippedMaterialsBox"));
+  box->setInformativeText(lines.join(QLatin1Char('\n')));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+}  // namespace
 
 ProgramWindows openProgramWindows() {
   installQtJapaneseTranslations();
@@ -20,10 +45,13 @@ ProgramWindows openProgramWindows() {
   installDesignFontSubstitute();
   QApplication::setFont(designFont(mainWindowSettings().fontHeight));
   ProgramWindows windows;
+  windows.materialStore = std::make_unique<UserMaterialStore>();
   windows.mainWindow = std::make_unique<MainWindow>();
+  const QStringList skipped = windows.mainWindow->restoreUserMaterials(*windows.materialStore);
   windows.viewer = std::make_unique<LaboratoryViewer>();
   windows.mainWindow->setLaboratoryViewer(windows.viewer.get());
   windows.mainWindow->showCentred();
+  if (!skipped.isEmpty()) reportSkippedMaterials(skipped, windows.materialStore->fileName(), windows.mainWindow.get());
   return windows;
 }
 

@@ -6,18 +6,23 @@
 #include "error_box.h"
 #include "laboratory_viewer.h"
 #include "main_window.h"
+#include "user_material_store.h"
 
 namespace carrierstats {
 
-// The program's two windows; the main window shows the viewer.
+// The program's two windows; the main window shows the viewer and saves the
+// user's materials into the store, which outlives it.
 struct ProgramWindows {
+  std::unique_ptr<UserMaterialStore> materialStore;
   std::unique_ptr<MainWindow> mainWindow;
   std::unique_ptr<LaboratoryViewer> viewer;
 };
 
 // Loads Qt's Japanese translations, creates the main window (which runs the
-// simulation's start-up), then the viewer, hidden, then shows the main window
-// centred on the screen.
+// simulation's start-up), adds the user's materials from the settings, then
+// creates the viewer, hidden, and shows the main window centred on the
+// screen; settings entries that could not be used are listed in one message
+// box over it.
 ProgramWindows openProgramWindows();
 
 // Runs the program's start-up and event loop inside the start-up guard: an

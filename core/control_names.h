@@ -17,6 +17,8 @@ inline constexpr std::string_view kEditAbsoluteTemperature = "EditAbsoluteTemper
 inline constexpr std::string_view kPageControl1 = "PageControl1";
 inline constexpr std::string_view kButtonHTML = "ButtonHTML";
 inline constexpr std::string_view kLabel20 = "Label20";  // the version, in the bottom right corner
+// Opens the window of every material's parameters and the user's own materials.
+inline constexpr std::string_view kButtonMaterialParameters = "ButtonMaterialParameters";
 // Made by the window beside the layout's controls: says which material a run
 // uses while the box's text names none.
 inline constexpr std::string_view kLabelMaterialHint = "LabelMaterialHint";

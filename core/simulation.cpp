@@ -1,6 +1,7 @@
 #include "simulation.h"
 
 #include "control_names.h"
+#include "material_statistics.h"
 #include "real_text.h"
 #include "semiconductor_table.h"
 
@@ -66,20 +67,34 @@ void Simulation::initializeSimulationState() {
 }
 
 void Simulation::ComboBoxNameChange() {
-  const Semiconductor* row = findSemiconductor(controls_.text(kComboBoxName));
-  if (row != nullptr) loadMaterial(*row);
+  const std::optional<Semiconductor> row = materials_.find(controls_.text(kComboBoxName));
+  if (row) loadMaterial(*row);
 }
 
 void Simulation::loadMaterial(const Semiconductor& row) {
-  // The mass ratios multiply m0 in extended precision; only the product is stored.
-  state_.ElectronEffectiveMass =
-      static_cast<double>(static_cast<ExtendedReal>(row.electronMassRatio) * state_.ElectronMass);
-  state_.HoleEffectiveMass = static_cast<double>(static_cast<ExtendedReal>(row.holeMassRatio) * state_.ElectronMass);
-  state_.BandGapAtZero = row.bandGapAtZero;
-  state_.VarshniAlpha = row.varshniAlpha;
-  state_.VarshniBeta = row.varshniBeta;
+  applyMaterial(state_, row);
   materialName_ = row.name;
 }
+
+// The material box's text names the material in use whenever it names one:
+// a material added or renamed to the name the box already shows takes
+// effect at once, as if it had been chosen.
+void Simulation::addUserMaterial(const MaterialTexts& texts) {
+  materials_.add(texts);
+  ComboBoxNameChange();
+}
+
+void Simulation::replaceUserMaterial(std::string_view name, const MaterialTexts& texts) {
+  const std::string oldName(name);
+  materials_.replace(oldName, texts);
+  if (materialName_ == oldName) {
+    loadMaterial(*materials_.find(texts.name));
+    if (controls_.text(kComboBoxName) == oldName) controls_.setText(kComboBoxName, texts.name);
+  }
+  ComboBoxNameChange();
+}
+
+void Simulation::removeUserMaterial(std::string_view name) { materials_.remove(name); }
 
 void Simulation::readTemperature(double lowestTemperature, std::string_view absoluteTemperatureLabel,
                                  std::string_view temperatureLabel) {

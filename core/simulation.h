@@ -9,6 +9,7 @@
 #include "chart_model.h"
 #include "concentration_page.h"
 #include "control_panel.h"
+#include "material_catalogue.h"
 #include "run_records.h"
 #include "semiconductor_table.h"
 #include "simulation_state.h"
@@ -41,6 +42,22 @@ class Simulation {
   // The material whose parameters the next electron or hole run uses.
   const std::string& materialName() const { return materialName_; }
 
+  // Every material the material box's text may name: the built-in rows, then
+  // the user's materials.
+  const MaterialCatalogue& materials() const { return materials_; }
+  // Adds a user material; a refused one raises SimulationError with the
+  // reason and changes nothing. One named as the material box's text is
+  // then in use, as if chosen.
+  void addUserMaterial(const MaterialTexts& texts);
+  // Replaces a user material, under its old or a new name. The material in
+  // use takes the new values at once, and the material box follows a new
+  // name; a material renamed to the box's text is then in use. A refused
+  // one raises SimulationError and changes nothing.
+  void replaceUserMaterial(std::string_view name, const MaterialTexts& texts);
+  // Removes a user material. The one in use keeps being used, as a text that
+  // names no material keeps the last one, until another is chosen.
+  void removeUserMaterial(std::string_view name);
+
  private:
   void initializeSimulationState();
   void loadMaterial(const Semiconductor& row);
@@ -63,6 +80,7 @@ class Simulation {
   SimulationState state_;
   std::array<ChartModel, kChartCount> charts_;
   std::string materialName_;
+  MaterialCatalogue materials_;
   std::array<std::optional<ConcentrationRunRecord>, 2> concentrationRuns_;  // by ConcentrationPage::recordIndex
   std::optional<FermiDiracRunRecord> fermiDiracRun_;
 };

@@ -31,6 +31,8 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {kPageControl1, TabWidget, "", 128, 8, 961, 673, "", 12, 0},
     {kButtonHTML, PushButton, "", 720, 688, 313, 25, "星灯大学　工学部　電気電子工学科　柚原研究室", 12, 3},
     {kLabel20, Label, "", 1036, 701, 30, 12, "Ver. 1", 12, N, AnchorRight | AnchorBottom},
+    // Below the material chooser and the hint under it.
+    {kButtonMaterialParameters, PushButton, "", 8, 184, 113, 25, "材料パラメータ", 12, 4},
 
     {kFermiDiracPage, Page, kPageControl1, 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
     {kElectronPage, Page, kPageControl1, 0, 0, 953, 645, "電子密度分布", 16, N},

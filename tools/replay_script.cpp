@@ -14,6 +14,21 @@ bool isBlankOrComment(const std::string& line) {
   return first == std::string::npos || line[first] == '#';
 }
 
+// "material NAME Eg0 alpha beta me mh": the name is everything before the
+// last five space-separated values, so that it may hold spaces itself.
+std::string defineMaterial(ReplaySession& session, const std::string& arguments) {
+  MaterialTexts texts;
+  size_t end = arguments.size();
+  for (size_t value = kMaterialQuantityCount; value-- > 0;) {
+    const size_t space = end == 0 ? std::string::npos : arguments.rfind(' ', end - 1);
+    if (space == std::string::npos) return "material needs a name and five numbers";
+    texts.values[value] = arguments.substr(space + 1, end - space - 1);
+    end = space;
+  }
+  texts.name = arguments.substr(0, end);
+  return session.defineMaterial(texts).value_or("");
+}
+
 // The reason a line is not understood, or empty when it ran.
 std::string runLine(ReplaySession& session, const std::string& line, std::ostream& output) {
   const size_t verbEnd = line.find(' ');
@@ -39,6 +54,7 @@ std::string runLine(ReplaySession& session, const std::string& line, std::ostrea
     session.typeText(control, arguments.substr(controlEnd + 1));
     return {};
   }
+  if (verb == "material") return defineMaterial(session, arguments);
   return "unknown verb '" + verb + "'";
 }
 

@@ -5,6 +5,7 @@
 #include "control_names.h"
 #include "error_box_text.h"
 #include "handler_bindings.h"
+#include "simulation_error.h"
 
 namespace carrierstats {
 
@@ -35,6 +36,15 @@ bool ReplaySession::click(std::string_view button) {
   if (binding == nullptr) return false;
   if (controls_.isEnabled(button)) runHandler(binding->handler);
   return true;
+}
+
+std::optional<std::string> ReplaySession::defineMaterial(const MaterialTexts& texts) {
+  try {
+    simulation_.addUserMaterial(texts);
+  } catch (const SimulationError& error) {
+    return error.message();
+  }
+  return std::nullopt;
 }
 
 }  // namespace carrierstats

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class ReplaySession {
   bool typeText(std::string_view control, const std::string& text);
   // Presses a button; a disabled button ignores it. False for an unknown button.
   bool click(std::string_view button);
+  // Adds a user material for the rest of the session: the reason it is
+  // refused, or nothing when it was added.
+  std::optional<std::string> defineMaterial(const MaterialTexts& texts);
 
   const Simulation& model() const { return simulation_; }
   const HeadlessControls& controls() const { return controls_; }

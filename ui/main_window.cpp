@@ -23,6 +23,9 @@
 #include "handler_bindings.h"
 #include "laboratory_viewer.h"
 #include "material_combo_box.h"
+#include "material_parameters_window.h"
+#include "simulation_error.h"
+#include "user_material_store.h"
 #include "window_builder.h"
 #include "window_font.h"
 #include "window_layout.h"
@@ -119,6 +122,8 @@ void MainWindow::bindEvents() {
             [this, handler = binding.handler] { runHandler(handler); });
   connect(control<MaterialComboBox>(kComboBoxName), &MaterialComboBox::changed, this, &MainWindow::updateMaterialHint);
   connect(control<QAbstractButton>(kButtonHTML), &QAbstractButton::clicked, this, &MainWindow::ButtonHTMLClick);
+  connect(control<QAbstractButton>(kButtonMaterialParameters), &QAbstractButton::clicked, this,
+          &MainWindow::showMaterialParameters);
 }
 
 void MainWindow::bindEnterKeys() {
@@ -141,7 +146,10 @@ void MainWindow::updateMaterialHint() {
   const QString typed = control<MaterialComboBox>(kComboBoxName)->currentText();
   const QString used = QString::fromStdString(model().materialName());
   if (typed == used) {
-    materialHint_->hide();
+    // A user material deleted while in use stays in use until another is chosen.
+    const bool deleted = !model().materials().find(used.toStdString());
+    if (deleted) materialHint_->setText(tr("「%1」は削除されました — 削除前の値で計算します").arg(used));
+    materialHint_->setVisible(deleted);
     return;
   }
   if (typed.isEmpty()) {
@@ -153,6 +161,64 @@ void MainWindow::updateMaterialHint() {
   materialHint_->show();
 }
 
+QStringList MainWindow::restoreUserMaterials(UserMaterialStore& store) {
+  const UserMaterialStore::Loaded loaded = store.load();
+  QStringList skipped = loaded.skipped;
+  for (const MaterialTexts& texts : loaded.materials) {
+    try {
+      simulation_->addUserMaterial(texts);
+    } catch (const SimulationError& error) {
+      skipped << QString::fromStdString(texts.name + ": " + error.message());
+    }
+  }
+  materialStore_ = &store;
+  refreshMaterialList();
+  return skipped;
+}
+
+MaterialParametersWindow* MainWindow::showMaterialParameters() {
+  if (materialParameters_ == nullptr) {
+    MaterialParametersWindow::Editing editing{
+        [this](const MaterialTexts& texts) {
+          return changeUserMaterials([&] { simulation_->addUserMaterial(texts); });
+        },
+        [this](const std::string& name, const MaterialTexts& texts) {
+          return changeUserMaterials([&] { simulation_->replaceUserMaterial(name, texts); });
+        },
+        [this](const std::string& name) { changeUserMaterials([&] { simulation_->removeUserMaterial(name); }); }};
+    materialParameters_ = new MaterialParametersWindow(*simulation_, std::move(editing), this);
+  }
+  materialParameters_->refresh();
+  materialParameters_->show();
+  materialParameters_->raise();
+  materialParameters_->activateWindow();
+  return materialParameters_;
+}
+
+std::optional<QString> MainWindow::changeUserMaterials(const std::function<void()>& change) {
+  try {
+    change();
+  } catch (const SimulationError& error) {
+    return QString::fromStdString(error.message());
+  }
+  refreshMaterialList();
+  updateMaterialHint();
+  QString status;
+  if (materialStore_ != nullptr && !materialStore_->save(model().materials().userMaterials()))
+    status = tr("%1。変更はこのプログラムを閉じるまで使えますが、保存されていません").arg(materialStore_->error());
+  if (materialParameters_ != nullptr) {
+    materialParameters_->refresh();
+    materialParameters_->showStatus(status);
+  }
+  return std::nullopt;
+}
+
+void MainWindow::refreshMaterialList() {
+  QStringList items;
+  for (const std::string& item : model().materials().listItems()) items << QString::fromStdString(item);
+  control<MaterialComboBox>(kComboBoxName)->setItemsQuietly(items);
+}
+
 void MainWindow::ButtonHTMLClick() {
   if (laboratoryViewer_ != nullptr) laboratoryViewer_->showLaboratoryPage();
 }
@@ -162,6 +228,9 @@ void MainWindow::ButtonHTMLClick() {
 void MainWindow::runHandler(SimulationHandler handler) {
   const std::optional<std::string> error = callHandler([&] { (simulation_.get()->*handler)(); });
   showChangedCharts();
+  // A run sets the temperature that the parameters window shows; a hidden
+  // one is brought up to date when it is shown again.
+  if (materialParameters_ != nullptr && materialParameters_->isVisible()) materialParameters_->refresh();
   if (error) presentErrorBox_(QString::fromStdString(*error));
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <QStringList>
 #include <QWidget>
 
 #include "chart_layout.h"
@@ -22,6 +25,8 @@ namespace carrierstats {
 
 class ChartView;
 class LaboratoryViewer;
+class MaterialParametersWindow;
+class UserMaterialStore;
 
 // The main window: the material chooser and the temperature box beside three
 // pages, Fermi–Dirac distribution, electron and hole concentration, each with
@@ -53,6 +58,13 @@ class MainWindow : public QWidget {
   }
   const Simulation& model() const { return *simulation_; }
 
+  // Adds the user's materials that the store holds to the material box and
+  // saves every later change there; returns one line for each entry the
+  // store had to skip.
+  QStringList restoreUserMaterials(UserMaterialStore& store);
+  // Shows the window of the materials' parameters, made on first use.
+  MaterialParametersWindow* showMaterialParameters();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +81,11 @@ class MainWindow : public QWidget {
   void keepAnchoredControls();
   QSize sizeFittingScreen(QSize frame, QSize screenArea) const;
   void updateMaterialHint();
+  // Runs a change of the user's materials; on success brings the material
+  // box, the hint and the parameters window up to date and saves. The
+  // reason for a refusal, which changes nothing, or nothing.
+  std::optional<QString> changeUserMaterials(const std::function<void()>& change);
+  void refreshMaterialList();
 
   // The controls sit at their design places in a client area of at least
   // the design size; a smaller window scrolls it instead of letting
@@ -80,6 +97,8 @@ class MainWindow : public QWidget {
   std::unique_ptr<Simulation> simulation_;
   std::vector<std::pair<ChartId, ChartView*>> chartViews_;
   LaboratoryViewer* laboratoryViewer_ = nullptr;
+  MaterialParametersWindow* materialParameters_ = nullptr;
+  UserMaterialStore* materialStore_ = nullptr;
   ErrorBoxPresenter presentErrorBox_;
 };
 

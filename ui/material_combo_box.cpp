@@ -44,6 +44,15 @@ void MaterialComboBox::setTextQuietly(const QString& text) {
   setEditText(text);
 }
 
+void MaterialComboBox::setItemsQuietly(const QStringList& items) {
+  const QSignalBlocker blocker(this);
+  const QString text = currentText();
+  clear();
+  addItems(items);
+  setCurrentIndex(-1);
+  setEditText(text);
+}
+
 void MaterialComboBox::keyPressEvent(QKeyEvent* event) {
   if (!typesText(*event) || !complete(event->text())) {
     QComboBox::keyPressEvent(event);

@@ -22,6 +22,8 @@ class MaterialComboBox : public QComboBox {
 
   // Writes the edit field without counting as a change by the user.
   void setTextQuietly(const QString& text);
+  // Replaces the list, keeping the edit field's text; no change is reported.
+  void setItemsQuietly(const QStringList& items);
 
  signals:
   // Once after every change the user makes to the text, and on every pick

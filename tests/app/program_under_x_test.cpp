@@ -17,12 +17,15 @@ constexpr int kTimeoutMs = 60000;  // a shared 2-core machine; the window normal
 
 TEST(ProgramUnderX, StartsAndClosesQuietly) {
   // A login session gives each user a private runtime directory; without one
-  // Qt itself warns at every start, a bare Qt window too.
+  // Qt itself warns at every start, a bare Qt window too. The program's
+  // settings go there as well, never to those of the user running the test.
   char runtimeDirectory[] = "/tmp/carrierstats-runtime-XXXXXX";
   ASSERT_NE(mkdtemp(runtimeDirectory), nullptr);
-  const WindowLaunch launch = WindowLauncher().launchAndClose(
-      {CARRIERSTATS_PROGRAM}, {"QT_QPA_PLATFORM=xcb", std::string("XDG_RUNTIME_DIR=") + runtimeDirectory},
-      std::string(mainWindowSettings().caption), kTimeoutMs);
+  const WindowLaunch launch =
+      WindowLauncher().launchAndClose({CARRIERSTATS_PROGRAM},
+                                      {"QT_QPA_PLATFORM=xcb", std::string("XDG_RUNTIME_DIR=") + runtimeDirectory,
+                                       std::string("XDG_CONFIG_HOME=") + runtimeDirectory},
+                                      std::string(mainWindowSettings().caption), kTimeoutMs);
   std::filesystem::remove_all(runtimeDirectory);
   EXPECT_GT(launch.mappedMs, 0);
   EXPECT_GE(launch.paintedMs, launch.mappedMs);

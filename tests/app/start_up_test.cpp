@@ -5,13 +5,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "start_up.h"
@@ -22,12 +26,26 @@ class StartUpTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void mainWindowShownCentredViewerHidden();
+  void damagedSettingsLoadWhatIsValidInOneBox();
   void qtDialogsSpeakJapanese();
   void japaneseIsDrawnInOneFace();
   void guardShowsWhatWasThrown_data();
   void guardShowsWhatWasThrown();
+
+ private:
+  QTemporaryDir settingsFolder_;
 };
+
+// The user's settings are never touched: the program's settings live in a
+// temporary folder for the whole test.
+void StartUpTest::initTestCase() {
+  QVERIFY(settingsFolder_.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+  QCoreApplication::setOrganizationName(QStringLiteral("carrierstats"));
+  QCoreApplication::setApplicationName(QStringLiteral("carrierstats"));
+}
 
 void StartUpTest::mainWindowShownCentredViewerHidden() {
   const ProgramWindows windows = openProgramWindows();
@@ -87,6 +105,41 @@ void StartUpTest::japaneseIsDrawnInOneFace() {
   windows.mainWindow->grab();
   QTest::qWait(100);  // the charts lay themselves out from posted events
   QCOMPARE(mappedIpaFaces(), QSet<QString>{QStringLiteral("ipagp.ttf")});
+}
+
+// A hand-edited settings file with one good material among bad ones: the
+// program starts, offers the good one and lists the rest in one box over
+// the main window.
+void StartUpTest::damagedSettingsLoadWhatIsValidInOneBox() {
+  const QString path = settingsFolder_.filePath(QStringLiteral("carrierstats/carrierstats.conf"));
+  QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QByteArray contents = "[materials]\n";
+  for (int entry = 1; entry <= 30; ++entry) {
+    const QByteArray prefix = QByteArray::number(entry) + "\\";
+    const QByteArray name = entry == 1 ? "Good" : entry == 2 ? "Si" : "Bad " + QByteArray::number(entry);
+    contents += prefix + "name=" + name + "\n" + prefix + "Eg0=" + (entry <= 2 ? "1.169" : "nan") + "\n" + prefix +
+                "alpha=0.00049\n" + prefix + "beta=655\n" + prefix + "me=1.08\n" + prefix + "mh=0.55\n";
+  }
+  contents += "size=30\n[broken";
+  file.write(contents);
+  file.close();
+
+  const ProgramWindows windows = openProgramWindows();
+  QVERIFY(windows.mainWindow->isVisible());
+  QVERIFY(windows.mainWindow->model().materials().find("Good"));
+  const QList<QMessageBox*> boxes = windows.mainWindow->findChildren<QMessageBox*>();
+  QCOMPARE(boxes.size(), 1);
+  QVERIFY(boxes.front()->isVisible());
+  QVERIFY(boxes.front()->text().contains(path));
+  const QString listed = boxes.front()->informativeText();
+  QVERIFY(listed.contains("「Si」は組み込み"));
+  QVERIFY(listed.contains("Bad 3"));
+  QVERIFY(listed.contains("ほか"));  // 29 bad entries and the format error, 20 of them listed
+  QVERIFY(!listed.contains("Good"));
+  boxes.front()->close();
+  QFile::remove(path);
 }
 
 void StartUpTest::guardShowsWhatWasThrown_data() {

@@ -408,7 +408,8 @@ void MainWindowTest::enterRunsThePagesCalculation() {
 void MainWindowTest::tabOrderFollowsLayout_data() {
   QTest::addColumn<QString>("page");
   QTest::addColumn<QStringList>("focusOrder");
-  const QStringList shared{nameOf(kComboBoxName), nameOf(kEditAbsoluteTemperature), nameOf(kButtonHTML)};
+  const QStringList shared{nameOf(kComboBoxName), nameOf(kEditAbsoluteTemperature), nameOf(kButtonHTML),
+                           nameOf(kButtonMaterialParameters)};
   QTest::newRow("Fermi–Dirac page") << nameOf(kTabSheetFermiDiracDistributionFunction)
                                     << QStringList{nameOf(kPageControl1),
                                                    nameOf(kButtonFermiDiracDistributionSimulation)} +
@@ -440,7 +441,7 @@ void MainWindowTest::tabOrderFollowsLayout() {
   window.control(kButtonShowElectronConcentrationInEC)->setEnabled(true);
   window.control(kButtonShowHoleConcentrationInEV)->setEnabled(true);
   window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page.toStdString()));
-  window.control(kButtonHTML)->setFocus();
+  window.control(focusOrder.last().toStdString())->setFocus();  // the cycle's last control, so Tab begins it
 
   QStringList visited;
   for (qsizetype step = 0; step < focusOrder.size(); ++step) {

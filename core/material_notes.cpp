@@ -1,0 +1,59 @@
+#include "material_notes.h"
+
+#include <array>
+
+namespace carrierstats {
+
+namespace {
+
+// The model counts one valley of each band (N = 2 (2π m* kT / h²)^1.5). A
+// conduction band with g equivalent valleys of mass m each has the
+// density-of-states mass g^(2/3)·m, which textbooks list.
+constexpr auto kNotes = std::to_array<MaterialNote>({
+    {"Si",
+     "伝導帯の底は等価な 6 つの谷。m_e*/m0 = 0.33 は谷 1 つの質量 (m_l·m_t²)^(1/3)（m_l = 0.98, m_t = 0.19）で、"
+     "6 つの谷をまとめた状態密度有効質量は 6^(2/3) × 0.33 ≈ 1.08。教科書の N_c = 2.8E19 cm-3（300 K）は"
+     "この 1.08 によるもので、このモデルの N_c はその約 1/6 で、n_i（約 2.6E9 cm-3）も教科書の "
+     "9.65E9 cm-3 より小さい。[SN]"},
+    {"Ge",
+     "E_g(0) = 0.8893 eV は Γ 点の直接ギャップ（300 K で約 0.80 eV）。Ge は間接遷移型で、教科書の E_g は "
+     "0.66 eV（300 K）。伝導帯の底は L 点の 4 つの谷で、m_e*/m0 = 0.22 は谷 1 つの質量 (m_l·m_t²)^(1/3)"
+     "（m_l = 1.64, m_t = 0.082）、4 つの谷では 4^(2/3) × 0.22 ≈ 0.56（教科書の N_c = 1.04E19 cm-3）。[SN][Ioffe]"},
+    {"SiC",
+     "4H-SiC の値（E_g(300 K) ≈ 3.26 eV、間接遷移型）。伝導帯の底は M 点の 3 つの谷で、m_e*/m0 = 0.37 は谷 1 つの"
+     "質量、3 つの谷をまとめた状態密度有効質量は 3^(2/3) × 0.37 ≈ 0.77。[Ioffe]"},
+    {"GaAs", "直接遷移型で、伝導帯の底は Γ 点の谷 1 つ。谷 1 つの質量がそのまま状態密度有効質量になる。"},
+    {"GaN", "直接遷移型（ウルツ鉱型）で、伝導帯の底は Γ 点の谷 1 つ。"},
+    {"GaP",
+     "E_g(0) = 2.864 eV は Γ 点の直接ギャップ（300 K で約 2.78 eV）。GaP は間接遷移型で、教科書の E_g は "
+     "2.26 eV（300 K）。[SN][Ioffe]"},
+    {"GaSb",
+     "直接遷移型で、伝導帯の底は Γ 点の谷 1 つ。ただし L 点の谷が約 0.08 eV 上にあり、高温ではそこにも電子が入るが、"
+     "このモデルは数えない。[Ioffe]"},
+    {"InP", "直接遷移型で、伝導帯の底は Γ 点の谷 1 つ。"},
+    {"InAs", "直接遷移型で、伝導帯の底は Γ 点の谷 1 つ。一覧にはないが、名前を入力すると使える。"},
+    {"InSb", "直接遷移型で、伝導帯の底は Γ 点の谷 1 つ。ギャップが狭く、約 966 K で E_g が 0 になる。"},
+    {"ZnO", "直接遷移型（ウルツ鉱型）で、伝導帯の底は Γ 点の谷 1 つ。"},
+    {"CdTe", "直接遷移型で、伝導帯の底は Γ 点の谷 1 つ。"},
+    {"AlN",
+     "直接遷移型（ウルツ鉱型）。一覧にはないが、名前を入力すると使える。E_g が濃度分布の計算範囲の上端 5 eV "
+     "より大きい。"},
+});
+
+constexpr std::string_view kSources =
+    "[SN] S. M. Sze, K. K. Ng: Physics of Semiconductor Devices, 3rd ed. (Wiley, 2007), Appendix G.\n"
+    "[Ioffe] Ioffe Institute: New Semiconductor Materials. Characteristics and Properties (NSM archive).";
+
+}  // namespace
+
+std::span<const MaterialNote> materialNotes() { return kNotes; }
+
+std::string_view materialNote(std::string_view name) {
+  for (const MaterialNote& note : kNotes)
+    if (note.name == name) return note.note;
+  return {};
+}
+
+std::string_view materialNoteSources() { return kSources; }
+
+}  // namespace carrierstats
