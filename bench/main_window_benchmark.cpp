@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "chart_view.h"
@@ -137,7 +138,10 @@ void measureStartUpFromOutside(WindowLauncher& launcher, int runs) {
   const std::vector<std::string> program{CARRIERSTATS_PROGRAM};
   const std::vector<std::string> bare{CARRIERSTATS_BARE_WINDOW, caption, std::to_string(settings.clientWidth),
                                       std::to_string(settings.clientHeight)};
-  const std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
+  // A settings folder of its own, so that the user's materials neither slow nor change the launches.
+  const QTemporaryDir settingsFolder;
+  const std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb",
+                                             "XDG_CONFIG_HOME=" + settingsFolder.path().toStdString()};
   constexpr int kTimeoutMs = 60000;
   launcher.launchAndClose(program, environment, caption, kTimeoutMs);  // loads the libraries into the page cache
   std::vector<double> programPainted, barePainted, programMapped, bareMapped, programCpu, bareCpu, programMemory,
