@@ -21,7 +21,13 @@ std::optional<QPointF> PlotMapping::toScreen(const ChartPoint& point) const {
   } else {
     across = fraction(point.x, bottomRange);
   }
-  const double up = fraction(point.y, leftRange);
+  double up;
+  if (logarithmicLeft) {
+    if (!(point.y > 0)) return std::nullopt;
+    up = fraction(std::log(point.y), {std::log(leftRange.minimum), std::log(leftRange.maximum)});
+  } else {
+    up = fraction(point.y, leftRange);
+  }
   return QPointF(plotArea.left() + across * plotArea.width(), plotArea.bottom() - up * plotArea.height());
 }
 

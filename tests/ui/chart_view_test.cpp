@@ -185,7 +185,7 @@ class ChartViewTest : public QObject {
       ChartView view(layout);
       const QChart* chart = chartOf(view);
       QCOMPARE(view.objectName(), QString::fromUtf8(layout.name));
-      QVERIFY(!chart->legend()->isVisible());
+      QCOMPARE(chart->legend()->isVisible(), layout.legend);
       QVERIFY(!chart->isPlotAreaBackgroundVisible());
       QCOMPARE(chart->title(), QString::fromUtf8(layout.title));
       QCOMPARE(chart->series().size(), static_cast<qsizetype>(layout.series.size()));
