@@ -42,7 +42,7 @@ constexpr std::array<SeriesLayout, kFermiLevelSeriesCount> kFermiLevelSeries{{
     {"E_A", Magenta, false, SeriesPen::Dashed},
     {"E_i", Grey, false, SeriesPen::Dotted},
     {"E_F", Black, false, SeriesPen::Bold},
-    {"T", Grey, false, SeriesPen::Solid, "計算した T"},
+    {"計算した T", Grey},
 }};
 constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySeries{{
     {"n", Blue, false, SeriesPen::Bold},

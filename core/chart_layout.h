@@ -34,8 +34,9 @@ struct SeriesLayout {
   // length; its x is no value of the chart's quantity.
   bool fermiLevelMarker = false;
   SeriesPen pen = SeriesPen::Solid;
-  // A text drawn centred just below the series' last point, naming what the
-  // line marks; the series then stays out of the legend.
+  // A text drawn centred just below the series' last point (or below an
+  // earlier label it would cover), naming what the line marks; the series
+  // then stays out of the legend.
   std::string_view lineLabel = {};
 };
 

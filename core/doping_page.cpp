@@ -166,9 +166,13 @@ void Simulation::plotDopingSweep(const DopingSweep& sweep, const DopingResult& c
   }
 }
 
+// Without net doping n = p, but their last digits may differ either way.
 const ConcentrationPage& carryOverPage(const DopingRunRecord& run) {
   const CarrierStatistics& statistics = run.crystal.statistics;
-  return statistics.electrons.density >= statistics.holes.density ? kElectronConcentrationPage : kHoleConcentrationPage;
+  const Doping& doping = run.crystal.doping;
+  const bool nType =
+      doping.donorDensity == doping.acceptorDensity || statistics.electrons.density >= statistics.holes.density;
+  return nType ? kElectronConcentrationPage : kHoleConcentrationPage;
 }
 
 }  // namespace carrierstats

@@ -83,7 +83,8 @@ class Simulation {
 };
 
 // The page to which the impurity page's run carries its Fermi level: the
-// electron page for an n-type or undoped crystal (n ≥ p), else the hole page.
+// electron page for an n-type crystal (n ≥ p) or one without net doping
+// (N_D = N_A, none included), else the hole page.
 const ConcentrationPage& carryOverPage(const DopingRunRecord& run);
 
 // A handler of the simulation, run for one event of one control.

@@ -221,6 +221,9 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
       label->hide();
     }
     chart_->lineLabels.push_back(label);
+    // A line that carries its own label needs no place in the legend.
+    if (label != nullptr)
+      for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(false);
   }
 
   chart_->cornerText = new QGraphicsSimpleTextItem(chart);
@@ -247,7 +250,7 @@ QChart* ChartPlot::chart() const { return chart_->chart; }
 // A logarithmic axis cannot show x <= 0: such points of a curve are left
 // out, and the Fermi-level line, whose x = 0 end is no value of the quantity,
 // starts at the axis' left end instead. A logarithmic left axis leaves out
-// the points with y <= 0 alike. The legend names only the lines drawn.
+// the points with y <= 0 alike.
 void ChartPlot::updatePoints() {
   const double logarithmicStart = logarithmicBottomAxis_ ? logarithmicBottomRange(series_).minimum : 0;
   const bool logarithmicLeft = chart_->logarithmicLeftAxis != nullptr;
@@ -263,12 +266,7 @@ void ChartPlot::updatePoints() {
       else if (fermiLevelMarker)
         points.append(QPointF(logarithmicStart, point.y));
     }
-    QLineSeries* line = chart_->series[index];
-    line->replace(points);
-    if (layout_.legend) {
-      const bool named = !points.isEmpty() && layout_.series[index].lineLabel.empty();
-      for (QLegendMarker* marker : chart_->chart->legend()->markers(line)) marker->setVisible(named);
-    }
+    chart_->series[index]->replace(points);
   }
   updateAxes();
 }
@@ -413,6 +411,7 @@ void ChartPlot::updateAxesOnce() {
 // kept inside the plot area; a line without points shows no label.
 void ChartPlot::placeLineLabels() {
   const QRectF area = plotArea();
+  std::vector<QRectF> placed;  // a label that would cover an earlier one moves down below it
   for (size_t index = 0; index < chart_->lineLabels.size(); ++index) {
     QGraphicsSimpleTextItem* label = chart_->lineLabels[index];
     if (label == nullptr) continue;
@@ -425,9 +424,17 @@ void ChartPlot::placeLineLabels() {
     const QSizeF size = label->boundingRect().size();
     const double left =
         std::clamp(end.x() - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));
-    const double top =
-        std::clamp(end.y() + kLineLabelGap, area.top(), std::max(area.top(), area.bottom() - size.height()));
-    label->setPos(left, top);
+    QRectF spot(QPointF(left, std::max(area.top(), end.y() + kLineLabelGap)), size);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const QRectF& other : placed) {
+        if (!spot.intersects(other)) continue;
+        spot.moveTop(other.bottom());
+        moved = true;
+      }
+    }
+    placed.push_back(spot);
+    label->setPos(spot.topLeft());
     label->show();
   }
 }
