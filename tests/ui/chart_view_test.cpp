@@ -181,6 +181,17 @@ ChartModel densityModel() {
 
 std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
 
+// The lines of the chart's CSV export, saved to a file of its own; none
+// when the export fails.
+QList<QByteArray> savedCsvLines(ChartView& view) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("chart.csv"));
+  QString error;
+  QFile file(path);
+  if (!view.saveCsv(path, &error) || !file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().split('\n');
+}
+
 // An Arrhenius-like model: n falling over 1000/T from 1E+20 down below the
 // smallest double (stored as 0), p from 1E+18 to 0, and two regime
 // boundaries close together, each a vertical line of two points.
@@ -589,13 +600,8 @@ class ChartViewTest : public QObject {
     // The export holds the stored points, not what the logarithmic view leaves out.
     shown.view.setLogarithmicBottomAxis(true);
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("n.csv"));
-    QString error;
-    QVERIFY2(shown.view.saveCsv(path, &error), qPrintable(error));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = savedCsvLines(shown.view);
+    QVERIFY(!lines.isEmpty());
     QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("# carrierstats 1.0"));
     QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("# 材料: Si"));
     QCOMPARE(QString::fromUtf8(lines[2]), QStringLiteral("series,n(E) [cm-3・eV-1],E [eV]"));
@@ -944,13 +950,8 @@ class ChartViewTest : public QObject {
   void csvOfALegendsChartNamesItsSeriesAndAxes() {
     ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
     shown.view.showModel(arrheniusModel());
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("n.csv"));
-    QString error;
-    QVERIFY2(shown.view.saveCsv(path, &error), qPrintable(error));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = savedCsvLines(shown.view);
+    QVERIFY(!lines.isEmpty());
     QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("series,1000/T [1/K],密度 [cm-3]"));
     QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("n,1,1e+20"));
     QVERIFY(lines.contains(QByteArray("真性｜飽和,5,1e+06")));
