@@ -54,8 +54,10 @@ QString exportFileStem(const Simulation& simulation, ChartId chart) {
 
 QString pictureCaption(const Simulation& simulation, ChartId chart) {
   if (isDopingChart(chart)) {
+    // Only the level chart marks the run's temperature.
     const DopingRunRecord* run = simulation.completedDopingRun();
     if (run == nullptr) return {};
+    if (chart == ChartId::ChartCarrierDensityVsTemperature) return crystalText(*run);
     return QCoreApplication::translate("PictureCaption", "%1、縦線は T = %2 K")
         .arg(crystalText(*run), decimal(run->crystal.statistics.temperature));
   }
