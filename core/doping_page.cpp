@@ -57,11 +57,11 @@ void appendVerticalLine(ChartModel& chart, int series, double x, double lowest, 
 }  // namespace
 
 void Simulation::ButtonDopingSimulationClick() {
-  // Everything is read, checked and computed before anything is written, so
-  // that a bad box leaves the state, every page and every chart as they were.
+  // Everything is read, checked (by the doping module) and computed before
+  // anything is written, so that a bad box leaves the state, every page and
+  // every chart as they were.
   const double temperature = clampedTemperature(kLowestTemperature);
   const Doping doping = readDoping();
-  checkDoping(doping);
   DopingRunRecord run{materialName_, solveDoping(state_, temperature, doping)};
   const DopingSweep sweep = sweepDoping(state_, doping);
 
@@ -131,7 +131,8 @@ void Simulation::plotDopingSweep(const DopingSweep& sweep, const DopingResult& c
     if (acceptors) levels.append(kAcceptorLevelSeries, temperature, sweep.acceptorLevel);
     levels.append(kIntrinsicLevelSeries, temperature, sweep.intrinsicLevel[i]);
     levels.append(kFermiLevelSeries, temperature, sweep.fermiLevel[i]);
-    for (double level : {sweep.conductionBandEdge[i], sweep.intrinsicLevel[i], sweep.fermiLevel[i]}) {
+    for (double level : {sweep.conductionBandEdge[i], sweep.intrinsicLevel[i], sweep.fermiLevel[i],
+                         donors ? sweep.donorLevel[i] : 0, acceptors ? sweep.acceptorLevel : 0}) {
       lowestLevel = std::min(lowestLevel, level);
       highestLevel = std::max(highestLevel, level);
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -195,6 +196,24 @@ TEST_F(DopingPage, TheFermiLevelFallsFromTheDonorsToMidGap) {
     EXPECT_GT(fermiLevel[i].y, 0);
     EXPECT_LT(fermiLevel[i].y, conductionEdge[i].y);
   }
+}
+
+// The marker at the chosen T is a vertical line over every level drawn,
+// here an acceptor level far above InSb's narrow gap.
+TEST_F(DopingPage, TheMarkerSpansEveryLevelDrawn) {
+  type(kComboBoxName, "InSb");
+  typeDoping("1E15", "1E16");
+  type(kEditAcceptorIonizationEnergy, "0.5");
+  runDoping();
+  double lowest = 0, highest = 0;
+  for (int series = 0; series < kTemperatureMarkerSeries; ++series)
+    for (const ChartPoint& point : points(ChartId::ChartFermiLevelVsTemperature, series)) {
+      lowest = std::min(lowest, point.y);
+      highest = std::max(highest, point.y);
+    }
+  ASSERT_EQ(highest, 0.5);
+  const auto& marker = points(ChartId::ChartFermiLevelVsTemperature, kTemperatureMarkerSeries);
+  EXPECT_EQ(marker, (std::vector<ChartPoint>{{300, lowest}, {300, highest}}));
 }
 
 // ---- Bad input: every kind changes nothing but the error list.
