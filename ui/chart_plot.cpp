@@ -221,9 +221,6 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
       label->hide();
     }
     chart_->lineLabels.push_back(label);
-    // A line that carries its own label needs no place in the legend.
-    if (label != nullptr)
-      for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(false);
   }
 
   chart_->cornerText = new QGraphicsSimpleTextItem(chart);
@@ -267,8 +264,23 @@ void ChartPlot::updatePoints() {
         points.append(QPointF(logarithmicStart, point.y));
     }
     chart_->series[index]->replace(points);
+    showInLegend(index, !points.isEmpty());
   }
   updateAxes();
+}
+
+// The legend names a line only while it is drawn, and never one that
+// carries its own label. The legend lays itself out anew only when told.
+void ChartPlot::showInLegend(size_t series, bool drawn) {
+  if (!layout_.legend) return;
+  const bool named = drawn && layout_.series[series].lineLabel.empty();
+  bool changed = false;
+  for (QLegendMarker* marker : chart_->chart->legend()->markers(chart_->series[series])) {
+    if (marker->isVisible() == named) continue;
+    marker->setVisible(named);
+    changed = true;
+  }
+  if (changed) chart_->chart->legend()->layout()->invalidate();
 }
 
 void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {

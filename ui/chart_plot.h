@@ -87,6 +87,7 @@ class ChartPlot : public QObject {
   void updateAxesOnce();
   void placeCornerText();
   void placeLineLabels();
+  void showInLegend(size_t series, bool drawn);
 
   const ChartLayout layout_;
   const std::span<const ChartSeries> series_;

@@ -908,15 +908,27 @@ class ChartViewTest : public QObject {
         QVERIFY(levels.series(kFermiLevelSeries)->pen().widthF() > levels.series(other)->pen().widthF());
   }
 
-  // The legend names every line but those that carry their own label.
-  void legendNamesTheLinesWithoutLabels() {
+  // The legend names every line drawn but those that carry their own label:
+  // a series without points (no donors, say) leaves it, and comes back.
+  void legendNamesTheLinesDrawnWithoutLabels() {
     ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
-    shown.view.showModel(arrheniusModel());
+    ChartModel model = arrheniusModel();
+    auto named = [&] {
+      QStringList names;
+      for (QLegendMarker* marker : shown.chart()->legend()->markers())
+        if (marker->isVisible()) names << marker->label();
+      return names;
+    };
+    shown.view.showModel(model);
     QVERIFY(shown.chart()->legend()->isVisible());
-    QStringList named;
-    for (QLegendMarker* marker : shown.chart()->legend()->markers())
-      if (marker->isVisible()) named << marker->label();
-    QCOMPARE(named, (QStringList{"n", "n (ボルツマン近似)", "p", "n_i", "N_D+"}));
+    QCOMPARE(named(), (QStringList{"n", "p"}));
+    model.append(kIonizedDonorSeries, 2, 1e15);
+    model.append(kIonizedDonorSeries, 3, 1e15);
+    shown.view.showModel(model);
+    QCOMPARE(named(), (QStringList{"n", "p", "N_D+"}));
+    model.clear(kIonizedDonorSeries);
+    shown.view.showModel(model);
+    QCOMPARE(named(), (QStringList{"n", "p"}));
     ShownChart occupation(ChartId::ChartFermiDiracDistributionFunctionECD);
     QVERIFY(!occupation.chart()->legend()->isVisible());
   }
