@@ -47,5 +47,27 @@ void DopingAtOneTemperature(benchmark::State& state) {
 }
 BENCHMARK(DopingAtOneTemperature)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// The page's whole "計算": the boxes read, the crystal at the chosen T, the
+// sweep, the readouts and both charts' models, read back in x order as the
+// window draws them.
+void DopingPageRun(benchmark::State& state) {
+  const DopingCase& c = kCases[state.range(0)];
+  ReplaySession session;
+  stateOf(session, c);
+  session.typeText(kEditDonorDensity, std::to_string(c.doping.donorDensity));
+  session.typeText(kEditAcceptorDensity, std::to_string(c.doping.acceptorDensity));
+  session.typeText(kEditDonorIonizationEnergy, std::to_string(c.doping.donorIonizationEnergy));
+  session.typeText(kEditAcceptorIonizationEnergy, std::to_string(c.doping.acceptorIonizationEnergy));
+  for (auto _ : state) {
+    session.click(kButtonDopingSimulation);
+    for (ChartId chart : {ChartId::ChartFermiLevelVsTemperature, ChartId::ChartCarrierDensityVsTemperature})
+      for (int series = 0; series < session.model().chart(chart).seriesCount(); ++series)
+        benchmark::DoNotOptimize(session.model().chart(chart).series(series).points().data());
+  }
+  if (!session.errors().empty()) state.SkipWithError(session.errors().front().c_str());
+  state.SetLabel(std::string(c.material) + ", the page's run");
+}
+BENCHMARK(DopingPageRun)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace carrierstats

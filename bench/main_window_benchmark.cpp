@@ -191,6 +191,7 @@ void measureClicks(int argc, char* argv[]) {
       {kTabSheetHoleConcentration, kButtonHoleConcentrationDistributionSimulation},
       {kTabSheetElectronConcentratinDistribution, kButtonShowElectronConcentrationInEC},
       {kTabSheetHoleConcentration, kButtonShowHoleConcentrationInEV},
+      {kTabSheetDoping, kButtonDopingSimulation},
   };
   for (const PageRun& run : pages) {
     QWidget* page = window.control(run.page);

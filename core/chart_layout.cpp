@@ -30,6 +30,31 @@ constexpr std::array<SeriesLayout, 4> kHoleSeries{
 constexpr AxisLayout kFermiDiracAxis{false, 0, 1.1, 0.1, "f(E)", false};
 constexpr AxisLayout kBandDistributionAxis{false, 0, 1.1, 0.01, "f(E)", false};
 
+// The impurity page: the levels against T, and the densities against 1000/T.
+constexpr AxisLayout kTemperatureAxis{false, 0, 1000, 100, "温度 T [K]", false};
+constexpr AxisLayout kLevelAxis{true, 0, 0, 0, "エネルギー (E_V から) [eV]", false};
+constexpr AxisLayout kInverseTemperatureAxis{false, 0, 100, 10, "1000/T [1/K]", false};
+constexpr AxisLayout kCarrierDensityAxis{true, 0, 0, 0, "密度 [cm-3]", true, kArrheniusDecades};
+constexpr std::array<SeriesLayout, kFermiLevelSeriesCount> kFermiLevelSeries{{
+    {"E_C", Blue},
+    {"E_V", Red},
+    {"E_D", Green, false, SeriesPen::Dashed},
+    {"E_A", Magenta, false, SeriesPen::Dashed},
+    {"E_i", Grey, false, SeriesPen::Dotted},
+    {"E_F", Black, false, SeriesPen::Bold},
+    {"計算した T", Grey},
+}};
+constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySeries{{
+    {"n", Blue, false, SeriesPen::Bold},
+    {"n (ボルツマン近似)", Blue, false, SeriesPen::Dashed},
+    {"p", Red},
+    {"n_i", Grey, false, SeriesPen::Dotted},
+    {"N_D+", Green, false, SeriesPen::Dashed},
+    {"真性｜飽和", Grey, false, SeriesPen::Solid, "真性｜飽和"},
+    {"飽和｜凍結", Grey, false, SeriesPen::Solid, "飽和｜凍結"},
+    {"真性｜凍結", Grey, false, SeriesPen::Solid, "真性｜凍結"},
+}};
+
 constexpr std::array<ChartLayout, kChartCount> kCharts{{
     {ChartId::ChartFD, kChartFD, "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kFDSeries},
     {ChartId::Chart1, kChart1, "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kChart1Series},
@@ -45,6 +70,10 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      kBandDistributionAxis, kBandEnergyAxis, kDistributionHCDSeries},
     {ChartId::ChartHoleConcentrationDistributionHCD, kChartHoleConcentrationDistributionHCD, "",
      density("p(E)  [cm-3・eV-1]"), kBandEnergyAxis, kHoleSeries},
+    {ChartId::ChartFermiLevelVsTemperature, kChartFermiLevelVsTemperature, "", kTemperatureAxis, kLevelAxis,
+     kFermiLevelSeries, true},
+    {ChartId::ChartCarrierDensityVsTemperature, kChartCarrierDensityVsTemperature, "", kInverseTemperatureAxis,
+     kCarrierDensityAxis, kCarrierDensitySeries, true},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace carrierstats {
 
 const ConcentrationPage kElectronConcentrationPage{
     .recordIndex = 0,
+    .tabSheet = kTabSheetElectronConcentratinDistribution,
     .toggleButton = kButtonShowElectronConcentrationInEC,
     .viewLabel = kLabelShowElectronConcentrationInEC,
     .semiconductorLabel = kLabelSemiconductorECD,
@@ -31,6 +32,7 @@ const ConcentrationPage kElectronConcentrationPage{
 
 const ConcentrationPage kHoleConcentrationPage{
     .recordIndex = 1,
+    .tabSheet = kTabSheetHoleConcentration,
     .toggleButton = kButtonShowHoleConcentrationInEV,
     .viewLabel = kLabelShowHoleConcentrationInEV,
     .semiconductorLabel = kLabelSemiconductorHCD,

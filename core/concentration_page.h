@@ -11,7 +11,8 @@ namespace carrierstats {
 // Everything in which the electron page and the hole page differ. Their run
 // and their close-up toggle are one piece of code driven by this table.
 struct ConcentrationPage {
-  int recordIndex;  // which page's run record the toggle re-plots
+  int recordIndex;            // which page's run record the toggle re-plots
+  std::string_view tabSheet;  // the page of PageControl1 that shows it
   // Controls of the page.
   std::string_view toggleButton, viewLabel, semiconductorLabel;
   std::string_view absoluteTemperatureLabel, temperatureLabel, fermiLevelEdit, fermiLevelLabel;

@@ -28,6 +28,7 @@ inline constexpr std::string_view kTabSheetFermiDiracDistributionFunction = "Tab
 inline constexpr std::string_view kTabSheetElectronConcentratinDistribution =
     "TabSheetElectronConcentratinDistribution";
 inline constexpr std::string_view kTabSheetHoleConcentration = "TabSheetHoleConcentration";
+inline constexpr std::string_view kTabSheetDoping = "TabSheetDoping";
 
 // Fermi–Dirac page.
 inline constexpr std::string_view kLabelAbsoluteTemperatureFD = "LabelAbsoluteTemperatureFD";
@@ -72,6 +73,31 @@ inline constexpr std::string_view kChartDensityOfStatesHCD = "ChartDensityOfStat
 inline constexpr std::string_view kChartFermiDiracDistributionFunctionHCD = "ChartFermiDiracDistributionFunctionHCD";
 inline constexpr std::string_view kChartHoleConcentrationDistributionHCD = "ChartHoleConcentrationDistributionHCD";
 inline constexpr std::string_view kLabelShowHoleConcentrationInEV = "LabelShowHoleConcentrationInEV";
+
+// Impurity page: the impurities typed in, the default dopants' names beside
+// their ionisation energies, the readouts of the last run and its two charts.
+inline constexpr std::string_view kEditDonorDensity = "EditDonorDensity";
+inline constexpr std::string_view kEditAcceptorDensity = "EditAcceptorDensity";
+inline constexpr std::string_view kEditDonorIonizationEnergy = "EditDonorIonizationEnergy";
+inline constexpr std::string_view kEditAcceptorIonizationEnergy = "EditAcceptorIonizationEnergy";
+inline constexpr std::string_view kLabelDonorNameDoping = "LabelDonorNameDoping";
+inline constexpr std::string_view kLabelAcceptorNameDoping = "LabelAcceptorNameDoping";
+inline constexpr std::string_view kButtonDopingSimulation = "ButtonDopingSimulation";
+inline constexpr std::string_view kLabelSemiconductorDoping = "LabelSemiconductorDoping";
+inline constexpr std::string_view kLabelAbsoluteTemperatureDoping = "LabelAbsoluteTemperatureDoping";
+inline constexpr std::string_view kLabelTemperatureDoping = "LabelTemperatureDoping";
+inline constexpr std::string_view kLabelFermiLevelDoping = "LabelFermiLevelDoping";
+inline constexpr std::string_view kLabelFermiLevelBelowConductionBandDoping =
+    "LabelFermiLevelBelowConductionBandDoping";
+inline constexpr std::string_view kLabelElectronDensityDoping = "LabelElectronDensityDoping";
+inline constexpr std::string_view kLabelHoleDensityDoping = "LabelHoleDensityDoping";
+inline constexpr std::string_view kLabelIntrinsicDensityDoping = "LabelIntrinsicDensityDoping";
+inline constexpr std::string_view kLabelIonizedDonorsDoping = "LabelIonizedDonorsDoping";
+inline constexpr std::string_view kLabelIonizedAcceptorsDoping = "LabelIonizedAcceptorsDoping";
+inline constexpr std::string_view kLabelRegimeDoping = "LabelRegimeDoping";
+inline constexpr std::string_view kButtonShowDistributionAtFermiLevel = "ButtonShowDistributionAtFermiLevel";
+inline constexpr std::string_view kChartFermiLevelVsTemperature = "ChartFermiLevelVsTemperature";
+inline constexpr std::string_view kChartCarrierDensityVsTemperature = "ChartCarrierDensityVsTemperature";
 
 // The pictures, which show the formulas and symbols.
 inline constexpr std::string_view kImage1 = "Image1";

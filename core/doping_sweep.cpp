@@ -51,6 +51,7 @@ DopingSweep sweepDoping(const SimulationState& state, const Doping& doping) {
     sweep.intrinsicDensity.push_back(s.intrinsicDensity);
     sweep.ionizedDonors.push_back(crystal.ionizedDonors);
     sweep.ionizedAcceptors.push_back(crystal.ionizedAcceptors);
+    sweep.regime.push_back(crystal.regime);
   }
   return sweep;
 }

@@ -31,7 +31,8 @@ struct DopingSweep {
   std::vector<double> intrinsicDensity;          // n_i, cm⁻³
   std::vector<double> ionizedDonors;             // N_D⁺, cm⁻³
   std::vector<double> ionizedAcceptors;          // N_A⁻, cm⁻³
-  double acceptorLevel;                          // E_A = E_V + ΔE_A, eV from E_V, the same at every T (as E_V = 0)
+  std::vector<DopingRegime> regime;
+  double acceptorLevel;  // E_A = E_V + ΔE_A, eV from E_V, the same at every T (as E_V = 0)
 };
 
 // The sweep of the state's current material with these impurities; checks

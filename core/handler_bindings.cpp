@@ -16,6 +16,8 @@ constexpr auto kButtonClicks = std::to_array<HandlerBinding>({
     {kButtonHoleConcentrationDistributionSimulation, &Simulation::ButtonHoleConcentrationDistributionSimulationClick},
     {kButtonShowElectronConcentrationInEC, &Simulation::ButtonShowElectronConcentrationInECClick},
     {kButtonShowHoleConcentrationInEV, &Simulation::ButtonShowHoleConcentrationInEVClick},
+    {kButtonDopingSimulation, &Simulation::ButtonDopingSimulationClick},
+    {kButtonShowDistributionAtFermiLevel, &Simulation::ButtonShowDistributionAtFermiLevelClick},
 });
 
 constexpr auto kTextChanges = std::to_array<HandlerBinding>({

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "carrier_statistics.h"
+#include "doping.h"
 
 namespace carrierstats {
 
@@ -29,6 +30,13 @@ struct ConcentrationRunRecord {
 // level, so no material and no Fermi level enter.
 struct FermiDiracRunRecord {
   double absoluteTemperature;  // K
+};
+
+// A run of the impurity page: the material and the charge-neutral crystal
+// at the run's temperature, with the Fermi level found.
+struct DopingRunRecord {
+  std::string materialName;
+  DopingResult crystal;
 };
 
 }  // namespace carrierstats

@@ -18,7 +18,9 @@ std::array<ChartModel, kChartCount> makeCharts() {
           ChartModel(seriesCount(ChartId::ChartElectronConcentrationDistributionECD)),
           ChartModel(seriesCount(ChartId::ChartDensityOfStatesHCD)),
           ChartModel(seriesCount(ChartId::ChartFermiDiracDistributionFunctionHCD)),
-          ChartModel(seriesCount(ChartId::ChartHoleConcentrationDistributionHCD))};
+          ChartModel(seriesCount(ChartId::ChartHoleConcentrationDistributionHCD)),
+          ChartModel(seriesCount(ChartId::ChartFermiLevelVsTemperature)),
+          ChartModel(seriesCount(ChartId::ChartCarrierDensityVsTemperature))};
 }
 
 }  // namespace
@@ -64,11 +66,18 @@ void Simulation::initializeSimulationState() {
   state_.WholeViewHCD = 1;
   controls_.setEnabled(kButtonShowElectronConcentrationInEC, false);
   controls_.setEnabled(kButtonShowHoleConcentrationInEV, false);
+
+  controls_.setText(kEditDonorDensity, "1E16");
+  controls_.setText(kEditAcceptorDensity, "0");
+  showDopantDefaults(silicon.name);
+  controls_.setEnabled(kButtonShowDistributionAtFermiLevel, false);
 }
 
 void Simulation::ComboBoxNameChange() {
   const std::optional<Semiconductor> row = materials_.find(controls_.text(kComboBoxName));
-  if (row) loadMaterial(*row);
+  if (!row) return;
+  loadMaterial(*row);
+  showDopantDefaults(row->name);
 }
 
 void Simulation::loadMaterial(const Semiconductor& row) {
@@ -98,10 +107,19 @@ void Simulation::removeUserMaterial(std::string_view name) { materials_.remove(n
 
 void Simulation::readTemperature(double lowestTemperature, std::string_view absoluteTemperatureLabel,
                                  std::string_view temperatureLabel) {
-  double& temperature = state_.AbsoluteTemperature;
-  temperature = storeAsDouble(parseReal(controls_.text(kEditAbsoluteTemperature)));
+  showTemperature(clampedTemperature(lowestTemperature), absoluteTemperatureLabel, temperatureLabel);
+}
+
+double Simulation::clampedTemperature(double lowestTemperature) const {
+  double temperature = storeAsDouble(parseReal(controls_.text(kEditAbsoluteTemperature)));
   if (!(temperature >= lowestTemperature)) temperature = lowestTemperature;
   if (temperature > 1000.0) temperature = 1000.0;
+  return temperature;
+}
+
+void Simulation::showTemperature(double temperature, std::string_view absoluteTemperatureLabel,
+                                 std::string_view temperatureLabel) {
+  state_.AbsoluteTemperature = temperature;
   const std::string absoluteText = defaultDecimalText(temperature);
   controls_.setText(kEditAbsoluteTemperature, absoluteText);
   state_.Temperature = static_cast<double>(static_cast<ExtendedReal>(temperature) - state_.CelsiusZero);

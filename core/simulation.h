@@ -9,6 +9,7 @@
 #include "chart_model.h"
 #include "concentration_page.h"
 #include "control_panel.h"
+#include "doping_sweep.h"
 #include "material_catalogue.h"
 #include "run_records.h"
 #include "semiconductor_table.h"
@@ -32,6 +33,8 @@ class Simulation {
   void ButtonHoleConcentrationDistributionSimulationClick();
   void ButtonShowElectronConcentrationInECClick();
   void ButtonShowHoleConcentrationInEVClick();
+  void ButtonDopingSimulationClick();
+  void ButtonShowDistributionAtFermiLevelClick();
 
   const SimulationState& state() const { return state_; }
   const ChartModel& chart(ChartId chart) const { return charts_[static_cast<size_t>(chart)]; }
@@ -39,6 +42,8 @@ class Simulation {
   const ConcentrationRunRecord* completedRun(const ConcentrationPage& page) const;
   // The last completed run of the Fermi–Dirac page, or nullptr before its first.
   const FermiDiracRunRecord* completedFermiDiracRun() const { return fermiDiracRun_ ? &*fermiDiracRun_ : nullptr; }
+  // The last completed run of the impurity page, or nullptr before its first.
+  const DopingRunRecord* completedDopingRun() const { return dopingRun_ ? &*dopingRun_ : nullptr; }
   // The material whose parameters the next electron or hole run uses.
   const std::string& materialName() const { return materialName_; }
 
@@ -66,6 +71,15 @@ class Simulation {
   // Parses, clamps and shows the shared temperature.
   void readTemperature(double lowestTemperature, std::string_view absoluteTemperatureLabel,
                        std::string_view temperatureLabel);
+  // The shared temperature box's value clamped to lowestTemperature … 1000 K, changing nothing.
+  double clampedTemperature(double lowestTemperature) const;
+  // Makes the temperature (K) the state's and shows it in the box and the page's labels.
+  void showTemperature(double temperature, std::string_view absoluteTemperatureLabel,
+                       std::string_view temperatureLabel);
+  void showDopantDefaults(std::string_view material);
+  Doping readDoping() const;
+  void showDopingRun(const DopingRunRecord& run);
+  void plotDopingSweep(const DopingSweep& sweep, const DopingResult& crystal);
   void readFermiLevel(const ConcentrationPage& page);
   void sampleConcentration(const ConcentrationPage& page);
   void findPeak(const ConcentrationPage& page);
@@ -83,7 +97,13 @@ class Simulation {
   MaterialCatalogue materials_;
   std::array<std::optional<ConcentrationRunRecord>, 2> concentrationRuns_;  // by ConcentrationPage::recordIndex
   std::optional<FermiDiracRunRecord> fermiDiracRun_;
+  std::optional<DopingRunRecord> dopingRun_;
 };
+
+// The page to which the impurity page's run carries its Fermi level: the
+// electron page for an n-type crystal (n ≥ p) or one without net doping
+// (N_D = N_A, none included), else the hole page.
+const ConcentrationPage& carryOverPage(const DopingRunRecord& run);
 
 // A handler of the simulation, run for one event of one control.
 using SimulationHandler = void (Simulation::*)();

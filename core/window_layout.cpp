@@ -18,6 +18,7 @@ constexpr std::string_view kElectronPage = kTabSheetElectronConcentratinDistribu
 constexpr std::string_view kHolePage = kTabSheetHoleConcentration;
 constexpr std::string_view kHoleContent = kTabSheetHoleConcentrationDistribution;
 constexpr std::string_view kCopyPage = kTabSheet1;
+constexpr std::string_view kDopingPage = kTabSheetDoping;
 constexpr int A = kAutomaticSize;
 constexpr int N = kNoTabStop;
 
@@ -37,6 +38,7 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {kFermiDiracPage, Page, kPageControl1, 0, 0, 953, 645, "フェルミ・ディラック分布関数", 12, N},
     {kElectronPage, Page, kPageControl1, 0, 0, 953, 645, "電子密度分布", 16, N},
     {kHolePage, Page, kPageControl1, 0, 0, 953, 645, "正孔密度分布", 12, N},
+    {kDopingPage, Page, kPageControl1, 0, 0, 953, 645, "不純物半導体", 12, N},
 
     // Fermi–Dirac page.
     {kImage1, Picture, kFermiDiracPage, 8, 56, 201, 83, "", 0, N},
@@ -149,6 +151,49 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {kChartHoleConcentrationDistributionHCD, Chart, kHoleContent, 664, 56, 289, 589, "", 0, 3},
     {kLabelShowHoleConcentrationInEV, Label, kChartHoleConcentrationDistributionHCD, 24, 0, 144, 16,
      "全体の正孔密度分布", 16, N},
+
+    // Impurity page, left column: the impurities, then the readouts of the last run.
+    {"LabelDonorDensityTitle", Label, kDopingPage, 8, 8, A, A, "ドナー密度 N_D [cm-3]", 12, N},
+    {kEditDonorDensity, LineEdit, kDopingPage, 8, 26, 120, 22, kEditDonorDensity, 12, 0},
+    {"LabelAcceptorDensityTitle", Label, kDopingPage, 8, 56, A, A, "アクセプタ密度 N_A [cm-3]", 12, N},
+    {kEditAcceptorDensity, LineEdit, kDopingPage, 8, 74, 120, 22, kEditAcceptorDensity, 12, 1},
+    {"LabelDonorIonizationEnergyTitle", Label, kDopingPage, 8, 104, A, A, "ドナーのイオン化エネルギー", 12, N},
+    {"LabelDonorIonizationEnergyFormula", Label, kDopingPage, 8, 120, A, A, "ΔE_D = E_C − E_D [eV]", 12, N},
+    {kEditDonorIonizationEnergy, LineEdit, kDopingPage, 8, 138, 120, 22, kEditDonorIonizationEnergy, 12, 2},
+    {kLabelDonorNameDoping, Label, kDopingPage, 136, 143, A, A, kLabelDonorNameDoping, 12, N},
+    {"LabelAcceptorIonizationEnergyTitle", Label, kDopingPage, 8, 168, A, A, "アクセプタのイオン化エネルギー", 12, N},
+    {"LabelAcceptorIonizationEnergyFormula", Label, kDopingPage, 8, 184, A, A, "ΔE_A = E_A − E_V [eV]", 12, N},
+    {kEditAcceptorIonizationEnergy, LineEdit, kDopingPage, 8, 202, 120, 22, kEditAcceptorIonizationEnergy, 12, 3},
+    {kLabelAcceptorNameDoping, Label, kDopingPage, 136, 207, A, A, kLabelAcceptorNameDoping, 12, N},
+    {kButtonDopingSimulation, PushButton, kDopingPage, 8, 234, 75, 25, "計算", 12, 4},
+    {"LabelSemiconductorDopingTitle", Label, kDopingPage, 8, 272, A, A, "半導体の種類", 12, N},
+    {kLabelSemiconductorDoping, Label, kDopingPage, 136, 272, A, A, kLabelSemiconductorDoping, 12, N},
+    {"LabelTemperatureDopingTitle", Label, kDopingPage, 8, 294, A, A, "温度", 12, N},
+    {kLabelAbsoluteTemperatureDoping, Label, kDopingPage, 136, 294, A, A, kLabelAbsoluteTemperatureDoping, 12, N},
+    {"LabelKelvinDoping", Label, kDopingPage, 212, 294, A, A, "K", 12, N},
+    {kLabelTemperatureDoping, Label, kDopingPage, 136, 312, A, A, kLabelTemperatureDoping, 12, N},
+    {"LabelCelsiusDoping", Label, kDopingPage, 212, 312, A, A, "℃", 12, N},
+    {"LabelFermiLevelDopingTitle", Label, kDopingPage, 8, 338, A, A, "フェルミ準位 E_F − E_V", 12, N},
+    {kLabelFermiLevelDoping, Label, kDopingPage, 136, 356, A, A, kLabelFermiLevelDoping, 12, N},
+    {"LabelFermiLevelBelowConductionBandDopingTitle", Label, kDopingPage, 8, 374, A, A, "E_C − E_F", 12, N},
+    {kLabelFermiLevelBelowConductionBandDoping, Label, kDopingPage, 136, 374, A, A,
+     kLabelFermiLevelBelowConductionBandDoping, 12, N},
+    {"LabelElectronDensityDopingTitle", Label, kDopingPage, 8, 398, A, A, "電子密度 n", 12, N},
+    {kLabelElectronDensityDoping, Label, kDopingPage, 136, 398, A, A, kLabelElectronDensityDoping, 12, N},
+    {"LabelHoleDensityDopingTitle", Label, kDopingPage, 8, 418, A, A, "正孔密度 p", 12, N},
+    {kLabelHoleDensityDoping, Label, kDopingPage, 136, 418, A, A, kLabelHoleDensityDoping, 12, N},
+    {"LabelIntrinsicDensityDopingTitle", Label, kDopingPage, 8, 438, A, A, "真性キャリア密度 n_i", 12, N},
+    {kLabelIntrinsicDensityDoping, Label, kDopingPage, 136, 438, A, A, kLabelIntrinsicDensityDoping, 12, N},
+    {"LabelIonizedDonorsDopingTitle", Label, kDopingPage, 8, 462, A, A, "イオン化率 N_D+/N_D", 12, N},
+    {kLabelIonizedDonorsDoping, Label, kDopingPage, 136, 462, A, A, kLabelIonizedDonorsDoping, 12, N},
+    {"LabelIonizedAcceptorsDopingTitle", Label, kDopingPage, 8, 482, A, A, "イオン化率 N_A-/N_A", 12, N},
+    {kLabelIonizedAcceptorsDoping, Label, kDopingPage, 136, 482, A, A, kLabelIonizedAcceptorsDoping, 12, N},
+    {"LabelRegimeDopingTitle", Label, kDopingPage, 8, 506, A, A, "領域", 12, N},
+    {kLabelRegimeDoping, Label, kDopingPage, 56, 506, A, A, kLabelRegimeDoping, 12, N},
+    {kButtonShowDistributionAtFermiLevel, PushButton, kDopingPage, 8, 536, 225, 25, "この E_F で分布を表示", 12, 5},
+    // Impurity page, charts: the levels against T above the Arrhenius plot.
+    {kChartFermiLevelVsTemperature, Chart, kDopingPage, 248, 4, 705, 318, "", 0, 6},
+    {kChartCarrierDensityVsTemperature, Chart, kDopingPage, 248, 322, 705, 323, "", 0, 7},
 });
 
 constexpr auto kMaterialListItems = std::to_array<std::string_view>(

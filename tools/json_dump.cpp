@@ -60,6 +60,25 @@ constexpr auto kDumpedControls = std::to_array<std::string_view>({
     kButtonHoleConcentrationDistributionSimulation,
     kButtonShowElectronConcentrationInEC,
     kButtonShowHoleConcentrationInEV,
+    kEditDonorDensity,
+    kEditAcceptorDensity,
+    kEditDonorIonizationEnergy,
+    kEditAcceptorIonizationEnergy,
+    kLabelDonorNameDoping,
+    kLabelAcceptorNameDoping,
+    kLabelSemiconductorDoping,
+    kLabelAbsoluteTemperatureDoping,
+    kLabelTemperatureDoping,
+    kLabelFermiLevelDoping,
+    kLabelFermiLevelBelowConductionBandDoping,
+    kLabelElectronDensityDoping,
+    kLabelHoleDensityDoping,
+    kLabelIntrinsicDensityDoping,
+    kLabelIonizedDonorsDoping,
+    kLabelIonizedAcceptorsDoping,
+    kLabelRegimeDoping,
+    kButtonDopingSimulation,
+    kButtonShowDistributionAtFermiLevel,
 });
 
 Json fieldsOf(const SimulationState& state) {
@@ -118,6 +137,8 @@ Json derivedOf(const Simulation& simulation) {
     const ConcentrationRunRecord* run = simulation.completedRun(*page);
     derived[std::string(name)] = run == nullptr ? Json(nullptr) : derivedStatistics(run->statistics);
   }
+  const DopingRunRecord* doping = simulation.completedDopingRun();
+  derived["Doping"] = doping == nullptr ? Json(nullptr) : derivedDoping(doping->crystal);
   return derived;
 }
 
@@ -133,6 +154,17 @@ nlohmann::ordered_json derivedStatistics(const CarrierStatistics& statistics) {
           {"p", statistics.holes.density},
           {"IntrinsicLevel", statistics.intrinsicLevel},
           {"ni", statistics.intrinsicDensity}};
+}
+
+nlohmann::ordered_json derivedDoping(const DopingResult& crystal) {
+  Json members = derivedStatistics(crystal.statistics);
+  members["DonorDensity"] = crystal.doping.donorDensity;
+  members["AcceptorDensity"] = crystal.doping.acceptorDensity;
+  members["DonorLevel"] = crystal.donorLevel;
+  members["AcceptorLevel"] = crystal.acceptorLevel;
+  members["IonizedDonors"] = crystal.ionizedDonors;
+  members["IonizedAcceptors"] = crystal.ionizedAcceptors;
+  return members;
 }
 
 std::string dumpJson(const ReplaySession& session) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "carrier_statistics.h"
+#include "doping.h"
 #include "replay_session.h"
 
 namespace carrierstats {
@@ -17,5 +18,10 @@ std::string dumpJson(const ReplaySession& session);
 // The carrier statistics of a run as the dump's `derived` member holds them
 // for a page: T, BandGap, FermiLevel, Nc, Nv, n, p, IntrinsicLevel and ni.
 nlohmann::ordered_json derivedStatistics(const CarrierStatistics& statistics);
+
+// The impurity page's crystal as `derived.Doping` holds it: the statistics
+// above, then DonorDensity, AcceptorDensity, DonorLevel, AcceptorLevel,
+// IonizedDonors and IonizedAcceptors.
+nlohmann::ordered_json derivedDoping(const DopingResult& crystal);
 
 }  // namespace carrierstats

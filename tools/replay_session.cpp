@@ -10,8 +10,16 @@
 namespace carrierstats {
 
 namespace {
-constexpr auto kTypedTextControls =
-    std::to_array<std::string_view>({kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD, kEditFermiLevelHCD});
+constexpr auto kTypedTextControls = std::to_array<std::string_view>({
+    kComboBoxName,
+    kEditAbsoluteTemperature,
+    kEditFermiLevelECD,
+    kEditFermiLevelHCD,
+    kEditDonorDensity,
+    kEditAcceptorDensity,
+    kEditDonorIonizationEnergy,
+    kEditAcceptorIonizationEnergy,
+});
 }
 
 bool acceptsTypedText(std::string_view control) {

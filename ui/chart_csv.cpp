@@ -28,16 +28,18 @@ QByteArray csvField(const QString& text) {
 
 }  // namespace
 
-bool writeChartCsv(const QString& path, const QStringList& headerLines, const QString& quantityColumn,
+bool writeChartCsv(const QString& path, const QStringList& headerLines, const CsvColumns& columns,
                    std::span<const ChartSeries> series, QString* error) {
   QByteArray text;
   for (const QString& line : headerLines) {
     // A line break inside a header entry must not end the comment.
     for (const QString& part : line.split(u'\n')) text += "# " + part.toUtf8() + '\n';
   }
-  text += "series," + csvField(quantityColumn) + ",E [eV]\n";
+  text += "series," + csvField(columns.bottomQuantity) + ',' + csvField(columns.leftQuantity) + '\n';
   for (size_t index = 0; index < series.size(); ++index) {
-    const QByteArray seriesField = QByteArray::number(static_cast<qulonglong>(index));
+    const QByteArray seriesField = index < static_cast<size_t>(columns.seriesNames.size())
+                                       ? csvField(columns.seriesNames[static_cast<qsizetype>(index)])
+                                       : QByteArray::number(static_cast<qulonglong>(index));
     for (const ChartPoint& point : series[index].points()) {
       text += seriesField + ',';
       appendNumber(text, point.x);

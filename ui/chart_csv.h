@@ -9,12 +9,21 @@
 
 namespace carrierstats {
 
+// The headings of a chart's CSV columns after "series": the bottom axis'
+// quantity and the left one; the series by name, or by index where no names
+// are given.
+struct CsvColumns {
+  QString bottomQuantity;
+  QString leftQuantity;
+  QStringList seriesNames;
+};
+
 // Writes a chart's points as UTF-8 CSV: the header lines as "# " comments,
-// then the columns "series", quantityColumn and "E [eV]", one row per stored
+// then the columns "series" and the two quantities, one row per stored
 // point of each series in stored order. Numbers are the shortest texts that
 // read back to the same double. On failure no file is left (an existing one
 // is kept unchanged), the reason goes to *error and the result is false.
-bool writeChartCsv(const QString& path, const QStringList& headerLines, const QString& quantityColumn,
+bool writeChartCsv(const QString& path, const QStringList& headerLines, const CsvColumns& columns,
                    std::span<const ChartSeries> series, QString* error);
 
 }  // namespace carrierstats

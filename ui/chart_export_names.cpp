@@ -16,9 +16,30 @@ QString quantityOf(ChartId chart) {
   return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).section(u'[', 0, 0).trimmed();
 }
 
+bool isDopingChart(ChartId chart) {
+  return chart == ChartId::ChartFermiLevelVsTemperature || chart == ChartId::ChartCarrierDensityVsTemperature;
+}
+
+// The impurity page's crystal in a few words: "Si, N_D = 1E16 cm-3, N_A = 0 cm-3".
+QString crystalText(const DopingRunRecord& run) {
+  return QCoreApplication::translate("PictureCaption", "%1, N_D = %2 cm-3, N_A = %3 cm-3")
+      .arg(QString::fromStdString(run.materialName), decimal(run.crystal.doping.donorDensity),
+           decimal(run.crystal.doping.acceptorDensity));
+}
+
 }  // namespace
 
 QString exportFileStem(const Simulation& simulation, ChartId chart) {
+  if (isDopingChart(chart)) {
+    // The level chart plots E_F against T, the Arrhenius chart n against 1000/T.
+    const QString quantity =
+        chart == ChartId::ChartFermiLevelVsTemperature ? QStringLiteral("E_F(T)") : QStringLiteral("n(1000/T)");
+    const DopingRunRecord* run = simulation.completedDopingRun();
+    if (run == nullptr) return fileNameSafe(quantity);
+    return fileNameSafe(QStringLiteral("%1_ND%2_NA%3_%4")
+                            .arg(QString::fromStdString(run->materialName), decimal(run->crystal.doping.donorDensity),
+                                 decimal(run->crystal.doping.acceptorDensity), quantity));
+  }
   QString stem;
   if (const ConcentrationPage* page = concentrationPageOfChart(chart)) {
     if (const ConcentrationRunRecord* run = simulation.completedRun(*page))
@@ -32,6 +53,14 @@ QString exportFileStem(const Simulation& simulation, ChartId chart) {
 }
 
 QString pictureCaption(const Simulation& simulation, ChartId chart) {
+  if (isDopingChart(chart)) {
+    // Only the level chart marks the run's temperature.
+    const DopingRunRecord* run = simulation.completedDopingRun();
+    if (run == nullptr) return {};
+    if (chart == ChartId::ChartCarrierDensityVsTemperature) return crystalText(*run);
+    return QCoreApplication::translate("PictureCaption", "%1、縦線は T = %2 K")
+        .arg(crystalText(*run), decimal(run->crystal.statistics.temperature));
+  }
   if (const ConcentrationPage* page = concentrationPageOfChart(chart)) {
     const ConcentrationRunRecord* run = simulation.completedRun(*page);
     if (run == nullptr) return {};

@@ -13,12 +13,14 @@ namespace carrierstats {
 // measured from E_F and into whose curve no material enters.
 
 // A file name without its suffix, safe on every file system:
-// "Si_300K_n(E)", "77.5K_f(E)"; the plotted quantity alone before a run.
+// "Si_300K_n(E)", "77.5K_f(E)", "Si_ND1E16_NA0_E_F(T)"; the plotted quantity
+// alone before a run.
 QString exportFileStem(const Simulation& simulation, ChartId chart);
 
 // The one line under a saved or copied picture, so that a picture pasted
 // into a handout explains itself: "Si, T = 300 K, E_F = E_V + 0.5 eV",
-// "T = 300 K"; empty before a run.
+// "T = 300 K", on the impurity page the crystal, "Si, N_D = 1E16 cm-3,
+// N_A = 0 cm-3", and on its level chart the marker's T; empty before a run.
 QString pictureCaption(const Simulation& simulation, ChartId chart);
 
 // The text with each character that some file system refuses in a name

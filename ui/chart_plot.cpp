@@ -9,9 +9,12 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
+#include <QPen>
 #include <QValueAxis>
 
 namespace carrierstats {
@@ -24,6 +27,8 @@ constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
 // exponential tail of a density would otherwise stretch the axis over some
 // seventy decades and leave labels fifty decades apart.
 constexpr double kMostLogarithmicDecades = 20;
+constexpr double kLineLabelGap = 2;   // pixels between a line's end and its label
+constexpr double kBoldLineWidth = 3;  // pixels; the thin lines keep Qt Charts' width of 2
 
 QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -43,6 +48,10 @@ QColor colourOf(SeriesColour colour) {
     case SeriesColour::Blue: return Qt::blue;
     case SeriesColour::Black: return Qt::black;
     case SeriesColour::Red: return Qt::red;
+    case SeriesColour::Green: return QColor(0, 140, 0);
+    case SeriesColour::Magenta: return Qt::magenta;
+    case SeriesColour::Orange: return QColor(230, 120, 0);
+    case SeriesColour::Grey: return Qt::darkGray;
     case SeriesColour::Automatic: break;
   }
   return {};
@@ -50,6 +59,21 @@ QColor colourOf(SeriesColour colour) {
 
 AxisRange logarithmicBottomRange(std::span<const ChartSeries> series) {
   return logarithmicRange(fittedRange(series, Coordinate::X, true), kMostLogarithmicDecades);
+}
+
+AxisRange logarithmicLeftRange(std::span<const ChartSeries> series, const AxisLayout& left) {
+  return logarithmicRange(fittedRange(series, Coordinate::Y, true), left.logarithmicDecades);
+}
+
+void setPenOf(QLineSeries* line, SeriesPen style) {
+  QPen pen = line->pen();
+  switch (style) {
+    case SeriesPen::Dashed: pen.setStyle(Qt::DashLine); break;
+    case SeriesPen::Dotted: pen.setStyle(Qt::DotLine); break;
+    case SeriesPen::Bold: pen.setWidthF(kBoldLineWidth); break;
+    case SeriesPen::Solid: return;
+  }
+  line->setPen(pen);
 }
 
 QString labelText(double value, double step, bool scientific) {
@@ -105,12 +129,16 @@ void setScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Q
   if (wasFixed) axis->setTickType(QValueAxis::TicksDynamic);
 }
 
-void setLogarithmicBase(QLogValueAxis* axis, const QFont& font, const QRectF& plotArea) {
+// Labels side by side need their width and half a line between them;
+// stacked labels a line between them, as on the linear axes.
+void setLogarithmicBase(QLogValueAxis* axis, Qt::Orientation orientation, const QFont& font, const QRectF& plotArea) {
   const QFontMetricsF metrics(font);
   const AxisRange range{axis->min(), axis->max()};
   const double labelWidth = std::max(metrics.horizontalAdvance(labelText(range.minimum, 0, true)),
                                      metrics.horizontalAdvance(labelText(range.maximum, 0, true)));
-  const double base = logarithmicLabelBase(range, plotArea.width(), labelWidth + metrics.height() / 2);
+  const double base = orientation == Qt::Horizontal
+                          ? logarithmicLabelBase(range, plotArea.width(), labelWidth + metrics.height() / 2)
+                          : logarithmicLabelBase(range, plotArea.height(), 2 * metrics.height());
   if (axis->base() != base) axis->setBase(base);
 }
 
@@ -124,11 +152,16 @@ struct ChartPlot::Chart {
   QValueAxis* bottomAxis;
   QValueAxis* leftAxis;
   QLogValueAxis* logarithmicBottomAxis = nullptr;  // on the density charts only, shown in the logarithmic view
+  QLogValueAxis* logarithmicLeftAxis = nullptr;    // instead of leftAxis where the layout asks for it
   std::vector<QLineSeries*> series;
+  std::vector<QGraphicsSimpleTextItem*> lineLabels;  // by series; nullptr for a series without one
   QGraphicsSimpleTextItem* cornerText;
 
   QAbstractAxis* shownBottomAxis(bool logarithmic) const {
     return logarithmic ? static_cast<QAbstractAxis*>(logarithmicBottomAxis) : bottomAxis;
+  }
+  QAbstractAxis* shownLeftAxis() const {
+    return logarithmicLeftAxis != nullptr ? static_cast<QAbstractAxis*>(logarithmicLeftAxis) : leftAxis;
   }
 };
 
@@ -137,7 +170,8 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
     : QObject(parent), layout_(layout), series_(series), chart_(std::make_unique<Chart>()) {
   logarithmicBottomAxis_ = logarithmicBottomAxis && layout_.bottomAxis.scientificLabels;
   auto* chart = new QChart;
-  chart->legend()->hide();
+  chart->legend()->setVisible(layout_.legend);
+  chart->legend()->setAlignment(Qt::AlignBottom);
   chart->setBackgroundRoundness(0);
   chart->setDropShadowEnabled(false);
   chart->setPlotAreaBackgroundVisible(false);
@@ -149,9 +183,16 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
   chart_->bottomAxis = new QValueAxis;
   chart_->bottomAxis->setTitleText(titleOf(layout_.bottomAxis.title));
   chart->addAxis(chart_->bottomAxis, Qt::AlignBottom);
-  chart_->leftAxis = new QValueAxis;
-  chart_->leftAxis->setTitleText(titleOf(layout_.leftAxis.title));
-  chart->addAxis(chart_->leftAxis, Qt::AlignLeft);
+  if (layout_.leftAxis.logarithmicDecades > 0) {
+    chart_->logarithmicLeftAxis = new QLogValueAxis;
+    chart_->logarithmicLeftAxis->setTitleText(titleOf(layout_.leftAxis.title));
+    chart_->logarithmicLeftAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
+    chart->addAxis(chart_->logarithmicLeftAxis, Qt::AlignLeft);
+  } else {
+    chart_->leftAxis = new QValueAxis;
+    chart_->leftAxis->setTitleText(titleOf(layout_.leftAxis.title));
+    chart->addAxis(chart_->leftAxis, Qt::AlignLeft);
+  }
 
   // The logarithmic axis waits hidden beside the linear one; removing an axis
   // from the chart would leave its labels drawn until the event loop runs.
@@ -169,9 +210,17 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
     chart->addSeries(line);
     // The chart picks the colour of an automatic series when it is added.
     if (seriesLayout.colour != SeriesColour::Automatic) line->setColor(colourOf(seriesLayout.colour));
+    setPenOf(line, seriesLayout.pen);
     line->attachAxis(chart_->shownBottomAxis(logarithmicBottomAxis_));
-    line->attachAxis(chart_->leftAxis);
+    line->attachAxis(chart_->shownLeftAxis());
     chart_->series.push_back(line);
+    QGraphicsSimpleTextItem* label = nullptr;
+    if (!seriesLayout.lineLabel.empty()) {
+      label = new QGraphicsSimpleTextItem(textOf(seriesLayout.lineLabel), chart);
+      label->setZValue(1);  // above the series
+      label->hide();
+    }
+    chart_->lineLabels.push_back(label);
   }
 
   chart_->cornerText = new QGraphicsSimpleTextItem(chart);
@@ -186,6 +235,7 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
   connect(chart, &QChart::plotAreaChanged, this, [this] {
     updateAxes();
     placeCornerText();
+    placeLineLabels();
   });
   updatePoints();
 }
@@ -196,23 +246,41 @@ QChart* ChartPlot::chart() const { return chart_->chart; }
 
 // A logarithmic axis cannot show x <= 0: such points of a curve are left
 // out, and the Fermi-level line, whose x = 0 end is no value of the quantity,
-// starts at the axis' left end instead.
+// starts at the axis' left end instead. A logarithmic left axis leaves out
+// the points with y <= 0 alike.
 void ChartPlot::updatePoints() {
   const double logarithmicStart = logarithmicBottomAxis_ ? logarithmicBottomRange(series_).minimum : 0;
+  const bool logarithmicLeft = chart_->logarithmicLeftAxis != nullptr;
   for (size_t index = 0; index < chart_->series.size(); ++index) {
     const std::vector<ChartPoint>& stored = series_[index].points();
     const bool fermiLevelMarker = layout_.series[index].fermiLevelMarker;
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(stored.size()));
     for (const ChartPoint& point : stored) {
+      if (logarithmicLeft && !(point.y > 0)) continue;
       if (!logarithmicBottomAxis_ || point.x > 0)
         points.append(QPointF(point.x, point.y));
       else if (fermiLevelMarker)
         points.append(QPointF(logarithmicStart, point.y));
     }
     chart_->series[index]->replace(points);
+    showInLegend(index, !points.isEmpty());
   }
   updateAxes();
+}
+
+// The legend names a line only while it is drawn, and never one that
+// carries its own label. The legend lays itself out anew only when told.
+void ChartPlot::showInLegend(size_t series, bool drawn) {
+  if (!layout_.legend) return;
+  const bool named = drawn && layout_.series[series].lineLabel.empty();
+  bool changed = false;
+  for (QLegendMarker* marker : chart_->chart->legend()->markers(chart_->series[series])) {
+    if (marker->isVisible() == named) continue;
+    marker->setVisible(named);
+    changed = true;
+  }
+  if (changed) chart_->chart->legend()->layout()->invalidate();
 }
 
 void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
@@ -251,14 +319,20 @@ void ChartPlot::setFontAndMargins(const QFont& font, const QMargins& margins) {
     axis->setTitleFont(font);
   }
   chart_->chart->setTitleFont(font);
+  chart_->chart->legend()->setFont(font);
   chart_->cornerText->setFont(font);
+  for (QGraphicsSimpleTextItem* label : chart_->lineLabels)
+    if (label != nullptr) label->setFont(font);
   placeCornerText();
   updateAxes();
 }
 
 void ChartPlot::setColours(const QColor& background, const QColor& text) {
   chart_->chart->setBackgroundBrush(background);
+  chart_->chart->legend()->setLabelColor(text);
   chart_->cornerText->setBrush(text);
+  for (QGraphicsSimpleTextItem* label : chart_->lineLabels)
+    if (label != nullptr) label->setBrush(text);
 }
 
 void ChartPlot::resize(QSizeF size) {
@@ -277,7 +351,24 @@ AxisRange ChartPlot::bottomRange() const {
   return {chart_->bottomAxis->min(), chart_->bottomAxis->max()};
 }
 
-AxisRange ChartPlot::leftRange() const { return {chart_->leftAxis->min(), chart_->leftAxis->max()}; }
+AxisRange ChartPlot::leftRange() const {
+  if (chart_->logarithmicLeftAxis != nullptr)
+    return {chart_->logarithmicLeftAxis->min(), chart_->logarithmicLeftAxis->max()};
+  return {chart_->leftAxis->min(), chart_->leftAxis->max()};
+}
+
+bool ChartPlot::logarithmicLeftAxis() const { return chart_->logarithmicLeftAxis != nullptr; }
+
+QString ChartPlot::lineLabelText(int series) const {
+  const QGraphicsSimpleTextItem* label = chart_->lineLabels.at(static_cast<size_t>(series));
+  return label != nullptr && label->isVisible() ? label->text() : QString();
+}
+
+QRectF ChartPlot::lineLabelArea(int series) const {
+  const QGraphicsSimpleTextItem* label = chart_->lineLabels.at(static_cast<size_t>(series));
+  if (label == nullptr || !label->isVisible()) return {};
+  return QRectF(label->pos(), label->boundingRect().size());
+}
 
 QList<QPointF> ChartPlot::drawnPoints(int series) const {
   return chart_->series.at(static_cast<size_t>(series))->points();
@@ -300,6 +391,7 @@ void ChartPlot::updateAxes() {
     updateAxesOnce();
   } while (axesOutdated_ && ++pass < kMostPasses);
   updatingAxes_ = false;
+  placeLineLabels();
 }
 
 // Fits the ranges to the points and the labels to the room the chart has.
@@ -310,15 +402,53 @@ void ChartPlot::updateAxesOnce() {
   if (logarithmicBottomAxis_) {
     const AxisRange range = logarithmicBottomRange(series_);
     chart_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
-    setLogarithmicBase(chart_->logarithmicBottomAxis, font_, area);
+    setLogarithmicBase(chart_->logarithmicBottomAxis, Qt::Horizontal, font_, area);
   } else {
     setScale(chart_->bottomAxis, bottom,
              bottom.automatic ? fittedRange(series_, Coordinate::X, false) : AxisRange{bottom.minimum, bottom.maximum},
              Qt::Horizontal, font_, area);
   }
+  if (chart_->logarithmicLeftAxis != nullptr) {
+    const AxisRange range = logarithmicLeftRange(series_, left);
+    chart_->logarithmicLeftAxis->setRange(range.minimum, range.maximum);
+    setLogarithmicBase(chart_->logarithmicLeftAxis, Qt::Vertical, font_, area);
+    return;
+  }
   setScale(chart_->leftAxis, left,
            left.automatic ? fittedRange(series_, Coordinate::Y, false) : AxisRange{left.minimum, left.maximum},
            Qt::Vertical, font_, area);
+}
+
+// Each label sits centred under the last point its line is drawn through,
+// kept inside the plot area; a line without points shows no label.
+void ChartPlot::placeLineLabels() {
+  const QRectF area = plotArea();
+  std::vector<QRectF> placed;  // a label that would cover an earlier one moves down below it
+  for (size_t index = 0; index < chart_->lineLabels.size(); ++index) {
+    QGraphicsSimpleTextItem* label = chart_->lineLabels[index];
+    if (label == nullptr) continue;
+    QLineSeries* line = chart_->series[index];
+    if (line->count() == 0) {
+      label->hide();
+      continue;
+    }
+    const QPointF end = chart_->chart->mapToPosition(line->at(line->count() - 1), line);
+    const QSizeF size = label->boundingRect().size();
+    const double left =
+        std::clamp(end.x() - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));
+    QRectF spot(QPointF(left, std::max(area.top(), end.y() + kLineLabelGap)), size);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const QRectF& other : placed) {
+        if (!spot.intersects(other)) continue;
+        spot.moveTop(other.bottom());
+        moved = true;
+      }
+    }
+    placed.push_back(spot);
+    label->setPos(spot.topLeft());
+    label->show();
+  }
 }
 
 void ChartPlot::placeCornerText() {

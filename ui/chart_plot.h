@@ -64,6 +64,12 @@ class ChartPlot : public QObject {
   QRectF plotArea() const;
   AxisRange bottomRange() const;
   AxisRange leftRange() const;
+  // Whether the left axis is logarithmic, as the layout decides once.
+  bool logarithmicLeftAxis() const;
+  // The label drawn beside a series' line and where it is drawn (the plot's
+  // pixels); empty where the series has no label or no points.
+  QString lineLabelText(int series) const;
+  QRectF lineLabelArea(int series) const;
   // The points a series is drawn through, in the axes' quantities.
   QList<QPointF> drawnPoints(int series) const;
 
@@ -80,6 +86,8 @@ class ChartPlot : public QObject {
   void updateAxes();
   void updateAxesOnce();
   void placeCornerText();
+  void placeLineLabels();
+  void showInLegend(size_t series, bool drawn);
 
   const ChartLayout layout_;
   const std::span<const ChartSeries> series_;

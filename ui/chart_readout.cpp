@@ -53,6 +53,19 @@ QString readoutText(const ChartPoint& point, const AxisLayout& bottomAxis) {
   return text;
 }
 
+QString namedSeriesReadoutText(const SeriesLayout& series, const ChartPoint& point, const AxisLayout& bottomAxis,
+                               const AxisLayout& leftAxis) {
+  const AxisQuantity along = quantityOfAxisTitle(bottomAxis.title);
+  QString place = along.symbol + QStringLiteral(" = ") + quantityText(point.x, bottomAxis);
+  if (!along.unit.isEmpty()) place += u' ' + along.unit;
+  if (!series.lineLabel.empty()) return place;
+  const QString unit = quantityOfAxisTitle(leftAxis.title).unit;
+  const QString value = unit == u"eV" ? energyText(point.y) : quantityText(point.y, leftAxis);
+  QString text = textOf(series.name) + QStringLiteral(" = ") + value;
+  if (!unit.isEmpty()) text += u' ' + unit;
+  return QCoreApplication::translate("ChartReadout", "%1 (%2)").arg(text, place);
+}
+
 QString fermiLevelReadoutText(double fermiLevel) {
   return QCoreApplication::translate("ChartReadout", "E_F = %1 eV").arg(energyText(fermiLevel));
 }

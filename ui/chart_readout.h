@@ -23,6 +23,14 @@ QString columnTitleOfAxisTitle(std::string_view title);
 // "E = 1.135 eV, n = 2.1E+08 cm-3・eV-1" or "E = -0.05 eV, f = 0.88".
 QString readoutText(const ChartPoint& point, const AxisLayout& bottomAxis);
 
+// A point of a named series, on a chart whose lines a legend names: the
+// series' value, then where it lies along the bottom axis:
+// "E_F = 0.557 eV (T = 300.00 K)", "n = 1.0E+16 cm-3 (1000/T = 3.33 1/K)".
+// A vertical line without a value of its own (labelled on the chart) reads
+// its place alone: "T = 300.00 K".
+QString namedSeriesReadoutText(const SeriesLayout& series, const ChartPoint& point, const AxisLayout& bottomAxis,
+                               const AxisLayout& leftAxis);
+
 // The Fermi-level marker read at its energy: "E_F = 0.5 eV".
 QString fermiLevelReadoutText(double fermiLevel);
 

@@ -207,6 +207,7 @@ void ChartView::showReadout(QPoint position, QPoint globalPosition) {
   PlotMapping mapping;
   mapping.plotArea = shown.plotArea();
   mapping.logarithmicBottom = logarithmicBottomAxis_;
+  mapping.logarithmicLeft = shown.logarithmicLeftAxis();
   mapping.bottomRange = shown.bottomRange();
   mapping.leftRange = shown.leftRange();
 
@@ -221,8 +222,10 @@ void ChartView::showReadout(QPoint position, QPoint globalPosition) {
   }
   const ChartPoint& point =
       shownSeries_[static_cast<size_t>(nearest->series)].points()[static_cast<size_t>(nearest->index)];
-  const QString text = fermiLevelMarkers[static_cast<size_t>(nearest->series)] ? fermiLevelReadoutText(point.y)
-                                                                               : readoutText(point, layout_.bottomAxis);
+  const SeriesLayout& series = layout_.series[static_cast<size_t>(nearest->series)];
+  const QString text = series.fermiLevelMarker ? fermiLevelReadoutText(point.y)
+                       : layout_.legend ? namedSeriesReadoutText(series, point, layout_.bottomAxis, layout_.leftAxis)
+                                        : readoutText(point, layout_.bottomAxis);
   QToolTip::showText(globalPosition, text, this);
   readoutShown_ = true;
 }
@@ -297,7 +300,14 @@ bool ChartView::saveImage(const QString& path, QString* error) {
 
 bool ChartView::saveCsv(const QString& path, QString* error) {
   const QStringList header = exportHeader_ ? exportHeader_() : QStringList();
-  return writeChartCsv(path, header, columnTitleOfAxisTitle(layout_.bottomAxis.title), shownSeries_, error);
+  // A chart whose legend names its lines names them in the file too, and
+  // its left axis names the second quantity; the others plot against E.
+  CsvColumns columns{columnTitleOfAxisTitle(layout_.bottomAxis.title), QStringLiteral("E [eV]"), {}};
+  if (layout_.legend) {
+    columns.leftQuantity = columnTitleOfAxisTitle(layout_.leftAxis.title);
+    for (const SeriesLayout& series : layout_.series) columns.seriesNames << QString::fromUtf8(series.name);
+  }
+  return writeChartCsv(path, header, columns, shownSeries_, error);
 }
 
 void ChartView::saveImageWithDialog() {

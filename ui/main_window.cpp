@@ -44,6 +44,7 @@ constexpr auto kPageRunButtons = std::to_array<PageRunButton>({
     {kTabSheetFermiDiracDistributionFunction, kButtonFermiDiracDistributionSimulation},
     {kTabSheetElectronConcentratinDistribution, kButtonElectronConcentrationDistributionSimulation},
     {kTabSheetHoleConcentration, kButtonHoleConcentrationDistributionSimulation},
+    {kTabSheetDoping, kButtonDopingSimulation},
 });
 struct EditRunButton {
   std::string_view edit;
@@ -52,6 +53,10 @@ struct EditRunButton {
 constexpr auto kEditRunButtons = std::to_array<EditRunButton>({
     {kEditFermiLevelECD, kButtonElectronConcentrationDistributionSimulation},
     {kEditFermiLevelHCD, kButtonHoleConcentrationDistributionSimulation},
+    {kEditDonorDensity, kButtonDopingSimulation},
+    {kEditAcceptorDensity, kButtonDopingSimulation},
+    {kEditDonorIonizationEnergy, kButtonDopingSimulation},
+    {kEditAcceptorIonizationEnergy, kButtonDopingSimulation},
 });
 // Under the material chooser, in the free part of the column left of the pages (pixels).
 constexpr QRect kMaterialHintArea(8, 60, 114, 120);
@@ -116,7 +121,9 @@ MainWindow::~MainWindow() {
 void MainWindow::bindEvents() {
   for (const HandlerBinding& binding : buttonClickBindings())
     connect(control<QAbstractButton>(binding.control), &QAbstractButton::clicked, this,
-            [this, handler = binding.handler] { runHandler(handler); });
+            [this, handler = binding.handler, button = binding.control] {
+              if (runHandler(handler) && button == kButtonShowDistributionAtFermiLevel) showCarriedOverPage();
+            });
   for (const HandlerBinding& binding : textChangeBindings())
     connect(control<MaterialComboBox>(binding.control), &MaterialComboBox::changed, this,
             [this, handler = binding.handler] { runHandler(handler); });
@@ -225,13 +232,22 @@ void MainWindow::ButtonHTMLClick() {
 
 // An error ends the handler where it arose and keeps what it did before, so
 // the charts are brought up to date before the error is shown.
-void MainWindow::runHandler(SimulationHandler handler) {
+bool MainWindow::runHandler(SimulationHandler handler) {
   const std::optional<std::string> error = callHandler([&] { (simulation_.get()->*handler)(); });
   showChangedCharts();
   // A run sets the temperature that the parameters window shows; a hidden
   // one is brought up to date when it is shown again.
   if (materialParameters_ != nullptr && materialParameters_->isVisible()) materialParameters_->refresh();
   if (error) presentErrorBox_(QString::fromStdString(*error));
+  return !error;
+}
+
+// The page that took the impurity page's Fermi level comes to the front, so
+// that the student sees the distributions behind the numbers.
+void MainWindow::showCarriedOverPage() {
+  const DopingRunRecord* run = model().completedDopingRun();
+  if (run == nullptr) return;
+  control<QTabWidget>(kPageControl1)->setCurrentWidget(control(carryOverPage(*run).tabSheet));
 }
 
 void MainWindow::showChangedCharts() {

@@ -28,8 +28,9 @@ class LaboratoryViewer;
 class MaterialParametersWindow;
 class UserMaterialStore;
 
-// The main window: the material chooser and the temperature box beside three
-// pages, Fermi–Dirac distribution, electron and hole concentration, each with
+// The main window: the material chooser and the temperature box beside four
+// pages, Fermi–Dirac distribution, electron and hole concentration and the
+// doped crystal, each with
 // its "計算" button and charts. Each control event runs the Simulation's
 // handler that the binding tables name, which does all the computing; the
 // window then redraws the charts whose models changed and shows the error box
@@ -74,8 +75,9 @@ class MainWindow : public QWidget {
   void bindEnterKeys();
   void clickRunButton(std::string_view button);
   // Runs a handler, then redraws the charts whose models changed and shows
-  // the error box for what the handler raised.
-  void runHandler(SimulationHandler handler);
+  // the error box for what the handler raised; true when it raised nothing.
+  bool runHandler(SimulationHandler handler);
+  void showCarriedOverPage();
   void ButtonHTMLClick();
   void showChangedCharts();
   void keepAnchoredControls();

@@ -8,21 +8,21 @@ namespace carrierstats {
 
 namespace {
 
-// Where value falls between minimum (0) and maximum (1).
-double fraction(double value, AxisRange range) { return (value - range.minimum) / (range.maximum - range.minimum); }
+// Where value falls between minimum (0) and maximum (1) of an axis, or
+// nothing for a value a logarithmic axis cannot show.
+std::optional<double> fraction(double value, AxisRange range, bool logarithmic) {
+  if (!logarithmic) return (value - range.minimum) / (range.maximum - range.minimum);
+  if (!(value > 0)) return std::nullopt;
+  return fraction(std::log(value), {std::log(range.minimum), std::log(range.maximum)}, false);
+}
 
 }  // namespace
 
 std::optional<QPointF> PlotMapping::toScreen(const ChartPoint& point) const {
-  double across;
-  if (logarithmicBottom) {
-    if (!(point.x > 0)) return std::nullopt;
-    across = fraction(std::log(point.x), {std::log(bottomRange.minimum), std::log(bottomRange.maximum)});
-  } else {
-    across = fraction(point.x, bottomRange);
-  }
-  const double up = fraction(point.y, leftRange);
-  return QPointF(plotArea.left() + across * plotArea.width(), plotArea.bottom() - up * plotArea.height());
+  const std::optional<double> across = fraction(point.x, bottomRange, logarithmicBottom);
+  const std::optional<double> up = fraction(point.y, leftRange, logarithmicLeft);
+  if (!across || !up) return std::nullopt;
+  return QPointF(plotArea.left() + *across * plotArea.width(), plotArea.bottom() - *up * plotArea.height());
 }
 
 std::optional<PointLocation> nearestPoint(std::span<const ChartSeries> series, const PlotMapping& mapping,

@@ -17,11 +17,12 @@ namespace carrierstats {
 struct PlotMapping {
   QRectF plotArea;        // in pixels
   AxisRange bottomRange;  // the plotted quantity
-  AxisRange leftRange;    // eV
+  AxisRange leftRange;    // eV, or the density on a logarithmic left axis
   bool logarithmicBottom;
+  bool logarithmicLeft = false;
 
   // The point's place on screen; none where the chart cannot draw it
-  // (x <= 0 on a logarithmic axis).
+  // (x <= 0 on a logarithmic bottom axis, y <= 0 on a logarithmic left one).
   std::optional<QPointF> toScreen(const ChartPoint& point) const;
 };
 

@@ -173,7 +173,8 @@ class UserMaterialSessionTest : public SessionTest {
 };
 
 // A user material with a built-in row's values gives the very dump the
-// built-in row gives, but for the names it shows.
+// built-in row gives, on every page, but for the names it shows and the
+// impurity page's names of default dopants, which only the built-in rows have.
 TEST_F(UserMaterialSessionTest, ACopyOfABuiltInRowRunsBitForBit) {
   ReplaySession builtIn;
   for (ReplaySession* s : {&session, &builtIn}) {
@@ -183,15 +184,25 @@ TEST_F(UserMaterialSessionTest, ACopyOfABuiltInRowRunsBitForBit) {
   define({"My GaAs", {"1.5199", "0.00054", "204", "0.063", "0.52"}});
   type(kComboBoxName, "My GaAs");
   builtIn.typeText(kComboBoxName, "GaAs");
-  for (std::string_view button :
-       {kButtonElectronConcentrationDistributionSimulation, kButtonHoleConcentrationDistributionSimulation}) {
+  for (ReplaySession* s : {&session, &builtIn}) {
+    s->typeText(kEditDonorIonizationEnergy, "0.006");
+    s->typeText(kEditAcceptorIonizationEnergy, "0.026");
+  }
+  for (std::string_view button : {kButtonElectronConcentrationDistributionSimulation,
+                                  kButtonHoleConcentrationDistributionSimulation, kButtonDopingSimulation}) {
     press(button);
     builtIn.click(button);
   }
   std::string mine = dumpJson(session);
-  const std::string theirs = dumpJson(builtIn);
   for (size_t at; (at = mine.find("My GaAs")) != std::string::npos;) mine.replace(at, 7, "GaAs");
-  EXPECT_EQ(mine, theirs);
+  nlohmann::json ours = nlohmann::json::parse(mine), theirs = nlohmann::json::parse(dumpJson(builtIn));
+  ASSERT_FALSE(ours["derived"]["Doping"].is_null());
+  for (std::string_view dopantName : {kLabelDonorNameDoping, kLabelAcceptorNameDoping}) {
+    EXPECT_NE(ours["controls"][std::string(dopantName)], theirs["controls"][std::string(dopantName)]);
+    ours["controls"].erase(std::string(dopantName));
+    theirs["controls"].erase(std::string(dopantName));
+  }
+  EXPECT_EQ(ours, theirs);
 }
 
 // The textbook's silicon: with the density-of-states mass of the six valleys

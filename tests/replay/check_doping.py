@@ -1,24 +1,25 @@
 #!/usr/bin/env python3
-"""Checks the charge-neutral crystal of the impurity page against an
-independent 50-digit solution with mpmath.
+"""Checks the impurity page of carrierstats-replay against an independent
+50-digit solution of the charge-neutral crystal with mpmath.
 
-    check_doping.py PROBE
+    check_doping.py TOOL
 
-PROBE is doping_probe: it reads lines "material T N_D N_A dE_D dE_A" and
-prints the program's results under the names of the dump's `derived.Doping`.
 For every material, temperatures from 10 K to 1000 K and a table of dopings
 (none, n-type, p-type, fully and partly compensated, degenerate, 1e22 cm^-3,
-a trace) with shallow, deep and extreme ionisation energies, the Fermi level
-is solved here from n + N_A^- = p + N_D^+ with N_D^+ = N_D / (1 + 2 e^((E_F -
-E_D)/kT)), N_A^- = N_A / (1 + 4 e^((E_A - E_F)/kT)) and the statistics of
-reference_statistics.py. The program must agree: E_F within 1e-9 eV; n, p,
-N_D^+ and N_A^- within 1e-8 relative; N_c, N_v, n_i within 1e-9 relative and
-E_i within 1e-9 kT; T, BandGap (the Varshni gap), the densities and levels
-used echo the inputs; the regime follows its definition. A density below the
-smallest normal double may read 0."""
+a trace) with shallow, deep and extreme ionisation energies, a script picks
+the material, types the temperature and the four impurity boxes, presses the
+page's 計算 and dumps. The Fermi level is solved here from n + N_A^- = p +
+N_D^+ with N_D^+ = N_D / (1 + 2 e^((E_F - E_D)/kT)), N_A^- = N_A / (1 + 4
+e^((E_A - E_F)/kT)) and the statistics of reference_statistics.py. The dump's
+`derived.Doping` must agree: E_F within 1e-9 eV; n, p, N_D^+ and N_A^- within
+1e-8 relative; N_c, N_v, n_i within 1e-9 relative and E_i within 1e-9 kT; T,
+BandGap (the Varshni gap), the densities and levels used echo the inputs; the
+regime the page shows follows its definition. A density below the smallest
+normal double may read 0."""
 import json
 import subprocess
 import sys
+import threading
 
 import mpmath
 
@@ -136,20 +137,48 @@ def tolerance_of(name):
     return STATISTICS_TOLERANCE
 
 
+# The boxes a case types, in this order: the material first, as choosing it
+# writes its dopants' ionisation energies into their boxes.
+BOXES = ("ComboBoxName", "EditAbsoluteTemperature", "EditDonorDensity", "EditAcceptorDensity",
+         "EditDonorIonizationEnergy", "EditAcceptorIonizationEnergy")
+
+
+def script_of(case):
+    material, *numbers = case
+    lines = [f"text {box} {value}" for box, value in zip(BOXES, [material[0], *numbers])]
+    return "\n".join(lines + ["click ButtonDopingSimulation", "dump"]) + "\n"
+
+
+def result_of(line):
+    """derived.Doping of a dump with the material and regime the page shows,
+    or {"error": ...}; the rest of the dump (its charts) is dropped at once."""
+    dump = json.loads(line)
+    if dump["errors"]:
+        return {"error": " / ".join(dump["errors"])}
+    result = dict(dump["derived"]["Doping"] or {})
+    result["Material"] = dump["controls"]["LabelSemiconductorDoping"]["text"]
+    result["Regime"] = dump["controls"]["LabelRegimeDoping"]["text"]
+    return result
+
+
 def main():
-    probe = sys.argv[1]
+    tool = sys.argv[1]
     cases = []
     for m, material in enumerate(MATERIALS):
         for kelvin in TEMPERATURES:
             for d, (nd, na) in enumerate(DOPINGS):
                 ded, dea = IONIZATION_ENERGIES[(m + d) % len(IONIZATION_ENERGIES)]
                 cases.append((material, kelvin, nd, na, ded, dea))
-    lines = "".join(f"{c[0][0]} {' '.join(c[1:])}\n" for c in cases)
-    run = subprocess.run([probe], input=lines, capture_output=True, text=True)
+    with subprocess.Popen([tool], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as run:
+        # The script goes in from a thread of its own while the dumps are read,
+        # so that neither pipe fills up.
+        writer = threading.Thread(target=lambda: (run.stdin.write("".join(map(script_of, cases))), run.stdin.close()))
+        writer.start()
+        results = [result_of(line) for line in run.stdout]
+        writer.join()
     if run.returncode != 0:
-        print(f"FAILED: the probe exited with {run.returncode}: {run.stderr.strip()}")
+        print(f"FAILED: the replay tool exited with {run.returncode}")
         return 1
-    results = [json.loads(line) for line in run.stdout.splitlines()]
     if len(results) != len(cases):
         print(f"FAILED: {len(results)} results for {len(cases)} cases")
         return 1
@@ -160,6 +189,9 @@ def main():
         where = f"{material[0]} {kelvin} K N_D {nd} N_A {na} dE_D {ded} dE_A {dea}"
         if "error" in got:
             failures.append(f"{where}: {got['error']}")
+            continue
+        if got["Material"] != material[0]:
+            failures.append(f"{where}: the page ran with {got['Material']}")
             continue
         echoed = {"T": float(kelvin), "DonorDensity": float(nd), "AcceptorDensity": float(na)}
         for name, value in echoed.items():

@@ -27,8 +27,8 @@ check(len(dumps) == 2, f"example: {len(dumps)} dumps")
 for dump in dumps:
     check(set(dump) == {"errors", "fields", "arrays", "controls", "charts", "derived"}, f"members {sorted(dump)}")
     check(len(dump["fields"]) == 23, "23 fields")
-    check(len(dump["controls"]) == 24, "24 controls")
-    check(len(dump["charts"]) == 8, "8 charts")
+    check(len(dump["controls"]) == 43, "43 controls")
+    check(len(dump["charts"]) == 10, "10 charts")
 whole, close_up = dumps
 check(whole["controls"]["LabelSemiconductorECD"]["text"] == "GaAs", "material label")
 check(close_up["fields"]["WholeViewECD"] == 0, "close-up flag")
@@ -55,7 +55,7 @@ check(close_up["derived"] == derived, "the toggle derives nothing new")
 # Standard input, the start-up state and the Fermi–Dirac page to the bit.
 start = run(["-"], "dump\nclick Button1\ndump\n")
 startup, fermi_dirac = [json.loads(line) for line in start.stdout.splitlines()]
-check(startup["derived"] == {"ECD": None, "HCD": None}, "nothing derived before the first run")
+check(startup["derived"] == {"ECD": None, "HCD": None, "Doping": None}, "nothing derived before the first run")
 check(startup["fields"]["Temperature"] == 26.850000000000023, "start-up Celsius temperature")
 check(all(len(array) == 0 for array in startup["arrays"].values()), "empty arrays at start-up")
 curve = fermi_dirac["charts"]["ChartFD"][0]

@@ -75,6 +75,20 @@ const NamingCase kCases[] = {
      "1000K_f(E)",
      "T = 1000 K"},
     {"Fermi–Dirac before its run", {kRunElectrons}, ChartId::ChartFD, "f(E)", ""},
+    // The impurity page's charts span every temperature: they are named by
+    // the crystal, and the level chart's caption says where its marker stands.
+    {"impurity page's levels",
+     {typeLine(kComboBoxName, "GaAs"), typeLine(kEditAbsoluteTemperature, "77"), typeLine(kEditAcceptorDensity, "2e15"),
+      clickLine(kButtonDopingSimulation)},
+     ChartId::ChartFermiLevelVsTemperature,
+     "GaAs_ND1E16_NA2E15_E_F(T)",
+     "GaAs, N_D = 1E16 cm-3, N_A = 2E15 cm-3、縦線は T = 77 K"},
+    {"impurity page's densities",
+     {clickLine(kButtonDopingSimulation)},
+     ChartId::ChartCarrierDensityVsTemperature,
+     "Si_ND1E16_NA0_n(1000_T)",
+     "Si, N_D = 1E16 cm-3, N_A = 0 cm-3"},
+    {"impurity page before its run", {kRunElectrons}, ChartId::ChartCarrierDensityVsTemperature, "n(1000_T)", ""},
 };
 
 class ChartExportNames : public ::testing::TestWithParam<NamingCase> {};

@@ -121,5 +121,43 @@ TEST(ReadoutText, WritesThePointAsTheAxesWriteIt) {
     EXPECT_EQ(readoutText(c.point, layoutOf(c.chart).bottomAxis).toStdString(), c.text) << c.name;
 }
 
+struct NamedReadoutCase {
+  const char* name;
+  ChartId chart;
+  int series;
+  ChartPoint point;
+  const char* text;
+};
+
+// On the impurity page's charts the series' name says what the value is.
+const NamedReadoutCase kNamedReadoutCases[] = {
+    {"FermiLevel",
+     ChartId::ChartFermiLevelVsTemperature,
+     kFermiLevelSeries,
+     {300, 0.5571},
+     "E_F = 0.557 eV (温度 T = 300.00 K)"},
+    {"Density",
+     ChartId::ChartCarrierDensityVsTemperature,
+     kElectronDensitySeries,
+     {1000.0 / 300, 9.77e15},
+     "n = 9.8E+15 cm-3 (1000/T = 3.33 1/K)"},
+    {"Boundary",
+     ChartId::ChartCarrierDensityVsTemperature,
+     kSaturationFreezeOutBoundarySeries,
+     {8.85, 1e16},
+     "1000/T = 8.85 1/K"},
+};
+
+TEST(ReadoutText, NamesTheSeriesOnTheImpurityCharts) {
+  for (const NamedReadoutCase& c : kNamedReadoutCases) {
+    const ChartLayout& layout = layoutOf(c.chart);
+    EXPECT_EQ(namedSeriesReadoutText(layout.series[static_cast<size_t>(c.series)], c.point, layout.bottomAxis,
+                                     layout.leftAxis)
+                  .toStdString(),
+              c.text)
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace carrierstats

@@ -14,6 +14,8 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMenu>
@@ -42,6 +44,7 @@ namespace {
 constexpr QSize kFermiDiracChartSize(713, 633);
 constexpr QSize kBandOccupationChartSize(177, 585);
 constexpr QSize kDensityChartSize(288, 585);
+constexpr QSize kImpurityChartSize(705, 320);
 
 QSize sizeOf(ChartId id) {
   switch (id) {
@@ -49,6 +52,8 @@ QSize sizeOf(ChartId id) {
     case ChartId::Chart1: return kFermiDiracChartSize;
     case ChartId::ChartFermiDiracDistributionFunctionECD:
     case ChartId::ChartFermiDiracDistributionFunctionHCD: return kBandOccupationChartSize;
+    case ChartId::ChartFermiLevelVsTemperature:
+    case ChartId::ChartCarrierDensityVsTemperature: return kImpurityChartSize;
     default: return kDensityChartSize;
   }
 }
@@ -88,7 +93,9 @@ struct ShownChart {
 
   // An axis title as drawn, non-breaking spaces read as spaces.
   QString drawnTitle(Qt::Orientation orientation) const {
-    const QString title = spaced((orientation == Qt::Horizontal ? bottomAxis() : leftAxis())->titleText()).simplified();
+    const QString title =
+        spaced((orientation == Qt::Horizontal ? bottomAxis() : chart()->axes(Qt::Vertical).at(0))->titleText())
+            .simplified();
     for (QGraphicsItem* item : chart()->scene()->items()) {
       auto* text = dynamic_cast<QGraphicsTextItem*>(item);
       if (text && text->isVisible() && spaced(text->toPlainText()).simplified() == title)
@@ -174,6 +181,35 @@ ChartModel densityModel() {
 
 std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
 
+// The lines of the chart's CSV export, saved to a file of its own; none
+// when the export fails.
+QList<QByteArray> savedCsvLines(ChartView& view) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("chart.csv"));
+  QString error;
+  QFile file(path);
+  if (!view.saveCsv(path, &error) || !file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().split('\n');
+}
+
+// An Arrhenius-like model: n falling over 1000/T from 1E+20 down below the
+// smallest double (stored as 0), p from 1E+18 to 0, and two regime
+// boundaries close together, each a vertical line of two points.
+ChartModel arrheniusModel() {
+  ChartModel model(kCarrierDensitySeriesCount);
+  for (int step = 0; step <= 100; ++step) {
+    const double inverse = 1 + step * 0.99;
+    model.append(kElectronDensitySeries, inverse, step < 90 ? 1e20 * std::pow(10.0, -step * 0.5) : 0);
+    model.append(kHoleDensitySeries, inverse, step < 10 ? 1e18 / (step + 1) : 0);
+  }
+  for (int series : {kIntrinsicSaturationBoundarySeries, kSaturationFreezeOutBoundarySeries}) {
+    const double inverse = series == kIntrinsicSaturationBoundarySeries ? 5 : 6;
+    model.append(series, inverse, 1e6);
+    model.append(series, inverse, 1e20);
+  }
+  return model;
+}
+
 }  // namespace
 
 class ChartViewTest : public QObject {
@@ -185,7 +221,7 @@ class ChartViewTest : public QObject {
       ChartView view(layout);
       const QChart* chart = chartOf(view);
       QCOMPARE(view.objectName(), QString::fromUtf8(layout.name));
-      QVERIFY(!chart->legend()->isVisible());
+      QCOMPARE(chart->legend()->isVisible(), layout.legend);
       QVERIFY(!chart->isPlotAreaBackgroundVisible());
       QCOMPARE(chart->title(), QString::fromUtf8(layout.title));
       QCOMPARE(chart->series().size(), static_cast<qsizetype>(layout.series.size()));
@@ -564,13 +600,8 @@ class ChartViewTest : public QObject {
     // The export holds the stored points, not what the logarithmic view leaves out.
     shown.view.setLogarithmicBottomAxis(true);
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("n.csv"));
-    QString error;
-    QVERIFY2(shown.view.saveCsv(path, &error), qPrintable(error));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = savedCsvLines(shown.view);
+    QVERIFY(!lines.isEmpty());
     QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("# carrierstats 1.0"));
     QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("# 材料: Si"));
     QCOMPARE(QString::fromUtf8(lines[2]), QStringLiteral("series,n(E) [cm-3・eV-1],E [eV]"));
@@ -822,6 +853,120 @@ class ChartViewTest : public QObject {
     shown.view.setLogarithmicBottomAxis(true);
     QVERIFY(!shown.view.logarithmicBottomAxis());
     QVERIFY(shown.linearBottomAxis());
+  }
+
+  // A logarithmic left axis: the positive values of the last 14 decades
+  // below the largest, labelled on whole decades; zeros are not drawn.
+  void logarithmicLeftAxisShowsThePositiveDecades() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    const ChartModel model = arrheniusModel();
+    shown.view.showModel(model);
+    auto* left = qobject_cast<QLogValueAxis*>(shown.chart()->axes(Qt::Vertical).at(0));
+    QVERIFY(left);
+    QCOMPARE(left->max(), 1e20);
+    QCOMPARE(left->min(), 1e6);
+    QCOMPARE(shown.view.drawnPoints(kElectronDensitySeries).size(), 90);
+    QCOMPARE(shown.view.drawnPoints(kHoleDensitySeries).size(), 10);
+    const QStringList labels = shown.drawnLabels(Qt::Vertical);
+    QVERIFY2(labels.size() >= 3, qPrintable(labels.join(u' ')));
+    const QRegularExpression wholeDecade(QStringLiteral("^1\\.0E\\+\\d\\d$"));
+    for (const QString& label : labels) QVERIFY2(wholeDecade.match(label).hasMatch(), qPrintable(label));
+    const QList<ShownChart::DrawnLabel> areas = shown.drawnLabelAreas(Qt::Vertical);
+    for (qsizetype index = 1; index < areas.size(); ++index)
+      QVERIFY(!areas[index].area.intersects(areas[index - 1].area));
+  }
+
+  void pensFollowTheLayout_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<int>("style");
+    QTest::newRow("E_C solid") << int(ChartId::ChartFermiLevelVsTemperature) << int(kConductionBandEdgeSeries)
+                               << int(Qt::SolidLine);
+    QTest::newRow("E_D dashed") << int(ChartId::ChartFermiLevelVsTemperature) << int(kDonorLevelSeries)
+                                << int(Qt::DashLine);
+    QTest::newRow("E_i dotted") << int(ChartId::ChartFermiLevelVsTemperature) << int(kIntrinsicLevelSeries)
+                                << int(Qt::DotLine);
+    QTest::newRow("Boltzmann n dashed") << int(ChartId::ChartCarrierDensityVsTemperature)
+                                        << int(kBoltzmannElectronDensitySeries) << int(Qt::DashLine);
+    QTest::newRow("n(E) unchanged") << int(ChartId::ChartElectronConcentrationDistributionECD) << 1
+                                    << int(Qt::SolidLine);
+  }
+  // Dashed and dotted lines keep their colour; the result, E_F, is drawn
+  // wider than every other line of its chart.
+  void pensFollowTheLayout() {
+    QFETCH(int, chart);
+    QFETCH(int, series);
+    QFETCH(int, style);
+    ShownChart shown(static_cast<ChartId>(chart));
+    QCOMPARE(int(shown.series(series)->pen().style()), style);
+    const SeriesLayout& layout = layoutOf(static_cast<ChartId>(chart)).series[static_cast<size_t>(series)];
+    if (layout.colour != SeriesColour::Automatic)
+      QCOMPARE(shown.series(series)->pen().color(), shown.series(series)->color());
+    ShownChart levels(ChartId::ChartFermiLevelVsTemperature);
+    for (int other = 0; other < kFermiLevelSeriesCount; ++other)
+      if (other != kFermiLevelSeries)
+        QVERIFY(levels.series(kFermiLevelSeries)->pen().widthF() > levels.series(other)->pen().widthF());
+  }
+
+  // The legend names every line drawn but those that carry their own label:
+  // a series without points (no donors, say) leaves it, and comes back.
+  void legendNamesTheLinesDrawnWithoutLabels() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    ChartModel model = arrheniusModel();
+    auto named = [&] {
+      QStringList names;
+      for (QLegendMarker* marker : shown.chart()->legend()->markers())
+        if (marker->isVisible()) names << marker->label();
+      return names;
+    };
+    shown.view.showModel(model);
+    QVERIFY(shown.chart()->legend()->isVisible());
+    QCOMPARE(named(), (QStringList{"n", "p"}));
+    model.append(kIonizedDonorSeries, 2, 1e15);
+    model.append(kIonizedDonorSeries, 3, 1e15);
+    shown.view.showModel(model);
+    QCOMPARE(named(), (QStringList{"n", "p", "N_D+"}));
+    model.clear(kIonizedDonorSeries);
+    shown.view.showModel(model);
+    QCOMPARE(named(), (QStringList{"n", "p"}));
+    ShownChart occupation(ChartId::ChartFermiDiracDistributionFunctionECD);
+    QVERIFY(!occupation.chart()->legend()->isVisible());
+  }
+
+  // Each boundary's label stands under the top of its line, inside the plot
+  // area; two lines close together get labels that do not cover each other.
+  // A boundary without points has no label.
+  void lineLabelsStandUnderTheirLinesApart() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    shown.view.showModel(arrheniusModel());
+    QCoreApplication::processEvents();
+    auto* plot = shown.view.findChild<ChartPlot*>();
+    const QRectF area = shown.plotArea();
+    QList<QRectF> labels;
+    for (int series : {kIntrinsicSaturationBoundarySeries, kSaturationFreezeOutBoundarySeries}) {
+      QCOMPARE(plot->lineLabelText(series),
+               QString::fromUtf8(
+                   layoutOf(ChartId::ChartCarrierDensityVsTemperature).series[static_cast<size_t>(series)].lineLabel));
+      const QRectF label = plot->lineLabelArea(series);
+      QVERIFY(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(label));
+      const double lineX =
+          shown.screenPositionOf({series == kIntrinsicSaturationBoundarySeries ? 5.0 : 6.0, 1e20}, series).x();
+      QVERIFY2(std::abs(label.center().x() - lineX) <= 1, qPrintable(QString::number(label.center().x())));
+      labels << label;
+    }
+    QVERIFY(!labels[0].intersects(labels[1]));
+    QVERIFY(plot->lineLabelText(kIntrinsicFreezeOutBoundarySeries).isEmpty());
+  }
+
+  // A legend's chart writes its series by name and both axes' quantities.
+  void csvOfALegendsChartNamesItsSeriesAndAxes() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    shown.view.showModel(arrheniusModel());
+    const QList<QByteArray> lines = savedCsvLines(shown.view);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("series,1000/T [1/K],密度 [cm-3]"));
+    QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("n,1,1e+20"));
+    QVERIFY(lines.contains(QByteArray("真性｜飽和,5,1e+06")));
   }
 
   void menuOpensFromTheKeyboardOnceTheChartHasFocus_data() {

@@ -79,6 +79,8 @@ class MainWindowTest : public QObject {
   void fullWidthNumbersBecomeAsciiAsTyped_data();
   void fullWidthNumbersBecomeAsciiAsTyped();
   void laboratoryButtonShowsViewer();
+  void carryOverBringsThePageToTheFront_data();
+  void carryOverBringsThePageToTheFront();
 };
 
 void MainWindowTest::startUpMatchesReplayAndHidesPlaceholders() {
@@ -200,6 +202,18 @@ void MainWindowTest::actionsMatchReplay_data() {
   QTest::newRow("material the list does not offer")
       << QStringList{typeAction(kComboBoxName, "AlN"), clickAction(kButtonHoleConcentrationDistributionSimulation)};
   QTest::newRow("copy page button") << QStringList{typeAction(kEditAbsoluteTemperature, "77"), clickAction(kButton1)};
+  QTest::newRow("impurity page, GaAs with donors and acceptors at 77 K")
+      << QStringList{typeAction(kComboBoxName, "GaAs"), typeAction(kEditAbsoluteTemperature, "77"),
+                     typeAction(kEditDonorDensity, "3E17"), typeAction(kEditAcceptorDensity, "1E16"),
+                     clickAction(kButtonDopingSimulation)};
+  QTest::newRow("impurity page, ionisation energy out of range, after a run")
+      << QStringList{clickAction(kButtonDopingSimulation), typeAction(kEditDonorIonizationEnergy, "2"),
+                     typeAction(kEditAbsoluteTemperature, "600"), clickAction(kButtonDopingSimulation)};
+  QTest::newRow("impurity page, letters for a density")
+      << QStringList{typeAction(kEditAcceptorDensity, "many"), clickAction(kButtonDopingSimulation)};
+  QTest::newRow("impurity page, carry-over to the hole page")
+      << QStringList{typeAction(kEditDonorDensity, "0"), typeAction(kEditAcceptorDensity, "1E17"),
+                     clickAction(kButtonDopingSimulation), clickAction(kButtonShowDistributionAtFermiLevel)};
 }
 
 void MainWindowTest::actionsMatchReplay() {
@@ -331,7 +345,7 @@ void MainWindowTest::nothingOverlapsAtAnySize_data() {
 void MainWindowTest::nothingOverlapsAtAnySize() {
   QFETCH(QSize, size);
   for (std::string_view page : {kTabSheetFermiDiracDistributionFunction, kTabSheetElectronConcentratinDistribution,
-                                kTabSheetHoleConcentration}) {
+                                kTabSheetHoleConcentration, kTabSheetDoping}) {
     ShownWindow shown;
     MainWindow& window = shown.window;
     window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page));
@@ -383,6 +397,11 @@ void MainWindowTest::enterRunsThePagesCalculation_data() {
                                         << nameOf(kEditFermiLevelECD) << nameOf(kLabelAbsoluteTemperatureECD);
   QTest::newRow("hole Fermi level") << nameOf(kTabSheetHoleConcentration) << nameOf(kEditFermiLevelHCD)
                                     << nameOf(kLabelAbsoluteTemperatureHCD);
+  QTest::newRow("temperature, impurity page")
+      << nameOf(kTabSheetDoping) << nameOf(kEditAbsoluteTemperature) << nameOf(kLabelAbsoluteTemperatureDoping);
+  for (std::string_view edit :
+       {kEditDonorDensity, kEditAcceptorDensity, kEditDonorIonizationEnergy, kEditAcceptorIonizationEnergy})
+    QTest::newRow(edit.data()) << nameOf(kTabSheetDoping) << nameOf(edit) << nameOf(kLabelAbsoluteTemperatureDoping);
 }
 
 // The temperature typed first tells which page's run took it over.
@@ -402,6 +421,9 @@ void MainWindowTest::enterRunsThePagesCalculation() {
                                       nameOf(kLabelAbsoluteTemperatureHCD)};
   for (const QString& label : temperatureLabels)
     QCOMPARE(window.control<QLabel>(label.toStdString())->text(), label == labelThatShowsTheRun ? "450" : "300");
+  // The impurity page shows no temperature before its first run.
+  QCOMPARE(window.control<QLabel>(kLabelAbsoluteTemperatureDoping)->text(),
+           labelThatShowsTheRun == nameOf(kLabelAbsoluteTemperatureDoping) ? "450" : "");
   QVERIFY(shown.errorBoxes.isEmpty());
 }
 
@@ -426,6 +448,15 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
                                             nameOf(kButtonHoleConcentrationDistributionSimulation),
                                             nameOf(kEditFermiLevelHCD), nameOf(kButtonShowHoleConcentrationInEV)} +
                                     shared;
+  QTest::newRow("impurity page") << nameOf(kTabSheetDoping)
+                                 << QStringList{nameOf(kPageControl1),
+                                                nameOf(kEditDonorDensity),
+                                                nameOf(kEditAcceptorDensity),
+                                                nameOf(kEditDonorIonizationEnergy),
+                                                nameOf(kEditAcceptorIonizationEnergy),
+                                                nameOf(kButtonDopingSimulation),
+                                                nameOf(kButtonShowDistributionAtFermiLevel)} +
+                                        shared;
 }
 
 // Tab from the laboratory button around the whole window; a page control takes
@@ -440,6 +471,7 @@ void MainWindowTest::tabOrderFollowsLayout() {
   window.activateWindow();
   window.control(kButtonShowElectronConcentrationInEC)->setEnabled(true);
   window.control(kButtonShowHoleConcentrationInEV)->setEnabled(true);
+  window.control(kButtonShowDistributionAtFermiLevel)->setEnabled(true);
   window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(page.toStdString()));
   window.control(focusOrder.last().toStdString())->setFocus();  // the cycle's last control, so Tab begins it
 
@@ -618,6 +650,43 @@ void MainWindowTest::laboratoryButtonShowsViewer() {
   QVERIFY(!viewer.isVisible());
   QTest::mouseClick(shown.window.control<QPushButton>(kButtonHTML), Qt::LeftButton);
   QVERIFY(viewer.isVisible());
+}
+
+void MainWindowTest::carryOverBringsThePageToTheFront_data() {
+  QTest::addColumn<QString>("donors");
+  QTest::addColumn<QString>("acceptors");
+  QTest::addColumn<QString>("temperature");
+  QTest::addColumn<QString>("page");
+  QTest::newRow("n-type") << "1E16"
+                          << "0"
+                          << "300" << nameOf(kTabSheetElectronConcentratinDistribution);
+  QTest::newRow("p-type") << "0"
+                          << "1E17"
+                          << "300" << nameOf(kTabSheetHoleConcentration);
+  // The temperature box no longer reads as a number: the electron page's run
+  // fails, the error box says why, and the impurity page stays in front.
+  QTest::newRow("failing run") << "1E16"
+                               << "0"
+                               << "warm" << nameOf(kTabSheetDoping);
+}
+
+// The carry-over button brings the page that took E_F to the front, with
+// that page's run done; it is disabled until the impurity page's first run.
+void MainWindowTest::carryOverBringsThePageToTheFront() {
+  QFETCH(QString, donors);
+  QFETCH(QString, acceptors);
+  QFETCH(QString, temperature);
+  QFETCH(QString, page);
+  ShownWindow shown;
+  MainWindow& window = shown.window;
+  QVERIFY(!window.control(kButtonShowDistributionAtFermiLevel)->isEnabled());
+  performInWindow(window, typeAction(kEditDonorDensity, donors.toStdString()));
+  performInWindow(window, typeAction(kEditAcceptorDensity, acceptors.toStdString()));
+  performInWindow(window, clickAction(kButtonDopingSimulation));
+  window.control<QLineEdit>(kEditAbsoluteTemperature)->setText(temperature);
+  QTest::mouseClick(window.control<QPushButton>(kButtonShowDistributionAtFermiLevel), Qt::LeftButton);
+  QCOMPARE(window.control<QTabWidget>(kPageControl1)->currentWidget(), window.control(page.toStdString()));
+  QCOMPARE(shown.errorBoxes.size(), page == nameOf(kTabSheetDoping) ? 1 : 0);
 }
 
 int main(int argc, char* argv[]) {

@@ -107,7 +107,11 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
     const ChartModel& expected = session.model().chart(chart.id);
     for (int series = 0; series < expected.seriesCount(); ++series) {
       const QList<QPointF> drawn = view->drawnPoints(series);
-      const std::vector<ChartPoint>& points = expected.series(series).points();
+      // A logarithmic axis draws no point at y <= 0 (a density below the
+      // smallest double); the others are drawn exactly.
+      std::vector<ChartPoint> points = expected.series(series).points();
+      if (chart.leftAxis.logarithmicDecades > 0)
+        std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
       QVERIFY2(drawn.size() == static_cast<qsizetype>(points.size()),
                qPrintable(QString("%1 series %2: %3 points drawn, %4 expected")
                               .arg(QString::fromUtf8(chart.name))

@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "concentration_page.h"
+#include "control_names.h"
+#include "dopant_table.h"
+#include "real_text.h"
+#include "simulation.h"
+
+namespace carrierstats {
+
+namespace {
+
+constexpr double kLowestTemperature = 10.0;  // K, as on the concentration pages
+
+// The texts of the readouts: energies to 0.1 meV, densities as the density
+// axes write them, the ionised fraction to two decimals (or, when tiny, with
+// its exponent, so that a frozen-out dopant does not read 0).
+std::string formatted(const char* format, double value) {
+  std::array<char, 64> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), format, value);
+  return buffer.data();
+}
+
+std::string energyText(double energy) {
+  const std::string text = formatted("%.4f", energy);
+  return (text == "-0.0000" ? "0.0000" : text) + " eV";
+}
+
+std::string densityText(double density) { return formatted("%.1E", density) + " cm-3"; }
+
+std::string percentText(const std::optional<double>& percent) {
+  if (!percent) return "—";  // no dopant of that kind
+  constexpr double kSmallestFixedPercent = 0.01;
+  return formatted(*percent >= kSmallestFixedPercent ? "%.2f" : "%.1E", *percent) + " %";
+}
+
+// Which regime boundary series holds the line between two neighbouring regimes.
+int boundarySeries(DopingRegime one, DopingRegime other) {
+  const bool intrinsic = one == DopingRegime::Intrinsic || other == DopingRegime::Intrinsic;
+  const bool freezeOut = one == DopingRegime::FreezeOut || other == DopingRegime::FreezeOut;
+  if (intrinsic && freezeOut) return kIntrinsicFreezeOutBoundarySeries;
+  return intrinsic ? kIntrinsicSaturationBoundarySeries : kSaturationFreezeOutBoundarySeries;
+}
+
+// Draws a vertical line at x over the y range that a chart's other series span.
+void appendVerticalLine(ChartModel& chart, int series, double x, double lowest, double highest) {
+  chart.append(series, x, lowest);
+  chart.append(series, x, highest);
+}
+
+}  // namespace
+
+void Simulation::ButtonDopingSimulationClick() {
+  // Everything is read, checked (by the doping module) and computed before
+  // anything is written, so that a bad box leaves the state, every page and
+  // every chart as they were.
+  const double temperature = clampedTemperature(kLowestTemperature);
+  const Doping doping = readDoping();
+  DopingRunRecord run{materialName_, solveDoping(state_, temperature, doping)};
+  const DopingSweep sweep = sweepDoping(state_, doping);
+
+  showTemperature(temperature, kLabelAbsoluteTemperatureDoping, kLabelTemperatureDoping);
+  dopingRun_ = std::move(run);
+  showDopingRun(*dopingRun_);
+  plotDopingSweep(sweep, dopingRun_->crystal);
+  controls_.setEnabled(kButtonShowDistributionAtFermiLevel, true);
+}
+
+// The electron page takes the Fermi level of an n-type or undoped crystal,
+// the hole page that of a p-type one, and runs as its own "計算" would.
+void Simulation::ButtonShowDistributionAtFermiLevelClick() {
+  if (!dopingRun_) return;
+  const ConcentrationPage& page = carryOverPage(*dopingRun_);
+  controls_.setText(page.fermiLevelEdit, defaultDecimalText(dopingRun_->crystal.statistics.fermiLevel));
+  runConcentrationPage(page);
+}
+
+Doping Simulation::readDoping() const {
+  auto value = [&](std::string_view edit) { return storeAsDouble(parseReal(controls_.text(edit))); };
+  return {value(kEditDonorDensity), value(kEditAcceptorDensity), value(kEditDonorIonizationEnergy),
+          value(kEditAcceptorIonizationEnergy)};
+}
+
+// A material without a row of dopants keeps the energies typed before, but
+// no longer claims their dopants.
+void Simulation::showDopantDefaults(std::string_view material) {
+  const ShallowDopants* dopants = findShallowDopants(material);
+  if (dopants == nullptr) {
+    controls_.setText(kLabelDonorNameDoping, "");
+    controls_.setText(kLabelAcceptorNameDoping, "");
+    return;
+  }
+  controls_.setText(kEditDonorIonizationEnergy, defaultDecimalText(dopants->donorIonizationEnergy));
+  controls_.setText(kEditAcceptorIonizationEnergy, defaultDecimalText(dopants->acceptorIonizationEnergy));
+  controls_.setText(kLabelDonorNameDoping, "既定: " + std::string(dopants->donor));
+  controls_.setText(kLabelAcceptorNameDoping, "既定: " + std::string(dopants->acceptor));
+}
+
+void Simulation::showDopingRun(const DopingRunRecord& run) {
+  const DopingResult& crystal = run.crystal;
+  const CarrierStatistics& statistics = crystal.statistics;
+  controls_.setText(kLabelSemiconductorDoping, run.materialName);
+  controls_.setText(kLabelFermiLevelDoping, energyText(statistics.fermiLevel));
+  controls_.setText(kLabelFermiLevelBelowConductionBandDoping, energyText(crystal.fermiLevelBelowConductionBand));
+  controls_.setText(kLabelElectronDensityDoping, densityText(statistics.electrons.density));
+  controls_.setText(kLabelHoleDensityDoping, densityText(statistics.holes.density));
+  controls_.setText(kLabelIntrinsicDensityDoping, densityText(statistics.intrinsicDensity));
+  controls_.setText(kLabelIonizedDonorsDoping, percentText(crystal.ionizedDonorPercent));
+  controls_.setText(kLabelIonizedAcceptorsDoping, percentText(crystal.ionizedAcceptorPercent));
+  controls_.setText(kLabelRegimeDoping, std::string(regimeName(crystal.regime)));
+}
+
+void Simulation::plotDopingSweep(const DopingSweep& sweep, const DopingResult& crystal) {
+  const bool donors = crystal.doping.donorDensity > 0;
+  const bool acceptors = crystal.doping.acceptorDensity > 0;
+
+  ChartModel& levels = writableChart(ChartId::ChartFermiLevelVsTemperature);
+  for (int series = 0; series < levels.seriesCount(); ++series) levels.clear(series);
+  double lowestLevel = 0, highestLevel = 0;  // eV; E_V = 0 is always drawn
+  for (size_t i = 0; i < sweep.temperature.size(); ++i) {
+    const double temperature = sweep.temperature[i];
+    levels.append(kConductionBandEdgeSeries, temperature, sweep.conductionBandEdge[i]);
+    levels.append(kValenceBandEdgeSeries, temperature, 0);
+    if (donors) levels.append(kDonorLevelSeries, temperature, sweep.donorLevel[i]);
+    if (acceptors) levels.append(kAcceptorLevelSeries, temperature, sweep.acceptorLevel);
+    levels.append(kIntrinsicLevelSeries, temperature, sweep.intrinsicLevel[i]);
+    levels.append(kFermiLevelSeries, temperature, sweep.fermiLevel[i]);
+    for (double level : {sweep.conductionBandEdge[i], sweep.intrinsicLevel[i], sweep.fermiLevel[i],
+                         donors ? sweep.donorLevel[i] : 0, acceptors ? sweep.acceptorLevel : 0}) {
+      lowestLevel = std::min(lowestLevel, level);
+      highestLevel = std::max(highestLevel, level);
+    }
+  }
+  appendVerticalLine(levels, kTemperatureMarkerSeries, crystal.statistics.temperature, lowestLevel, highestLevel);
+
+  ChartModel& densities = writableChart(ChartId::ChartCarrierDensityVsTemperature);
+  for (int series = 0; series < densities.seriesCount(); ++series) densities.clear(series);
+  double highestDensity = 0;  // cm⁻³
+  for (size_t i = 0; i < sweep.temperature.size(); ++i) {
+    const double inverse = sweep.inverseTemperature[i];
+    densities.append(kElectronDensitySeries, inverse, sweep.electronDensity[i]);
+    densities.append(kBoltzmannElectronDensitySeries, inverse, sweep.boltzmannElectronDensity[i]);
+    densities.append(kHoleDensitySeries, inverse, sweep.holeDensity[i]);
+    densities.append(kIntrinsicDensitySeries, inverse, sweep.intrinsicDensity[i]);
+    if (donors) densities.append(kIonizedDonorSeries, inverse, sweep.ionizedDonors[i]);
+    for (double density : {sweep.electronDensity[i], sweep.boltzmannElectronDensity[i], sweep.holeDensity[i],
+                           sweep.intrinsicDensity[i], sweep.ionizedDonors[i]})
+      if (std::isfinite(density)) highestDensity = std::max(highestDensity, density);
+  }
+  // Each kind of regime boundary is drawn once, where the crystal first
+  // crosses it coming down from 1000 K, halfway between the two samples; the
+  // line spans the decades the density axis shows.
+  const double lowestDensity = highestDensity * std::pow(10.0, -kArrheniusDecades);
+  std::array<bool, kCarrierDensitySeriesCount> drawn{};
+  for (size_t i = sweep.temperature.size(); i-- > 1;) {
+    if (sweep.regime[i] == sweep.regime[i - 1]) continue;
+    const int series = boundarySeries(sweep.regime[i], sweep.regime[i - 1]);
+    if (std::exchange(drawn[static_cast<size_t>(series)], true)) continue;
+    const double inverse = (sweep.inverseTemperature[i] + sweep.inverseTemperature[i - 1]) / 2;
+    appendVerticalLine(densities, series, inverse, lowestDensity, highestDensity);
+  }
+}
+
+// Without net doping n = p, but their last digits may differ either way.
+const ConcentrationPage& carryOverPage(const DopingRunRecord& run) {
+  const CarrierStatistics& statistics = run.crystal.statistics;
+  const Doping& doping = run.crystal.doping;
+  const bool nType =
+      doping.donorDensity == doping.acceptorDensity || statistics.electrons.density >= statistics.holes.density;
+  return nType ? kElectronConcentrationPage : kHoleConcentrationPage;
+}
+
+}  // namespace carrierstats
