@@ -1,6 +1,8 @@
 // Timing of the main window (a benchmark, not a test): a "計算" click to the
-// end of the repaint of its page, for each page, and process start to the
-// first paint of the main window beside a bare window started the same way.
+// end of the repaint of its page, for each page; each step of a slider
+// dragged across 200 steps to the end of the repaint of its page's charts;
+// and process start to the first paint of the main window beside a bare
+// window started the same way.
 // Under an X server (QT_QPA_PLATFORM=xcb) it also times the program itself
 // from outside, beside a bare Qt window of the same caption and size: launch
 // to the window mapped and drawn into, as the X server sees it, and the
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -45,6 +48,8 @@ constexpr char kMainWindowChild[] = "--first-paint-of-main-window";
 constexpr char kBareWindowChild[] = "--first-paint-of-bare-window";
 // Enough clicks per page for a stable median and a telling worst case.
 constexpr int kClicksPerPage = 40;
+// Slider steps per drag: a long sweep by hand.
+constexpr int kStepsPerDrag = 200;
 
 double nowMilliseconds() {
   timespec now{};
@@ -176,6 +181,79 @@ struct PageRun {
   std::string_view button;
 };
 
+// The page brought to the front, with its shown charts counting their paints.
+QList<ChartView*> showPage(MainWindow& window, std::string_view pageName, PaintCounter& counter) {
+  QWidget* page = window.control(pageName);
+  window.control<QTabWidget>(kPageControl1)->setCurrentWidget(page);
+  QApplication::processEvents();
+  QList<ChartView*> charts = page->findChildren<ChartView*>();
+  charts.removeIf([](const ChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
+  for (ChartView* chart : charts) chart->installEventFilter(&counter);
+  return charts;
+}
+
+// Runs the event loop until every chart has painted once since the counter
+// was reset; false if that took longer than anyone would wait.
+bool waitForPaints(const PaintCounter& counter, qsizetype charts) {
+  constexpr double kPatienceMs = 2000;
+  const double started = nowMilliseconds();
+  while (counter.paints < charts) {
+    if (nowMilliseconds() - started > kPatienceMs) return false;
+    QApplication::processEvents();
+  }
+  return true;
+}
+
+void printTimes(const char* what, std::string_view name, qsizetype charts, const std::vector<double>& times,
+                const char* aim) {
+  std::printf("%s %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim %s)\n", what,
+              std::string(name).c_str(), static_cast<long long>(charts), median(times),
+              *std::max_element(times.begin(), times.end()), aim);
+  std::fflush(stdout);
+}
+
+struct SliderDrag {
+  std::string_view page;
+  std::string_view slider;
+};
+
+// Each step moves the slider one position on, as a drag by hand does, and
+// is timed from the value change to the end of the repaint of the page's
+// charts. The drag runs up from a third of the range and turns at the end.
+void measureSliderDrags(MainWindow& window) {
+  const SliderDrag drags[] = {
+      {kTabSheetElectronConcentratinDistribution, kSliderFermiLevelECD},
+      {kTabSheetHoleConcentration, kSliderFermiLevelHCD},
+      {kTabSheetFermiDiracDistributionFunction, kSliderAbsoluteTemperature},
+      {kTabSheetElectronConcentratinDistribution, kSliderAbsoluteTemperature},
+      {kTabSheetHoleConcentration, kSliderAbsoluteTemperature},
+  };
+  for (const SliderDrag& drag : drags) {
+    PaintCounter counter;
+    const QList<ChartView*> charts = showPage(window, drag.page, counter);
+    auto* slider = window.control<QSlider>(drag.slider);
+    int position = slider->minimum() + (slider->maximum() - slider->minimum()) / 3;
+    int direction = 1;
+    std::vector<double> times;
+    for (int step = 0; step < kStepsPerDrag; ++step) {
+      if (position + direction > slider->maximum() || position + direction < slider->minimum()) direction = -direction;
+      position += direction;
+      counter.paints = 0;
+      const double started = nowMilliseconds();
+      slider->setValue(position);
+      if (!waitForPaints(counter, charts.size())) {
+        std::printf("drag %s on %s: the charts were not repainted\n", std::string(drag.slider).c_str(),
+                    std::string(drag.page).c_str());
+        return;
+      }
+      times.push_back(nowMilliseconds() - started);
+    }
+    printTimes("drag step", std::string(drag.slider) + " on " + std::string(drag.page), charts.size(), times,
+               "median <= 8, worst <= 16");
+    for (ChartView* chart : charts) chart->removeEventFilter(&counter);
+  }
+}
+
 void measureClicks(int argc, char* argv[]) {
   QApplication application(argc, argv);
   MainWindow window;
@@ -189,27 +267,21 @@ void measureClicks(int argc, char* argv[]) {
       {kTabSheetHoleConcentration, kButtonShowHoleConcentrationInEV},
   };
   for (const PageRun& run : pages) {
-    QWidget* page = window.control(run.page);
-    window.control<QTabWidget>(kPageControl1)->setCurrentWidget(page);
-    QApplication::processEvents();
     PaintCounter counter;
-    QList<ChartView*> charts = page->findChildren<ChartView*>();
-    charts.removeIf([](const ChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
-    for (ChartView* chart : charts) chart->installEventFilter(&counter);
+    const QList<ChartView*> charts = showPage(window, run.page, counter);
     auto* button = window.control<QAbstractButton>(run.button);
     std::vector<double> times;
     for (int click = 0; click < kClicksPerPage; ++click) {
       counter.paints = 0;
       const double started = nowMilliseconds();
       button->click();
-      while (counter.paints < charts.size()) QApplication::processEvents();
+      if (!waitForPaints(counter, charts.size())) return;
       times.push_back(nowMilliseconds() - started);
     }
-    std::printf("click %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim <= 16)\n",
-                std::string(run.button).c_str(), static_cast<long long>(charts.size()), median(times),
-                *std::max_element(times.begin(), times.end()));
-    std::fflush(stdout);
+    printTimes("click", run.button, charts.size(), times, "<= 16");
+    for (ChartView* chart : charts) chart->removeEventFilter(&counter);
   }
+  measureSliderDrags(window);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,7 @@ namespace carrierstats {
 
 class ChartView;
 class LaboratoryViewer;
+class LiveExploration;
 
 // The main window: the material chooser and the temperature box beside three
 // pages, Fermi–Dirac distribution, electron and hole concentration, each with
@@ -53,6 +55,10 @@ class MainWindow : public QWidget {
   }
   const Simulation& model() const { return *simulation_; }
 
+ signals:
+  // A handler ran and the charts were brought up to date, whatever started it.
+  void handlerRan();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,9 +67,13 @@ class MainWindow : public QWidget {
   void bindEvents();
   void bindEnterKeys();
   void clickRunButton(std::string_view button);
-  // Runs a handler, then redraws the charts whose models changed and shows
-  // the error box for what the handler raised.
+  // Runs a handler, then shows the error box for what it raised.
   void runHandler(SimulationHandler handler);
+  // Runs a handler, then redraws the charts whose models changed and moves
+  // the sliders to what a completed run used; the error box's text of what
+  // the handler raised.
+  std::optional<QString> runAndRedraw(SimulationHandler handler);
+  std::string_view frontRunButton() const;
   void ButtonHTMLClick();
   void showChangedCharts();
   void keepAnchoredControls();
@@ -81,6 +91,7 @@ class MainWindow : public QWidget {
   std::vector<std::pair<ChartId, ChartView*>> chartViews_;
   LaboratoryViewer* laboratoryViewer_ = nullptr;
   ErrorBoxPresenter presentErrorBox_;
+  LiveExploration* liveExploration_ = nullptr;  // a child of the client area, going after the controls it drives
 };
 
 }  // namespace carrierstats
