@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QSlider>
@@ -270,12 +271,19 @@ void measureClicks(int argc, char* argv[]) {
     PaintCounter counter;
     const QList<ChartView*> charts = showPage(window, run.page, counter);
     auto* button = window.control<QAbstractButton>(run.button);
+    auto* temperature = window.control<QLineEdit>(kEditAbsoluteTemperature);
     std::vector<double> times;
     for (int click = 0; click < kClicksPerPage; ++click) {
+      // A run that draws what is drawn already repaints nothing: each click
+      // runs at another temperature.
+      temperature->setText(click % 2 == 0 ? QStringLiteral("301") : QStringLiteral("300"));
       counter.paints = 0;
       const double started = nowMilliseconds();
       button->click();
-      if (!waitForPaints(counter, charts.size())) return;
+      if (!waitForPaints(counter, charts.size())) {
+        std::printf("click %s: the charts were not repainted\n", std::string(run.button).c_str());
+        return;
+      }
       times.push_back(nowMilliseconds() - started);
     }
     printTimes("click", run.button, charts.size(), times, "<= 16");

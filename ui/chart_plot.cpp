@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include "line_simplification.h"
+
 namespace carrierstats {
 
 namespace {
@@ -24,6 +26,15 @@ constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
 // exponential tail of a density would otherwise stretch the axis over some
 // seventy decades and leave labels fifty decades apart.
 constexpr double kMostLogarithmicDecades = 20;
+// A series' line leaves out the points that lie closer than this to it
+// (pixels): 1401 points on some 550 pixels of energy axis cost their time
+// in every repaint, and a fifth of a pixel is below what antialiasing shows.
+constexpr double kDrawingTolerance = 0.2;
+
+bool samePoints(const QList<QPointF>& one, const QList<QPointF>& other) {
+  return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                    [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); });
+}
 
 QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -199,10 +210,12 @@ QChart* ChartPlot::chart() const { return chart_->chart; }
 // starts at the axis' left end instead.
 void ChartPlot::updatePoints() {
   const double logarithmicStart = logarithmicBottomAxis_ ? logarithmicBottomRange(series_).minimum : 0;
+  givenPoints_.resize(chart_->series.size());
   for (size_t index = 0; index < chart_->series.size(); ++index) {
     const std::vector<ChartPoint>& stored = series_[index].points();
     const bool fermiLevelMarker = layout_.series[index].fermiLevelMarker;
-    QList<QPointF> points;
+    QList<QPointF>& points = givenPoints_[index];
+    points.clear();
     points.reserve(static_cast<qsizetype>(stored.size()));
     for (const ChartPoint& point : stored) {
       if (!logarithmicBottomAxis_ || point.x > 0)
@@ -210,9 +223,33 @@ void ChartPlot::updatePoints() {
       else if (fermiLevelMarker)
         points.append(QPointF(logarithmicStart, point.y));
     }
-    chart_->series[index]->replace(points);
   }
   updateAxes();
+}
+
+// The lines through the points worth drawing at the plot's present size and
+// ranges; a series whose line stays the same is left alone, so that neither
+// its geometry nor the chart is made anew for nothing.
+void ChartPlot::updateLines() {
+  const QRectF area = plotArea();
+  const AxisRange bottom = bottomRange();
+  const AxisRange left = leftRange();
+  // Until the plot is laid out there are no pixels to judge by: every point is drawn.
+  const bool laidOut =
+      area.width() >= 1 && area.height() >= 1 && bottom.maximum > bottom.minimum && left.maximum > left.minimum;
+  const bool logarithmic = logarithmicBottomAxis_;
+  const auto toPixels = [&](QPointF point) {
+    const double across = logarithmic ? (std::log10(point.x()) - std::log10(bottom.minimum)) /
+                                            (std::log10(bottom.maximum) - std::log10(bottom.minimum))
+                                      : (point.x() - bottom.minimum) / (bottom.maximum - bottom.minimum);
+    const double up = (point.y() - left.minimum) / (left.maximum - left.minimum);
+    return QPointF(area.left() + across * area.width(), area.bottom() - up * area.height());
+  };
+  for (size_t index = 0; index < chart_->series.size() && index < givenPoints_.size(); ++index) {
+    const QList<QPointF> line =
+        laidOut ? pointsWorthDrawing(givenPoints_[index], toPixels, kDrawingTolerance) : givenPoints_[index];
+    if (!samePoints(line, chart_->series[index]->points())) chart_->series[index]->replace(line);
+  }
 }
 
 void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
@@ -238,6 +275,7 @@ void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
 }
 
 void ChartPlot::setCornerText(const QString& text) {
+  if (text == chart_->cornerText->text() && chart_->cornerText->isVisible() == !text.isEmpty()) return;
   chart_->cornerText->setText(text);
   chart_->cornerText->setVisible(!text.isEmpty());
   placeCornerText();
@@ -279,9 +317,7 @@ AxisRange ChartPlot::bottomRange() const {
 
 AxisRange ChartPlot::leftRange() const { return {chart_->leftAxis->min(), chart_->leftAxis->max()}; }
 
-QList<QPointF> ChartPlot::drawnPoints(int series) const {
-  return chart_->series.at(static_cast<size_t>(series))->points();
-}
+QList<QPointF> ChartPlot::drawnPoints(int series) const { return givenPoints_.at(static_cast<size_t>(series)); }
 
 // The one way the axes change. New labels change the room they take and so
 // the plot area, whose change calls here again: that call only marks the
@@ -300,6 +336,7 @@ void ChartPlot::updateAxes() {
     updateAxesOnce();
   } while (axesOutdated_ && ++pass < kMostPasses);
   updatingAxes_ = false;
+  updateLines();
 }
 
 // Fits the ranges to the points and the labels to the room the chart has.
