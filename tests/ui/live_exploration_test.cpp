@@ -165,7 +165,7 @@ void LiveExplorationTest::fermiLineDragMatchesTypedRun() {
   const QPoint letGo(x, qRound(view->heightOfLeftValue(target)));
   QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
   QTest::mouseMove(view, grab);
-  QCOMPARE(view->cursor().shape(), Qt::SizeVerCursor);
+  QTRY_COMPARE(view->cursor().shape(), Qt::SizeVerCursor);  // an X server reports the move a little later
   QTest::mousePress(view, Qt::LeftButton, {}, grab);
   for (int step = 1; step <= 8; ++step) {
     QTest::mouseMove(view, grab + (letGo - grab) * step / 8);
