@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -205,12 +206,27 @@ bool waitForPaints(const PaintCounter& counter, qsizetype charts) {
   return true;
 }
 
-void printTimes(const char* what, std::string_view name, qsizetype charts, const std::vector<double>& times,
-                const char* aim) {
-  std::printf("%s %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim %s)\n", what,
-              std::string(name).c_str(), static_cast<long long>(charts), median(times),
-              *std::max_element(times.begin(), times.end()), aim);
+// Times each of `steps` actions on the page, from the action to the end of
+// the repaint of the page's shown charts, and prints the median and the worst.
+void timeRepaints(MainWindow& window, std::string_view page, const std::string& what, int steps,
+                  const std::function<void(int step)>& act, const char* aim) {
+  PaintCounter counter;
+  const QList<ChartView*> charts = showPage(window, page, counter);
+  std::vector<double> times;
+  for (int step = 0; step < steps; ++step) {
+    counter.paints = 0;
+    const double started = nowMilliseconds();
+    act(step);
+    if (!waitForPaints(counter, charts.size())) {
+      std::printf("%s: the charts were not repainted\n", what.c_str());
+      return;
+    }
+    times.push_back(nowMilliseconds() - started);
+  }
+  std::printf("%s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim %s)\n", what.c_str(),
+              static_cast<long long>(charts.size()), median(times), *std::max_element(times.begin(), times.end()), aim);
   std::fflush(stdout);
+  for (ChartView* chart : charts) chart->removeEventFilter(&counter);
 }
 
 struct SliderDrag {
@@ -218,9 +234,8 @@ struct SliderDrag {
   std::string_view slider;
 };
 
-// Each step moves the slider one position on, as a drag by hand does, and
-// is timed from the value change to the end of the repaint of the page's
-// charts. The drag runs up from a third of the range and turns at the end.
+// Each step moves the slider one position on, as a drag by hand does. The
+// drag runs up from a third of the range and turns at the end.
 void measureSliderDrags(MainWindow& window) {
   const SliderDrag drags[] = {
       {kTabSheetElectronConcentratinDistribution, kSliderFermiLevelECD},
@@ -230,31 +245,23 @@ void measureSliderDrags(MainWindow& window) {
       {kTabSheetHoleConcentration, kSliderAbsoluteTemperature},
   };
   for (const SliderDrag& drag : drags) {
-    PaintCounter counter;
-    const QList<ChartView*> charts = showPage(window, drag.page, counter);
     auto* slider = window.control<QSlider>(drag.slider);
-    int position = slider->minimum() + (slider->maximum() - slider->minimum()) / 3;
+    slider->setValue(slider->minimum() + (slider->maximum() - slider->minimum()) / 3);
     int direction = 1;
-    std::vector<double> times;
-    for (int step = 0; step < kStepsPerDrag; ++step) {
-      if (position + direction > slider->maximum() || position + direction < slider->minimum()) direction = -direction;
-      position += direction;
-      counter.paints = 0;
-      const double started = nowMilliseconds();
-      slider->setValue(position);
-      if (!waitForPaints(counter, charts.size())) {
-        std::printf("drag %s on %s: the charts were not repainted\n", std::string(drag.slider).c_str(),
-                    std::string(drag.page).c_str());
-        return;
-      }
-      times.push_back(nowMilliseconds() - started);
-    }
-    printTimes("drag step", std::string(drag.slider) + " on " + std::string(drag.page), charts.size(), times,
-               "median <= 8, worst <= 16");
-    for (ChartView* chart : charts) chart->removeEventFilter(&counter);
+    timeRepaints(
+        window, drag.page, "drag step " + std::string(drag.slider) + " on " + std::string(drag.page), kStepsPerDrag,
+        [&](int) {
+          const int position = slider->value();
+          if (position + direction > slider->maximum() || position + direction < slider->minimum())
+            direction = -direction;
+          slider->setValue(position + direction);
+        },
+        "median <= 8, worst <= 16");
   }
 }
 
+// Each click of a run button runs at another temperature: a run that draws
+// what is drawn already repaints nothing.
 void measureClicks(int argc, char* argv[]) {
   QApplication application(argc, argv);
   MainWindow window;
@@ -267,27 +274,16 @@ void measureClicks(int argc, char* argv[]) {
       {kTabSheetElectronConcentratinDistribution, kButtonShowElectronConcentrationInEC},
       {kTabSheetHoleConcentration, kButtonShowHoleConcentrationInEV},
   };
+  auto* temperature = window.control<QLineEdit>(kEditAbsoluteTemperature);
   for (const PageRun& run : pages) {
-    PaintCounter counter;
-    const QList<ChartView*> charts = showPage(window, run.page, counter);
     auto* button = window.control<QAbstractButton>(run.button);
-    auto* temperature = window.control<QLineEdit>(kEditAbsoluteTemperature);
-    std::vector<double> times;
-    for (int click = 0; click < kClicksPerPage; ++click) {
-      // A run that draws what is drawn already repaints nothing: each click
-      // runs at another temperature.
-      temperature->setText(click % 2 == 0 ? QStringLiteral("301") : QStringLiteral("300"));
-      counter.paints = 0;
-      const double started = nowMilliseconds();
-      button->click();
-      if (!waitForPaints(counter, charts.size())) {
-        std::printf("click %s: the charts were not repainted\n", std::string(run.button).c_str());
-        return;
-      }
-      times.push_back(nowMilliseconds() - started);
-    }
-    printTimes("click", run.button, charts.size(), times, "<= 16");
-    for (ChartView* chart : charts) chart->removeEventFilter(&counter);
+    timeRepaints(
+        window, run.page, "click " + std::string(run.button), kClicksPerPage,
+        [&](int click) {
+          temperature->setText(click % 2 == 0 ? QStringLiteral("301") : QStringLiteral("300"));
+          button->click();
+        },
+        "<= 16");
   }
   measureSliderDrags(window);
 }
