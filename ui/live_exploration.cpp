@@ -12,6 +12,8 @@
 #include <QTabWidget>
 
 #include "carrier_statistics.h"
+#include "chart_layout.h"
+#include "chart_model.h"
 #include "chart_view.h"
 #include "control_lookup.h"
 #include "control_names.h"
@@ -148,12 +150,14 @@ void LiveExploration::addFermiLevelControls(const ConcentrationPage& page, std::
 
   FermiLevelControls controls{&page, runButton, slider, {}};
   const auto moveSlider = [slider](double energy) { slider->setValue(positionOfFermiLevel(energy)); };
-  for (ChartId chart : {page.distributionFunctionChart, page.concentrationChart}) {
-    auto* view = findControl<ChartView>(clientArea_, layoutOf(chart).name);
-    const bool drawsLine = chart == page.distributionFunctionChart;  // the concentration chart has its marker
-    controls.drags.push_back(new FermiLineDrag(
-        view, [this, &page] { return fermiLevelShown(page); }, moveSlider, drawsLine));
-  }
+  // The f(E) chart gets a line of its own at the run's Fermi level; the
+  // concentration chart's line is its marker, which its close-up leaves out.
+  auto* distribution = findControl<ChartView>(clientArea_, layoutOf(page.distributionFunctionChart).name);
+  controls.drags.push_back(new FermiLineDrag(
+      distribution, [this, &page] { return fermiLevelShown(page); }, moveSlider, true));
+  auto* concentration = findControl<ChartView>(clientArea_, layoutOf(page.concentrationChart).name);
+  controls.drags.push_back(new FermiLineDrag(
+      concentration, [this, chart = page.concentrationChart] { return markerLevel(chart); }, moveSlider, false));
   fermiLevels_.push_back(std::move(controls));
 }
 
@@ -161,6 +165,16 @@ std::optional<double> LiveExploration::fermiLevelShown(const ConcentrationPage& 
   const ConcentrationRunRecord* run = simulation_.completedRun(page);
   if (run == nullptr) return std::nullopt;
   return run->statistics.fermiLevel;
+}
+
+std::optional<double> LiveExploration::markerLevel(ChartId chart) const {
+  const ChartLayout& layout = layoutOf(chart);
+  for (size_t series = 0; series < layout.series.size(); ++series) {
+    if (!layout.series[series].fermiLevelMarker) continue;
+    const std::vector<ChartPoint>& points = simulation_.chart(chart).series(static_cast<int>(series)).points();
+    if (!points.empty()) return points.front().y;
+  }
+  return std::nullopt;
 }
 
 void LiveExploration::showRuns() {

@@ -53,7 +53,10 @@ class LiveExploration : public QObject {
   void addFermiLevelControls(const ConcentrationPage& page, std::string_view runButton, std::string_view sliderName);
   void addTemperatureSlider();
   void fitTemperatureSliderToFrontPage();
+  // The Fermi level of the page's last completed run, or nothing before it.
   std::optional<double> fermiLevelShown(const ConcentrationPage& page) const;
+  // The height of the chart's Fermi-level marker, or nothing where it shows none.
+  std::optional<double> markerLevel(ChartId chart) const;
 
   QWidget* clientArea_;
   const Simulation& simulation_;

@@ -91,6 +91,7 @@ class LiveExplorationTest : public QObject {
   void keysOnSliderMatchTypedRun();
   void fermiLineDragMatchesTypedRun_data();
   void fermiLineDragMatchesTypedRun();
+  void closeUpHasNoLineToGrab();
   void manyStepsRunAtMostOnePending();
   void badOtherTextGivesOneInlineMessage_data();
   void badOtherTextGivesOneInlineMessage();
@@ -182,6 +183,26 @@ void LiveExplorationTest::fermiLineDragMatchesTypedRun() {
   QCOMPARE(shown.window.control<QSlider>(slider.slider)->value(), qRound(energy / 0.005));
   compareWithTypedRun(shown, before, slider.box, text, slider.runButton);
   QVERIFY(shown.errorBoxes.isEmpty());
+}
+
+// The close-up draws no Fermi-level line on the concentration chart: a press
+// where it was grabs nothing.
+void LiveExplorationTest::closeUpHasNoLineToGrab() {
+  ShownWindow shown(kElectronFermiLevel.page);
+  performInWindow(shown.window, clickAction(kButtonElectronConcentrationDistributionSimulation));
+  performInWindow(shown.window, clickAction(kButtonShowElectronConcentrationInEC));
+  shown.settle();
+  const int runs = shown.handlerRuns;
+  auto* view = shown.window.control<ChartView>(kChartElectronConcentrationDistributionECD);
+  const QPoint grab(qRound(view->plotArea().center().x()), qRound(view->heightOfLeftValue(0.5)));
+  QTest::mouseMove(view, grab);
+  QTest::mousePress(view, Qt::LeftButton, {}, grab);
+  QTest::mouseMove(view, grab + QPoint(0, -60));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, grab + QPoint(0, -60));
+  shown.settle();
+  QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
+  QCOMPARE(shown.handlerRuns, runs);
+  QCOMPARE(shown.window.control<QLineEdit>(kEditFermiLevelECD)->text(), QString("0.5"));
 }
 
 // Fifty key presses with no turn of the event loop between them: the first
