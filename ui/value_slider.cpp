@@ -46,6 +46,9 @@ void ValueSlider::showPosition(int position) {
 
 void ValueSlider::runAt(int position) {
   binding_.box->setText(binding_.textOfPosition(position));
+  QLineEdit* other = binding_.otherBox ? binding_.otherBox() : nullptr;
+  // The page in front may have changed to one that reads another box, or none.
+  if (blocked() && blockingBox_ != other) unblock();
   if (blocked()) return;
   const std::optional<QString> error = binding_.runPage();
   if (!error) {
@@ -53,7 +56,6 @@ void ValueSlider::runAt(int position) {
     return;
   }
   showMessage(*error);
-  QLineEdit* other = binding_.otherBox ? binding_.otherBox() : nullptr;
   if (other != nullptr && !convertsToNumber(other->text())) blockUntilMended(other);
 }
 
@@ -72,11 +74,13 @@ void ValueSlider::clearMessage() {
 
 void ValueSlider::blockUntilMended(QLineEdit* box) {
   blockingBox_ = box;
-  mended_ = connect(box, &QLineEdit::textChanged, this, [this] {
-    disconnect(std::exchange(mended_, {}));
-    blockingBox_.clear();
-    clearMessage();
-  });
+  mended_ = connect(box, &QLineEdit::textChanged, this, &ValueSlider::unblock);
+}
+
+void ValueSlider::unblock() {
+  disconnect(std::exchange(mended_, {}));
+  blockingBox_.clear();
+  clearMessage();
 }
 
 }  // namespace carrierstats

@@ -45,6 +45,7 @@ class ValueSlider : public QSlider {
   void showMessage(const QString& text);
   void clearMessage();
   void blockUntilMended(QLineEdit* box);
+  void unblock();
 
   Binding binding_;
   QLabel* message_;

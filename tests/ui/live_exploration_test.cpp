@@ -95,6 +95,7 @@ class LiveExplorationTest : public QObject {
   void manyStepsRunAtMostOnePending();
   void badOtherTextGivesOneInlineMessage_data();
   void badOtherTextGivesOneInlineMessage();
+  void otherPageInFrontLiftsTheBlock();
   void slidersShowWhatRunsUsed_data();
   void slidersShowWhatRunsUsed();
   void slidersOverlapNothing_data();
@@ -261,6 +262,29 @@ void LiveExplorationTest::badOtherTextGivesOneInlineMessage() {
   compareWithTypedRun(
       shown, {typeAction(otherBox.toStdString(), "abc"), typeAction(otherBox.toStdString(), goodText.toStdString())},
       slider.box, text, slider.runButton);
+}
+
+// The temperature slider stopped by the electron page's Fermi level runs
+// again once the Fermi–Dirac page, which reads no Fermi level, is in front.
+void LiveExplorationTest::otherPageInFrontLiftsTheBlock() {
+  ShownWindow shown(kElectronTemperature.page);
+  performInWindow(shown.window, typeAction(kEditFermiLevelECD, "abc"));
+  auto* slider = shown.window.control<QSlider>(kSliderAbsoluteTemperature);
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_Up);
+  shown.settle();
+  QTest::keyClick(slider, Qt::Key_Up);
+  shown.settle();
+  QCOMPARE(shown.handlerRuns, 1);
+  shown.window.control<QTabWidget>(kPageControl1)
+      ->setCurrentWidget(shown.window.control(kTabSheetFermiDiracDistributionFunction));
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_Up);
+  shown.settle();
+  QCOMPARE(shown.handlerRuns, 2);
+  QVERIFY(!shown.window.control(kLabelSliderMessage)->isVisible());
+  QCOMPARE(shown.window.control<QLabel>(kLabelAbsoluteTemperatureFD)->text(), QString("303"));
+  QVERIFY(shown.errorBoxes.isEmpty());
 }
 
 void LiveExplorationTest::slidersShowWhatRunsUsed_data() {
