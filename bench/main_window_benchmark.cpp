@@ -1,6 +1,8 @@
 // Timing of the main window (a benchmark, not a test): a "計算" click to the
-// end of the repaint of its page, for each page, and process start to the
-// first paint of the main window beside a bare window started the same way.
+// end of the repaint of its page, for each page; each step of a slider
+// dragged across 200 steps to the end of the repaint of its page's charts;
+// and process start to the first paint of the main window beside a bare
+// window started the same way.
 // Under an X server (QT_QPA_PLATFORM=xcb) it also times the program itself
 // from outside, beside a bare Qt window of the same caption and size: launch
 // to the window mapped and drawn into, as the X server sees it, and the
@@ -16,14 +18,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QSlider>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -46,6 +51,8 @@ constexpr char kMainWindowChild[] = "--first-paint-of-main-window";
 constexpr char kBareWindowChild[] = "--first-paint-of-bare-window";
 // Enough clicks per page for a stable median and a telling worst case.
 constexpr int kClicksPerPage = 40;
+// Slider steps per drag: a long sweep by hand.
+constexpr int kStepsPerDrag = 200;
 
 double nowMilliseconds() {
   timespec now{};
@@ -180,6 +187,85 @@ struct PageRun {
   std::string_view button;
 };
 
+// The page brought to the front, with its shown charts counting their paints.
+QList<ChartView*> showPage(MainWindow& window, std::string_view pageName, PaintCounter& counter) {
+  QWidget* page = window.control(pageName);
+  window.control<QTabWidget>(kPageControl1)->setCurrentWidget(page);
+  QApplication::processEvents();
+  QList<ChartView*> charts = page->findChildren<ChartView*>();
+  charts.removeIf([](const ChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
+  for (ChartView* chart : charts) chart->installEventFilter(&counter);
+  return charts;
+}
+
+// Runs the event loop until every chart has painted once since the counter
+// was reset; false if that took longer than anyone would wait.
+bool waitForPaints(const PaintCounter& counter, qsizetype charts) {
+  constexpr double kPatienceMs = 2000;
+  const double started = nowMilliseconds();
+  while (counter.paints < charts) {
+    if (nowMilliseconds() - started > kPatienceMs) return false;
+    QApplication::processEvents();
+  }
+  return true;
+}
+
+// Times each of `steps` actions on the page, from the action to the end of
+// the repaint of the page's shown charts, and prints the median and the worst.
+void timeRepaints(MainWindow& window, std::string_view page, const std::string& what, int steps,
+                  const std::function<void(int step)>& act, const char* aim) {
+  PaintCounter counter;
+  const QList<ChartView*> charts = showPage(window, page, counter);
+  std::vector<double> times;
+  for (int step = 0; step < steps; ++step) {
+    counter.paints = 0;
+    const double started = nowMilliseconds();
+    act(step);
+    if (!waitForPaints(counter, charts.size())) {
+      std::printf("%s: the charts were not repainted\n", what.c_str());
+      return;
+    }
+    times.push_back(nowMilliseconds() - started);
+  }
+  std::printf("%s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim %s)\n", what.c_str(),
+              static_cast<long long>(charts.size()), median(times), *std::max_element(times.begin(), times.end()), aim);
+  std::fflush(stdout);
+  for (ChartView* chart : charts) chart->removeEventFilter(&counter);
+}
+
+struct SliderDrag {
+  std::string_view page;
+  std::string_view slider;
+};
+
+// Each step moves the slider one position on, as a drag by hand does. The
+// drag runs up from a third of the range and turns at the end.
+void measureSliderDrags(MainWindow& window) {
+  const SliderDrag drags[] = {
+      {kTabSheetElectronConcentratinDistribution, kSliderFermiLevelECD},
+      {kTabSheetHoleConcentration, kSliderFermiLevelHCD},
+      {kTabSheetFermiDiracDistributionFunction, kSliderAbsoluteTemperature},
+      {kTabSheetElectronConcentratinDistribution, kSliderAbsoluteTemperature},
+      {kTabSheetHoleConcentration, kSliderAbsoluteTemperature},
+  };
+  for (const SliderDrag& drag : drags) {
+    auto* slider = window.control<QSlider>(drag.slider);
+    slider->setValue(slider->minimum() + (slider->maximum() - slider->minimum()) / 3);
+    int direction = 1;
+    timeRepaints(
+        window, drag.page, "drag step " + std::string(drag.slider) + " on " + std::string(drag.page), kStepsPerDrag,
+        [&](int) {
+          const int position = slider->value();
+          if (position + direction > slider->maximum() || position + direction < slider->minimum())
+            direction = -direction;
+          slider->setValue(position + direction);
+        },
+        "median <= 8, worst <= 16");
+  }
+}
+
+// Each click of a run button runs at another temperature: a run that draws
+// what is drawn already repaints nothing.
 void measureClicks(int argc, char* argv[]) {
   QApplication application(argc, argv);
   MainWindow window;
@@ -193,28 +279,18 @@ void measureClicks(int argc, char* argv[]) {
       {kTabSheetHoleConcentration, kButtonShowHoleConcentrationInEV},
       {kTabSheetDoping, kButtonDopingSimulation},
   };
+  auto* temperature = window.control<QLineEdit>(kEditAbsoluteTemperature);
   for (const PageRun& run : pages) {
-    QWidget* page = window.control(run.page);
-    window.control<QTabWidget>(kPageControl1)->setCurrentWidget(page);
-    QApplication::processEvents();
-    PaintCounter counter;
-    QList<ChartView*> charts = page->findChildren<ChartView*>();
-    charts.removeIf([](const ChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
-    for (ChartView* chart : charts) chart->installEventFilter(&counter);
     auto* button = window.control<QAbstractButton>(run.button);
-    std::vector<double> times;
-    for (int click = 0; click < kClicksPerPage; ++click) {
-      counter.paints = 0;
-      const double started = nowMilliseconds();
-      button->click();
-      while (counter.paints < charts.size()) QApplication::processEvents();
-      times.push_back(nowMilliseconds() - started);
-    }
-    std::printf("click %s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim <= 16)\n",
-                std::string(run.button).c_str(), static_cast<long long>(charts.size()), median(times),
-                *std::max_element(times.begin(), times.end()));
-    std::fflush(stdout);
+    timeRepaints(
+        window, run.page, "click " + std::string(run.button), kClicksPerPage,
+        [&](int click) {
+          temperature->setText(click % 2 == 0 ? QStringLiteral("301") : QStringLiteral("300"));
+          button->click();
+        },
+        "<= 16");
   }
+  measureSliderDrags(window);
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ inline constexpr std::string_view kButtonMaterialParameters = "ButtonMaterialPar
 // Made by the window beside the layout's controls: says which material a run
 // uses while the box's text names none.
 inline constexpr std::string_view kLabelMaterialHint = "LabelMaterialHint";
+// Made by the window for exploring by hand, and no part of a replay: the
+// sliders beside the temperature box and the Fermi-level boxes, and the
+// line that shows what stopped a slider's run.
+inline constexpr std::string_view kSliderAbsoluteTemperature = "SliderAbsoluteTemperature";
+inline constexpr std::string_view kSliderFermiLevelECD = "SliderFermiLevelECD";
+inline constexpr std::string_view kSliderFermiLevelHCD = "SliderFermiLevelHCD";
+inline constexpr std::string_view kLabelSliderMessage = "LabelSliderMessage";
 
 // The pages of PageControl1.
 inline constexpr std::string_view kTabSheetFermiDiracDistributionFunction = "TabSheetFermiDiracDistributionFunction";

@@ -17,6 +17,8 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include "line_simplification.h"
+
 namespace carrierstats {
 
 namespace {
@@ -29,6 +31,15 @@ constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
 constexpr double kMostLogarithmicDecades = 20;
 constexpr double kLineLabelGap = 2;   // pixels between a line's end and its label
 constexpr double kBoldLineWidth = 3;  // pixels; the thin lines keep Qt Charts' width of 2
+// A series' line leaves out the points that lie closer than this to it
+// (pixels): 1401 points on some 550 pixels of energy axis cost their time
+// in every repaint, and a fifth of a pixel is below what antialiasing shows.
+constexpr double kDrawingTolerance = 0.2;
+
+bool samePoints(const QList<QPointF>& one, const QList<QPointF>& other) {
+  return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                    [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); });
+}
 
 QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -251,10 +262,12 @@ QChart* ChartPlot::chart() const { return chart_->chart; }
 void ChartPlot::updatePoints() {
   const double logarithmicStart = logarithmicBottomAxis_ ? logarithmicBottomRange(series_).minimum : 0;
   const bool logarithmicLeft = chart_->logarithmicLeftAxis != nullptr;
+  givenPoints_.resize(chart_->series.size());
   for (size_t index = 0; index < chart_->series.size(); ++index) {
     const std::vector<ChartPoint>& stored = series_[index].points();
     const bool fermiLevelMarker = layout_.series[index].fermiLevelMarker;
-    QList<QPointF> points;
+    QList<QPointF>& points = givenPoints_[index];
+    points.clear();
     points.reserve(static_cast<qsizetype>(stored.size()));
     for (const ChartPoint& point : stored) {
       if (logarithmicLeft && !(point.y > 0)) continue;
@@ -263,7 +276,6 @@ void ChartPlot::updatePoints() {
       else if (fermiLevelMarker)
         points.append(QPointF(logarithmicStart, point.y));
     }
-    chart_->series[index]->replace(points);
     showInLegend(index, !points.isEmpty());
   }
   updateAxes();
@@ -281,6 +293,34 @@ void ChartPlot::showInLegend(size_t series, bool drawn) {
     changed = true;
   }
   if (changed) chart_->chart->legend()->layout()->invalidate();
+}
+
+// The lines through the points worth drawing at the plot's present size and
+// ranges; a series whose line stays the same is left alone, so that neither
+// its geometry nor the chart is made anew for nothing.
+void ChartPlot::updateLines() {
+  const QRectF area = plotArea();
+  const AxisRange bottom = bottomRange();
+  const AxisRange left = leftRange();
+  // Until the plot is laid out there are no pixels to judge by: every point is drawn.
+  const bool laidOut =
+      area.width() >= 1 && area.height() >= 1 && bottom.maximum > bottom.minimum && left.maximum > left.minimum;
+  const bool logarithmic = logarithmicBottomAxis_;
+  const bool logarithmicLeft = logarithmicLeftAxis();
+  const auto toPixels = [&](QPointF point) {
+    const double across = logarithmic ? (std::log10(point.x()) - std::log10(bottom.minimum)) /
+                                            (std::log10(bottom.maximum) - std::log10(bottom.minimum))
+                                      : (point.x() - bottom.minimum) / (bottom.maximum - bottom.minimum);
+    const double up = logarithmicLeft ? (std::log10(point.y()) - std::log10(left.minimum)) /
+                                            (std::log10(left.maximum) - std::log10(left.minimum))
+                                      : (point.y() - left.minimum) / (left.maximum - left.minimum);
+    return QPointF(area.left() + across * area.width(), area.bottom() - up * area.height());
+  };
+  for (size_t index = 0; index < chart_->series.size() && index < givenPoints_.size(); ++index) {
+    const QList<QPointF> line =
+        laidOut ? pointsWorthDrawing(givenPoints_[index], toPixels, kDrawingTolerance) : givenPoints_[index];
+    if (!samePoints(line, chart_->series[index]->points())) chart_->series[index]->replace(line);
+  }
 }
 
 void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
@@ -306,6 +346,7 @@ void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
 }
 
 void ChartPlot::setCornerText(const QString& text) {
+  if (text == chart_->cornerText->text() && chart_->cornerText->isVisible() == !text.isEmpty()) return;
   chart_->cornerText->setText(text);
   chart_->cornerText->setVisible(!text.isEmpty());
   placeCornerText();
@@ -370,9 +411,7 @@ QRectF ChartPlot::lineLabelArea(int series) const {
   return QRectF(label->pos(), label->boundingRect().size());
 }
 
-QList<QPointF> ChartPlot::drawnPoints(int series) const {
-  return chart_->series.at(static_cast<size_t>(series))->points();
-}
+QList<QPointF> ChartPlot::drawnPoints(int series) const { return givenPoints_.at(static_cast<size_t>(series)); }
 
 // The one way the axes change. New labels change the room they take and so
 // the plot area, whose change calls here again: that call only marks the
@@ -391,6 +430,7 @@ void ChartPlot::updateAxes() {
     updateAxesOnce();
   } while (axesOutdated_ && ++pass < kMostPasses);
   updatingAxes_ = false;
+  updateLines();
   placeLineLabels();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -70,7 +71,9 @@ class ChartPlot : public QObject {
   // pixels); empty where the series has no label or no points.
   QString lineLabelText(int series) const;
   QRectF lineLabelArea(int series) const;
-  // The points a series is drawn through, in the axes' quantities.
+  // The points a series is drawn through, in the axes' quantities: every
+  // one the plot was given, though its line leaves out those that lie within
+  // a fraction of a pixel of it.
   QList<QPointF> drawnPoints(int series) const;
 
   // The chart of Qt Charts itself, for the plot's own test.
@@ -85,12 +88,14 @@ class ChartPlot : public QObject {
 
   void updateAxes();
   void updateAxesOnce();
+  void updateLines();
   void placeCornerText();
   void placeLineLabels();
   void showInLegend(size_t series, bool drawn);
 
   const ChartLayout layout_;
   const std::span<const ChartSeries> series_;
+  std::vector<QList<QPointF>> givenPoints_;  // per series: the points to draw, in the axes' quantities
   std::unique_ptr<Chart> chart_;
   QFont font_;
   bool logarithmicBottomAxis_ = false;

@@ -139,6 +139,20 @@ void ChartView::setLogarithmicBottomAxis(bool logarithmic) {
 
 QList<QPointF> ChartView::drawnPoints(int series) { return plot().drawnPoints(series); }
 
+QRectF ChartView::plotArea() { return plot().plotArea(); }
+
+double ChartView::leftValueAt(double y) {
+  const QRectF area = plot().plotArea();
+  const AxisRange range = plot().leftRange();
+  return range.maximum - (y - area.top()) / area.height() * (range.maximum - range.minimum);
+}
+
+double ChartView::heightOfLeftValue(double value) {
+  const QRectF area = plot().plotArea();
+  const AxisRange range = plot().leftRange();
+  return area.top() + (range.maximum - value) / (range.maximum - range.minimum) * area.height();
+}
+
 // The face is named as it was found, not by the design name that only Qt's
 // substitution leads to it: a saved SVG names it, and another renderer given
 // a face it lacks lays the text out wider, so that "[" overprints "エネルギー".

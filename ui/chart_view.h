@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -68,6 +69,13 @@ class ChartView : public QWidget {
   // the stored ones, less those a logarithmic axis cannot show. Makes the
   // plot if the chart was never shown.
   QList<QPointF> drawnPoints(int series);
+
+  // Where the chart draws, for what is laid over it: the plot area in the
+  // chart's pixels, and the left axis' value (the energy) at a height in it
+  // and back. Makes the plot if the chart was never shown.
+  QRectF plotArea();
+  double leftValueAt(double y);
+  double heightOfLeftValue(double value);
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -22,6 +23,7 @@
 #include "error_box_text.h"
 #include "handler_bindings.h"
 #include "laboratory_viewer.h"
+#include "live_exploration.h"
 #include "material_combo_box.h"
 #include "material_parameters_window.h"
 #include "simulation_error.h"
@@ -107,6 +109,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   showChangedCharts();
   bindEvents();
   bindEnterKeys();
+  liveExploration_ = new LiveExploration(
+      clientArea_, *simulation_,
+      [this](std::string_view runButton) {
+        return runAndRedraw(findBinding(buttonClickBindings(), runButton)->handler);
+      },
+      [this] { return frontRunButton(); });
 }
 
 // The controls outlive the window's members, and losing the focus while they
@@ -138,11 +146,15 @@ void MainWindow::bindEnterKeys() {
     connect(control<QLineEdit>(binding.edit), &QLineEdit::returnPressed, this,
             [this, button = binding.runButton] { clickRunButton(button); });
   }
-  connect(control<QLineEdit>(kEditAbsoluteTemperature), &QLineEdit::returnPressed, this, [this] {
-    const QWidget* page = control<QTabWidget>(kPageControl1)->currentWidget();
-    for (const PageRunButton& binding : kPageRunButtons)
-      if (page == control(binding.page)) clickRunButton(binding.runButton);
-  });
+  connect(control<QLineEdit>(kEditAbsoluteTemperature), &QLineEdit::returnPressed, this,
+          [this] { clickRunButton(frontRunButton()); });
+}
+
+std::string_view MainWindow::frontRunButton() const {
+  const QWidget* page = control<QTabWidget>(kPageControl1)->currentWidget();
+  for (const PageRunButton& binding : kPageRunButtons)
+    if (page == control(binding.page)) return binding.runButton;
+  throw std::logic_error("a page without a run button in front");
 }
 
 void MainWindow::clickRunButton(std::string_view button) { control<QAbstractButton>(button)->click(); }
@@ -233,13 +245,21 @@ void MainWindow::ButtonHTMLClick() {
 // An error ends the handler where it arose and keeps what it did before, so
 // the charts are brought up to date before the error is shown.
 bool MainWindow::runHandler(SimulationHandler handler) {
+  const std::optional<QString> error = runAndRedraw(handler);
+  if (error) presentErrorBox_(*error);
+  return !error;
+}
+
+std::optional<QString> MainWindow::runAndRedraw(SimulationHandler handler) {
   const std::optional<std::string> error = callHandler([&] { (simulation_.get()->*handler)(); });
   showChangedCharts();
   // A run sets the temperature that the parameters window shows; a hidden
   // one is brought up to date when it is shown again.
   if (materialParameters_ != nullptr && materialParameters_->isVisible()) materialParameters_->refresh();
-  if (error) presentErrorBox_(QString::fromStdString(*error));
-  return !error;
+  if (!error && liveExploration_ != nullptr) liveExploration_->showRuns();
+  emit handlerRan();
+  if (!error) return std::nullopt;
+  return QString::fromStdString(*error);
 }
 
 // The page that took the impurity page's Fermi level comes to the front, so

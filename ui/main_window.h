@@ -25,6 +25,7 @@ namespace carrierstats {
 
 class ChartView;
 class LaboratoryViewer;
+class LiveExploration;
 class MaterialParametersWindow;
 class UserMaterialStore;
 
@@ -66,6 +67,10 @@ class MainWindow : public QWidget {
   // Shows the window of the materials' parameters, made on first use.
   MaterialParametersWindow* showMaterialParameters();
 
+ signals:
+  // A handler ran and the charts were brought up to date, whatever started it.
+  void handlerRan();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,9 +79,14 @@ class MainWindow : public QWidget {
   void bindEvents();
   void bindEnterKeys();
   void clickRunButton(std::string_view button);
-  // Runs a handler, then redraws the charts whose models changed and shows
-  // the error box for what the handler raised; true when it raised nothing.
+  // Runs a handler, then shows the error box for what it raised; true when
+  // it raised nothing.
   bool runHandler(SimulationHandler handler);
+  // Runs a handler, then redraws the charts whose models changed and moves
+  // the sliders to what a completed run used; the error box's text of what
+  // the handler raised.
+  std::optional<QString> runAndRedraw(SimulationHandler handler);
+  std::string_view frontRunButton() const;
   void showCarriedOverPage();
   void ButtonHTMLClick();
   void showChangedCharts();
@@ -102,6 +112,7 @@ class MainWindow : public QWidget {
   MaterialParametersWindow* materialParameters_ = nullptr;
   UserMaterialStore* materialStore_ = nullptr;
   ErrorBoxPresenter presentErrorBox_;
+  LiveExploration* liveExploration_ = nullptr;  // a child of the client area, going after the controls it drives
 };
 
 }  // namespace carrierstats

@@ -172,7 +172,9 @@ TEST_F(DopingPage, SiliconsRegimesLieWhereTheTextbookPutsThem) {
   EXPECT_LT(1000 / intrinsic, 700);
   EXPECT_TRUE(points(ChartId::ChartCarrierDensityVsTemperature, kIntrinsicFreezeOutBoundarySeries).empty());
   for (const ChartPoint& point : points(ChartId::ChartCarrierDensityVsTemperature, kElectronDensitySeries))
-    if (point.x >= 1000.0 / 400 && point.x <= 1000.0 / 150) EXPECT_NEAR(point.y / 1e15, 1, 0.1) << point.x;
+    if (point.x >= 1000.0 / 400 && point.x <= 1000.0 / 150) {
+      EXPECT_NEAR(point.y / 1e15, 1, 0.1) << point.x;
+    }
   const auto& marker = points(ChartId::ChartFermiLevelVsTemperature, kTemperatureMarkerSeries);
   ASSERT_EQ(marker.size(), 2u);
   EXPECT_EQ(marker[0].x, 300);

@@ -8,6 +8,7 @@
 #include "axis_scale.h"
 #include "chart_layout.h"
 #include "chart_readout.h"
+#include "line_simplification.h"
 
 namespace carrierstats {
 namespace {
@@ -158,6 +159,53 @@ TEST(ReadoutText, NamesTheSeriesOnTheImpurityCharts) {
         << c.name;
   }
 }
+
+}  // namespace
+}  // namespace carrierstats
+
+namespace carrierstats {
+namespace {
+
+// Lines in pixels already: the identity places them.
+struct LineCase {
+  const char* name;
+  QList<QPointF> points;
+  QList<QPointF> worth;
+};
+
+const double kNotANumber = std::nan("");
+
+class PointsWorthDrawingTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(PointsWorthDrawingTest, KeepsWhatShows) {
+  const LineCase& line = GetParam();
+  const QList<QPointF> worth = pointsWorthDrawing(
+      line.points, [](QPointF point) { return point; }, 0.2);
+  ASSERT_EQ(worth.size(), line.worth.size());
+  for (qsizetype index = 0; index < worth.size(); ++index) {
+    // Exact, and NaN where NaN was given.
+    EXPECT_TRUE(worth[index].x() == line.worth[index].x() ||
+                (std::isnan(worth[index].x()) && std::isnan(line.worth[index].x())))
+        << index;
+    EXPECT_EQ(worth[index].y(), line.worth[index].y()) << index;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PointsWorthDrawingTest,
+    testing::Values(LineCase{"Empty", {}, {}}, LineCase{"TwoPoints", {{0, 0}, {5, 5}}, {{0, 0}, {5, 5}}},
+                    LineCase{"Straight", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{0, 0}, {3, 3}}},
+                    LineCase{"RepeatedPoint", {{1, 0}, {1, 0}, {1, 0}, {1, 1}}, {{1, 0}, {1, 1}}},
+                    LineCase{"Corner", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, {{0, 0}, {2, 0}, {2, 2}}},
+                    LineCase{"VisibleBump", {{0, 0}, {1, 0.3}, {2, 0}}, {{0, 0}, {1, 0.3}, {2, 0}}},
+                    LineCase{"InvisibleBump", {{0, 0}, {1, 0.1}, {2, 0}}, {{0, 0}, {2, 0}}},
+                    // A spike that turns back on itself lies on the straight line's
+                    // infinite extension, but far beyond the segment: its tip stays.
+                    LineCase{"TurnsBack", {{0, 0}, {4, 0}, {1, 0}}, {{0, 0}, {4, 0}, {1, 0}}},
+                    LineCase{"NotANumberSplits",
+                             {{0, 0}, {1, 0}, {kNotANumber, 1}, {2, 0}, {3, 0}, {4, 0}},
+                             {{0, 0}, {1, 0}, {kNotANumber, 1}, {2, 0}, {4, 0}}}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace carrierstats

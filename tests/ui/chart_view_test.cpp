@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <QApplication>
 #include <QChart>
@@ -350,6 +352,52 @@ class ChartViewTest : public QObject {
       QCOMPARE(shown.series(index)->points(), pointsOf(model.series(index)));
     }
     QCOMPARE(shown.series(1)->at(0), QPointF(1e20, 1.2));
+  }
+
+  // A run's 1401 points over some 550 pixels of energy: the line leaves out
+  // most of them, yet passes within a fifth of a pixel of every one, as Qt
+  // Charts itself places them.
+  void lineLeavesOutOnlyWhatTheEyeCannotSee_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("f(E)") << int(ChartId::ChartFermiDiracDistributionFunctionECD) << false;
+    QTest::newRow("n(E)") << int(ChartId::ChartElectronConcentrationDistributionECD) << false;
+    QTest::newRow("n(E), logarithmic") << int(ChartId::ChartElectronConcentrationDistributionECD) << true;
+  }
+  void lineLeavesOutOnlyWhatTheEyeCannotSee() {
+    QFETCH(int, chart);
+    QFETCH(bool, logarithmic);
+    ShownChart shown(static_cast<ChartId>(chart));
+    ChartModel model(layoutOf(static_cast<ChartId>(chart)).series.size());
+    constexpr double kThermalEnergy = 0.02585;  // eV at 300 K
+    for (int index = 0; index <= 1400; ++index) {
+      const double energy = index * 0.005 - 2;
+      const double occupation = 1 / (std::exp((energy - 0.5) / kThermalEnergy) + 1);
+      const double density = energy > 1.12 ? 1e21 * std::sqrt(energy - 1.12) * occupation : 0;
+      model.append(0, chart == int(ChartId::ChartFermiDiracDistributionFunctionECD) ? occupation : density, energy);
+    }
+    shown.view.showModel(model);
+    shown.view.setLogarithmicBottomAxis(logarithmic);
+    QCoreApplication::processEvents();
+    const QList<QPointF> given = shown.view.drawnPoints(0);
+    const QList<QPointF> line = shown.series(0)->points();
+    QVERIFY2(line.size() < given.size() / 4, qPrintable(QString::number(line.size())));
+    const auto place = [&](QPointF point) { return shown.chart()->mapToPosition(point, shown.series(0)); };
+    for (const QPointF& point : given) {
+      const QPointF pixel = place(point);
+      double nearest = std::numeric_limits<double>::infinity();
+      for (qsizetype index = 1; index < line.size(); ++index) {
+        const QPointF start = place(line[index - 1]), end = place(line[index]);
+        const QPointF along = end - start;
+        const double length = QPointF::dotProduct(along, along);
+        const double fraction =
+            length > 0 ? std::clamp(QPointF::dotProduct(pixel - start, along) / length, 0.0, 1.0) : 0.0;
+        const QPointF foot = start + fraction * along;
+        nearest = std::min(nearest, std::hypot(pixel.x() - foot.x(), pixel.y() - foot.y()));
+      }
+      QVERIFY2(nearest <= 0.2 + 1e-9,
+               qPrintable(QString("(%1, %2) lies %3 px off the line").arg(point.x()).arg(point.y()).arg(nearest)));
+    }
   }
 
   void unchangedRevisionIsNotRedrawn() {
@@ -829,8 +877,8 @@ class ChartViewTest : public QObject {
     auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
     QVERIFY(logarithmic);
     QCOMPARE(logarithmic->max(), 2e21);
-    QCOMPARE(logarithmic->min(), 1e1);       // 2E+21 / 1E+20, down to a whole decade
-    QCOMPARE(shown.series(0)->count(), 71);  // the plot area cuts off the tail, the series keeps it
+    QCOMPARE(logarithmic->min(), 1e1);               // 2E+21 / 1E+20, down to a whole decade
+    QCOMPARE(shown.view.drawnPoints(0).size(), 71);  // the plot area cuts off the tail, the series keeps it
 
     const QStringList labels = shown.drawnLabels(Qt::Horizontal);
     QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u' ')));

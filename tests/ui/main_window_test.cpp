@@ -430,8 +430,9 @@ void MainWindowTest::enterRunsThePagesCalculation() {
 void MainWindowTest::tabOrderFollowsLayout_data() {
   QTest::addColumn<QString>("page");
   QTest::addColumn<QStringList>("focusOrder");
-  const QStringList shared{nameOf(kComboBoxName), nameOf(kEditAbsoluteTemperature), nameOf(kButtonHTML),
-                           nameOf(kButtonMaterialParameters)};
+  // Each slider comes right after its box.
+  const QStringList shared{nameOf(kComboBoxName), nameOf(kEditAbsoluteTemperature), nameOf(kSliderAbsoluteTemperature),
+                           nameOf(kButtonHTML), nameOf(kButtonMaterialParameters)};
   QTest::newRow("Fermi–Dirac page") << nameOf(kTabSheetFermiDiracDistributionFunction)
                                     << QStringList{nameOf(kPageControl1),
                                                    nameOf(kButtonFermiDiracDistributionSimulation)} +
@@ -439,14 +440,15 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
   QTest::newRow("electron page") << nameOf(kTabSheetElectronConcentratinDistribution)
                                  << QStringList{nameOf(kPageControl1),
                                                 nameOf(kButtonElectronConcentrationDistributionSimulation),
-                                                nameOf(kEditFermiLevelECD),
+                                                nameOf(kEditFermiLevelECD), nameOf(kSliderFermiLevelECD),
                                                 nameOf(kButtonShowElectronConcentrationInEC)} +
                                         shared;
   // The hole page's nested page control has its tab strip out of view: it is no tab stop.
   QTest::newRow("hole page") << nameOf(kTabSheetHoleConcentration)
                              << QStringList{nameOf(kPageControl1),
                                             nameOf(kButtonHoleConcentrationDistributionSimulation),
-                                            nameOf(kEditFermiLevelHCD), nameOf(kButtonShowHoleConcentrationInEV)} +
+                                            nameOf(kEditFermiLevelHCD), nameOf(kSliderFermiLevelHCD),
+                                            nameOf(kButtonShowHoleConcentrationInEV)} +
                                     shared;
   QTest::newRow("impurity page") << nameOf(kTabSheetDoping)
                                  << QStringList{nameOf(kPageControl1),
@@ -480,8 +482,12 @@ void MainWindowTest::tabOrderFollowsLayout() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focused = QApplication::focusWidget();
     // A tab strip or a combo box's field takes the focus for its control.
-    while (focused != nullptr && findControlLayout(focused->objectName().toStdString()) == nullptr)
-      focused = focused->parentWidget();
+    const auto isControl = [](const QWidget* widget) {
+      const std::string name = widget->objectName().toStdString();
+      return findControlLayout(name) != nullptr || name == kSliderAbsoluteTemperature || name == kSliderFermiLevelECD ||
+             name == kSliderFermiLevelHCD;
+    };
+    while (focused != nullptr && !isControl(focused)) focused = focused->parentWidget();
     visited << (focused != nullptr ? focused->objectName() : QString());
   }
   QCOMPARE(visited, focusOrder);

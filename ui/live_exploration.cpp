@@ -1,0 +1,199 @@
+#include "live_exploration.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "carrier_statistics.h"
+#include "chart_layout.h"
+#include "chart_model.h"
+#include "chart_view.h"
+#include "control_lookup.h"
+#include "control_names.h"
+#include "fermi_line_drag.h"
+#include "real_text.h"
+#include "simulation.h"
+#include "value_slider.h"
+
+namespace carrierstats {
+
+namespace {
+
+// A Fermi-level slider's position p stands for p × 5 meV; its range runs
+// from −0.5 eV to 0.5 eV above the conduction-band edge, the values a run
+// takes without clamping them.
+constexpr double kFermiLevelStep = 0.005;               // eV per slider step
+constexpr double kFermiLevelBelowValenceBand = 0.5;     // eV below E_V at the bottom
+constexpr double kFermiLevelAboveConductionBand = 0.5;  // eV above E_C at the top
+
+// The temperature slider covers what the page in front takes, in 1 K steps.
+struct TemperaturePage {
+  std::string_view runButton;
+  int lowest;                      // K
+  std::string_view fermiLevelBox;  // the other box the page reads, if any
+};
+constexpr int kHighestTemperature = 1000;  // K
+constexpr auto kTemperaturePages = std::to_array<TemperaturePage>({
+    {kButtonFermiDiracDistributionSimulation, 4, ""},
+    {kButtonElectronConcentrationDistributionSimulation, 10, kEditFermiLevelECD},
+    {kButtonHoleConcentrationDistributionSimulation, 10, kEditFermiLevelHCD},
+});
+
+// Places, in pixels. The temperature slider and the message sit under the
+// temperature box, in the free foot of the column left of the pages; a
+// Fermi-level slider stands upright in the free strip between its box's
+// column and the charts, upwards meaning higher in energy as on the charts.
+constexpr QRect kTemperatureSliderArea(8, 608, 114, 24);
+constexpr QRect kMessageArea(4, 636, 120, 84);
+constexpr int kFermiLevelSliderLeft = 182;  // in the box's page, clear of the "eV" beside the box
+constexpr int kFermiLevelSliderTop = 336;
+constexpr QSize kFermiLevelSliderSize(16, 264);
+constexpr int kMessageFontPixels = 12;
+
+int positionOfFermiLevel(double energy) { return static_cast<int>(std::lround(energy / kFermiLevelStep)); }
+
+QString textOf(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+LiveExploration::LiveExploration(QWidget* clientArea, const Simulation& simulation, PageRun runPage,
+                                 std::function<std::string_view()> frontRunButton)
+    : QObject(clientArea),
+      clientArea_(clientArea),
+      simulation_(simulation),
+      runPage_(std::move(runPage)),
+      frontRunButton_(std::move(frontRunButton)),
+      startUpBandGap_(varshniBandGap(simulation.state(), simulation.state().AbsoluteTemperature)),
+      startUpFermiLevel_(simulation.state().FermiLevel) {
+  message_ = new QLabel(clientArea_);
+  message_->setObjectName(QString::fromUtf8(kLabelSliderMessage));
+  message_->setTextFormat(Qt::PlainText);
+  message_->setWordWrap(true);
+  message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  message_->setGeometry(kMessageArea);
+  QFont font = message_->font();
+  font.setPixelSize(kMessageFontPixels);
+  message_->setFont(font);
+  QPalette red = message_->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  message_->setPalette(red);
+  message_->hide();
+
+  addTemperatureSlider();
+  addFermiLevelControls(kElectronConcentrationPage, kButtonElectronConcentrationDistributionSimulation,
+                        kSliderFermiLevelECD);
+  addFermiLevelControls(kHoleConcentrationPage, kButtonHoleConcentrationDistributionSimulation, kSliderFermiLevelHCD);
+  showRuns();
+}
+
+LiveExploration::~LiveExploration() = default;
+
+void LiveExploration::addTemperatureSlider() {
+  auto* box = findControl<QLineEdit>(clientArea_, kEditAbsoluteTemperature);
+  ValueSlider::Binding binding{
+      .box = box,
+      .textOfPosition = [](int position) { return textOf(defaultDecimalText(position)); },
+      .runPage = [this] { return runPage_(frontRunButton_()); },
+      .otherBox = [this]() -> QLineEdit* {
+        for (const TemperaturePage& page : kTemperaturePages)
+          if (page.runButton == frontRunButton_() && !page.fermiLevelBox.empty())
+            return findControl<QLineEdit>(clientArea_, page.fermiLevelBox);
+        return nullptr;
+      },
+  };
+  temperatureSlider_ = new ValueSlider(Qt::Horizontal, std::move(binding), message_, clientArea_);
+  temperatureSlider_->setObjectName(QString::fromUtf8(kSliderAbsoluteTemperature));
+  temperatureSlider_->setGeometry(kTemperatureSliderArea);
+  temperatureSlider_->setSingleStep(1);
+  temperatureSlider_->setPageStep(10);
+  temperatureSlider_->setToolTip(tr("温度を動かすと、手前のページをその温度で計算します（1 K 刻み）"));
+  temperatureSlider_->setAccessibleName(tr("温度のスライダー"));
+  QWidget::setTabOrder(box, temperatureSlider_);
+  connect(findControl<QTabWidget>(clientArea_, kPageControl1), &QTabWidget::currentChanged, this,
+          &LiveExploration::fitTemperatureSliderToFrontPage);
+}
+
+void LiveExploration::fitTemperatureSliderToFrontPage() {
+  for (const TemperaturePage& page : kTemperaturePages) {
+    if (page.runButton != frontRunButton_()) continue;
+    const QSignalBlocker quiet(temperatureSlider_);
+    temperatureSlider_->setRange(page.lowest, kHighestTemperature);
+  }
+}
+
+void LiveExploration::addFermiLevelControls(const ConcentrationPage& page, std::string_view runButton,
+                                            std::string_view sliderName) {
+  auto* box = findControl<QLineEdit>(clientArea_, page.fermiLevelEdit);
+  ValueSlider::Binding binding{
+      .box = box,
+      .textOfPosition = [](int position) { return textOf(defaultDecimalText(position * kFermiLevelStep)); },
+      .runPage = [this, runButton] { return runPage_(runButton); },
+      .otherBox = [this] { return findControl<QLineEdit>(clientArea_, kEditAbsoluteTemperature); },
+  };
+  auto* slider = new ValueSlider(Qt::Vertical, std::move(binding), message_, box->parentWidget());
+  slider->setObjectName(QString::fromUtf8(sliderName));
+  slider->setGeometry(QRect(QPoint(kFermiLevelSliderLeft, kFermiLevelSliderTop), kFermiLevelSliderSize));
+  slider->setSingleStep(1);
+  slider->setPageStep(20);  // 0.1 eV
+  slider->setToolTip(
+      tr("フェルミ準位を動かすと、その値でこのページを計算します（5 meV 刻み）。"
+         "グラフのフェルミ準位の線もマウスで上下に動かせます"));
+  slider->setAccessibleName(tr("フェルミ準位のスライダー"));
+  QWidget::setTabOrder(box, slider);
+
+  FermiLevelControls controls{&page, runButton, slider, {}};
+  const auto moveSlider = [slider](double energy) { slider->setValue(positionOfFermiLevel(energy)); };
+  // The f(E) chart gets a line of its own at the run's Fermi level; the
+  // concentration chart's line is its marker, which its close-up leaves out.
+  auto* distribution = findControl<ChartView>(clientArea_, layoutOf(page.distributionFunctionChart).name);
+  controls.drags.push_back(new FermiLineDrag(
+      distribution, [this, &page] { return fermiLevelShown(page); }, moveSlider, true));
+  auto* concentration = findControl<ChartView>(clientArea_, layoutOf(page.concentrationChart).name);
+  controls.drags.push_back(new FermiLineDrag(
+      concentration, [this, chart = page.concentrationChart] { return markerLevel(chart); }, moveSlider, false));
+  fermiLevels_.push_back(std::move(controls));
+}
+
+std::optional<double> LiveExploration::fermiLevelShown(const ConcentrationPage& page) const {
+  const ConcentrationRunRecord* run = simulation_.completedRun(page);
+  if (run == nullptr) return std::nullopt;
+  return run->statistics.fermiLevel;
+}
+
+std::optional<double> LiveExploration::markerLevel(ChartId chart) const {
+  const ChartLayout& layout = layoutOf(chart);
+  for (size_t series = 0; series < layout.series.size(); ++series) {
+    if (!layout.series[series].fermiLevelMarker) continue;
+    const std::vector<ChartPoint>& points = simulation_.chart(chart).series(static_cast<int>(series)).points();
+    if (!points.empty()) return points.front().y;
+  }
+  return std::nullopt;
+}
+
+void LiveExploration::showRuns() {
+  fitTemperatureSliderToFrontPage();
+  temperatureSlider_->showPosition(static_cast<int>(std::lround(simulation_.state().AbsoluteTemperature)));
+  for (FermiLevelControls& controls : fermiLevels_) {
+    const ConcentrationRunRecord* run = simulation_.completedRun(*controls.page);
+    const double bandGap = run != nullptr ? run->statistics.bandGap : startUpBandGap_;
+    const double fermiLevel = run != nullptr ? run->statistics.fermiLevel : startUpFermiLevel_;
+    const int lowest = positionOfFermiLevel(-kFermiLevelBelowValenceBand);
+    // The highest step at or below E_g + 0.5 eV: a run takes it as it is.
+    const int highest = static_cast<int>(std::floor((bandGap + kFermiLevelAboveConductionBand) / kFermiLevelStep));
+    {
+      const QSignalBlocker quiet(controls.slider);
+      controls.slider->setRange(lowest, std::max(lowest, highest));
+    }
+    controls.slider->showPosition(positionOfFermiLevel(fermiLevel));
+    for (FermiLineDrag* drag : controls.drags) drag->refresh();
+  }
+}
+
+}  // namespace carrierstats
