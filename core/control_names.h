@@ -28,6 +28,8 @@ inline constexpr std::string_view kLabelMaterialHint = "LabelMaterialHint";
 inline constexpr std::string_view kSliderAbsoluteTemperature = "SliderAbsoluteTemperature";
 inline constexpr std::string_view kSliderFermiLevelECD = "SliderFermiLevelECD";
 inline constexpr std::string_view kSliderFermiLevelHCD = "SliderFermiLevelHCD";
+inline constexpr std::string_view kSliderDonorDensity = "SliderDonorDensity";
+inline constexpr std::string_view kSliderAcceptorDensity = "SliderAcceptorDensity";
 inline constexpr std::string_view kLabelSliderMessage = "LabelSliderMessage";
 
 // The pages of PageControl1.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include <QLabel>
@@ -33,18 +34,46 @@ constexpr double kFermiLevelStep = 0.005;               // eV per slider step
 constexpr double kFermiLevelBelowValenceBand = 0.5;     // eV below E_V at the bottom
 constexpr double kFermiLevelAboveConductionBand = 0.5;  // eV above E_C at the top
 
+// The impurity page's boxes, each read by every run of the page.
+constexpr std::array<std::string_view, 4> kDopingBoxes{kEditDonorDensity, kEditAcceptorDensity,
+                                                       kEditDonorIonizationEnergy, kEditAcceptorIonizationEnergy};
+
 // The temperature slider covers what the page in front takes, in 1 K steps.
 struct TemperaturePage {
   std::string_view runButton;
-  int lowest;                      // K
-  std::string_view fermiLevelBox;  // the other box the page reads, if any
+  int lowest;                                // K
+  std::span<const std::string_view> others;  // the other boxes the page reads
 };
 constexpr int kHighestTemperature = 1000;  // K
+constexpr std::array<std::string_view, 1> kFermiLevelBoxECD{kEditFermiLevelECD};
+constexpr std::array<std::string_view, 1> kFermiLevelBoxHCD{kEditFermiLevelHCD};
 constexpr auto kTemperaturePages = std::to_array<TemperaturePage>({
-    {kButtonFermiDiracDistributionSimulation, 4, ""},
-    {kButtonElectronConcentrationDistributionSimulation, 10, kEditFermiLevelECD},
-    {kButtonHoleConcentrationDistributionSimulation, 10, kEditFermiLevelHCD},
+    {kButtonFermiDiracDistributionSimulation, 4, {}},
+    {kButtonElectronConcentrationDistributionSimulation, 10, kFermiLevelBoxECD},
+    {kButtonHoleConcentrationDistributionSimulation, 10, kFermiLevelBoxHCD},
+    {kButtonDopingSimulation, 10, kDopingBoxes},
 });
+
+// A dopant density slider's position p stands for 10^(p/10) cm-3 rounded to
+// two digits, from 1E10 to 1E21 cm-3; the position below the range for none.
+constexpr int kDensityStepsPerDecade = 10;
+constexpr int kLowestDensityPosition = 10 * kDensityStepsPerDecade;   // 1E10 cm-3
+constexpr int kHighestDensityPosition = 21 * kDensityStepsPerDecade;  // 1E21 cm-3
+constexpr int kNoDopantPosition = kLowestDensityPosition - 1;
+
+double densityOfPosition(int position) {
+  if (position <= kNoDopantPosition) return 0;
+  const int decade = position / kDensityStepsPerDecade;
+  const double mantissa =
+      std::pow(10.0, static_cast<double>(position % kDensityStepsPerDecade) / kDensityStepsPerDecade);
+  return std::round(mantissa * 10) / 10 * std::pow(10.0, decade);
+}
+
+int positionOfDensity(double density) {
+  if (!(density > 0)) return kNoDopantPosition;
+  const int position = static_cast<int>(std::lround(std::log10(density) * kDensityStepsPerDecade));
+  return std::clamp(position, kLowestDensityPosition, kHighestDensityPosition);
+}
 
 // Places, in pixels. The temperature slider and the message sit under the
 // temperature box, in the free foot of the column left of the pages; a
@@ -55,6 +84,9 @@ constexpr QRect kMessageArea(4, 636, 120, 84);
 constexpr int kFermiLevelSliderLeft = 182;  // in the box's page, clear of the "eV" beside the box
 constexpr int kFermiLevelSliderTop = 336;
 constexpr QSize kFermiLevelSliderSize(16, 264);
+// A density slider lies right of its box, in the strip before the charts.
+constexpr int kDensitySliderLeft = 136;
+constexpr QSize kDensitySliderSize(104, 22);
 constexpr int kMessageFontPixels = 12;
 
 int positionOfFermiLevel(double energy) { return static_cast<int>(std::lround(energy / kFermiLevelStep)); }
@@ -72,6 +104,12 @@ LiveExploration::LiveExploration(QWidget* clientArea, const Simulation& simulati
       frontRunButton_(std::move(frontRunButton)),
       startUpBandGap_(varshniBandGap(simulation.state(), simulation.state().AbsoluteTemperature)),
       startUpFermiLevel_(simulation.state().FermiLevel) {
+  // The start-up texts of the impurity page's boxes, which always read as numbers.
+  const auto startUpDensity = [this](std::string_view box) {
+    return storeAsDouble(parseReal(findControl<QLineEdit>(clientArea_, box)->text().toStdString()));
+  };
+  startUpDonorDensity_ = startUpDensity(kEditDonorDensity);
+  startUpAcceptorDensity_ = startUpDensity(kEditAcceptorDensity);
   message_ = new QLabel(clientArea_);
   message_->setObjectName(QString::fromUtf8(kLabelSliderMessage));
   message_->setTextFormat(Qt::PlainText);
@@ -90,6 +128,9 @@ LiveExploration::LiveExploration(QWidget* clientArea, const Simulation& simulati
   addFermiLevelControls(kElectronConcentrationPage, kButtonElectronConcentrationDistributionSimulation,
                         kSliderFermiLevelECD);
   addFermiLevelControls(kHoleConcentrationPage, kButtonHoleConcentrationDistributionSimulation, kSliderFermiLevelHCD);
+  donorDensitySlider_ = addDensitySlider(kEditDonorDensity, kSliderDonorDensity, tr("ドナー密度のスライダー"));
+  acceptorDensitySlider_ =
+      addDensitySlider(kEditAcceptorDensity, kSliderAcceptorDensity, tr("アクセプタ密度のスライダー"));
   showRuns();
 }
 
@@ -101,12 +142,12 @@ void LiveExploration::addTemperatureSlider() {
       .box = box,
       .textOfPosition = [](int position) { return textOf(defaultDecimalText(position)); },
       .runPage = [this] { return runPage_(frontRunButton_()); },
-      .otherBox = [this]() -> QLineEdit* {
-        for (const TemperaturePage& page : kTemperaturePages)
-          if (page.runButton == frontRunButton_() && !page.fermiLevelBox.empty())
-            return findControl<QLineEdit>(clientArea_, page.fermiLevelBox);
-        return nullptr;
-      },
+      .otherBoxes =
+          [this] {
+            for (const TemperaturePage& page : kTemperaturePages)
+              if (page.runButton == frontRunButton_()) return boxes(page.others);
+            return std::vector<QLineEdit*>();
+          },
   };
   temperatureSlider_ = new ValueSlider(Qt::Horizontal, std::move(binding), message_, clientArea_);
   temperatureSlider_->setObjectName(QString::fromUtf8(kSliderAbsoluteTemperature));
@@ -135,7 +176,7 @@ void LiveExploration::addFermiLevelControls(const ConcentrationPage& page, std::
       .box = box,
       .textOfPosition = [](int position) { return textOf(defaultDecimalText(position * kFermiLevelStep)); },
       .runPage = [this, runButton] { return runPage_(runButton); },
-      .otherBox = [this] { return findControl<QLineEdit>(clientArea_, kEditAbsoluteTemperature); },
+      .otherBoxes = [this] { return boxes(std::array{kEditAbsoluteTemperature}); },
   };
   auto* slider = new ValueSlider(Qt::Vertical, std::move(binding), message_, box->parentWidget());
   slider->setObjectName(QString::fromUtf8(sliderName));
@@ -159,6 +200,42 @@ void LiveExploration::addFermiLevelControls(const ConcentrationPage& page, std::
   controls.drags.push_back(new FermiLineDrag(
       concentration, [this, chart = page.concentrationChart] { return markerLevel(chart); }, moveSlider, false));
   fermiLevels_.push_back(std::move(controls));
+}
+
+ValueSlider* LiveExploration::addDensitySlider(std::string_view boxName, std::string_view sliderName,
+                                               const QString& accessibleName) {
+  auto* box = findControl<QLineEdit>(clientArea_, boxName);
+  ValueSlider::Binding binding{
+      .box = box,
+      .textOfPosition = [](int position) { return textOf(defaultDecimalText(densityOfPosition(position))); },
+      .runPage = [this] { return runPage_(kButtonDopingSimulation); },
+      .otherBoxes =
+          [this, boxName] {
+            std::vector<QLineEdit*> others = boxes(std::array{kEditAbsoluteTemperature});
+            for (std::string_view other : kDopingBoxes)
+              if (other != boxName) others.push_back(findControl<QLineEdit>(clientArea_, other));
+            return others;
+          },
+  };
+  auto* slider = new ValueSlider(Qt::Horizontal, std::move(binding), message_, box->parentWidget());
+  slider->setObjectName(QString::fromUtf8(sliderName));
+  slider->setGeometry(QRect(QPoint(kDensitySliderLeft, box->y()), kDensitySliderSize));
+  {
+    const QSignalBlocker quiet(slider);  // the range is no move of the user's
+    slider->setRange(kNoDopantPosition, kHighestDensityPosition);
+  }
+  slider->setSingleStep(1);
+  slider->setPageStep(kDensityStepsPerDecade);  // one decade
+  slider->setToolTip(tr("密度を対数目盛りで動かすと、その値でこのページを計算します（1 桁を 10 段、左端は 0）"));
+  slider->setAccessibleName(accessibleName);
+  QWidget::setTabOrder(box, slider);
+  return slider;
+}
+
+std::vector<QLineEdit*> LiveExploration::boxes(std::span<const std::string_view> names) const {
+  std::vector<QLineEdit*> found;
+  for (std::string_view name : names) found.push_back(findControl<QLineEdit>(clientArea_, name));
+  return found;
 }
 
 std::optional<double> LiveExploration::fermiLevelShown(const ConcentrationPage& page) const {
@@ -193,6 +270,14 @@ void LiveExploration::showRuns() {
     }
     controls.slider->showPosition(positionOfFermiLevel(fermiLevel));
     for (FermiLineDrag* drag : controls.drags) drag->refresh();
+  }
+  // Before the impurity page's first run, the boxes' start-up densities.
+  if (const DopingRunRecord* doping = simulation_.completedDopingRun()) {
+    donorDensitySlider_->showPosition(positionOfDensity(doping->crystal.doping.donorDensity));
+    acceptorDensitySlider_->showPosition(positionOfDensity(doping->crystal.doping.acceptorDensity));
+  } else {
+    donorDensitySlider_->showPosition(positionOfDensity(startUpDonorDensity_));
+    acceptorDensitySlider_->showPosition(positionOfDensity(startUpAcceptorDensity_));
   }
 }
 

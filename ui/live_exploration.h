@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "concentration_page.h"
 
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QWidget;
 
@@ -20,8 +22,9 @@ class FermiLineDrag;
 class Simulation;
 class ValueSlider;
 
-// Exploring by hand: a slider beside each page's Fermi-level box and one
-// beside the shared temperature box, and the Fermi-level line of the f(E)
+// Exploring by hand: a slider beside each page's Fermi-level box, one
+// beside the shared temperature box and one beside each of the impurity
+// page's dopant densities, on a logarithmic scale, and the Fermi-level line of the f(E)
 // and concentration charts, which the mouse can drag. Each writes the box
 // as a user would type it and runs the page through the window's own run
 // path, so nothing here computes; after every run the sliders show the
@@ -52,6 +55,8 @@ class LiveExploration : public QObject {
 
   void addFermiLevelControls(const ConcentrationPage& page, std::string_view runButton, std::string_view sliderName);
   void addTemperatureSlider();
+  ValueSlider* addDensitySlider(std::string_view boxName, std::string_view sliderName, const QString& accessibleName);
+  std::vector<QLineEdit*> boxes(std::span<const std::string_view> names) const;
   void fitTemperatureSliderToFrontPage();
   // The Fermi level of the page's last completed run, or nothing before it.
   std::optional<double> fermiLevelShown(const ConcentrationPage& page) const;
@@ -63,10 +68,14 @@ class LiveExploration : public QObject {
   PageRun runPage_;
   std::function<std::string_view()> frontRunButton_;
   // What a page's slider shows before the page's first run.
-  double startUpBandGap_;     // eV, of the start-up material and temperature
-  double startUpFermiLevel_;  // eV
+  double startUpBandGap_;              // eV, of the start-up material and temperature
+  double startUpFermiLevel_;           // eV
+  double startUpDonorDensity_ = 0;     // cm-3
+  double startUpAcceptorDensity_ = 0;  // cm-3
   QLabel* message_ = nullptr;
   ValueSlider* temperatureSlider_ = nullptr;
+  ValueSlider* donorDensitySlider_ = nullptr;
+  ValueSlider* acceptorDensitySlider_ = nullptr;
   std::vector<FermiLevelControls> fermiLevels_;
 };
 

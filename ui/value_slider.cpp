@@ -46,9 +46,9 @@ void ValueSlider::showPosition(int position) {
 
 void ValueSlider::runAt(int position) {
   binding_.box->setText(binding_.textOfPosition(position));
-  QLineEdit* other = binding_.otherBox ? binding_.otherBox() : nullptr;
-  // The page in front may have changed to one that reads another box, or none.
-  if (blocked() && blockingBox_ != other) unblock();
+  QLineEdit* unreadable = firstUnreadableBox();
+  // The page in front may have changed to one that reads other boxes, or none.
+  if (blocked() && blockingBox_ != unreadable) unblock();
   if (blocked()) return;
   const std::optional<QString> error = binding_.runPage();
   if (!error) {
@@ -56,7 +56,14 @@ void ValueSlider::runAt(int position) {
     return;
   }
   showMessage(*error);
-  if (other != nullptr && !convertsToNumber(other->text())) blockUntilMended(other);
+  if (unreadable != nullptr) blockUntilMended(unreadable);
+}
+
+QLineEdit* ValueSlider::firstUnreadableBox() const {
+  if (!binding_.otherBoxes) return nullptr;
+  for (QLineEdit* box : binding_.otherBoxes())
+    if (!convertsToNumber(box->text())) return box;
+  return nullptr;
 }
 
 void ValueSlider::showMessage(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QMetaObject>
 #include <QPointer>
@@ -19,17 +20,17 @@ namespace carrierstats {
 // the text a user could have typed, then runs the box's page as its "計算"
 // would. Moves faster than the runs are coalesced, the latest winning. A
 // run's error is shown once in a small message beside the boxes, not in an
-// error box per step; when it comes from the text of the other box the page
+// error box per step; when it comes from the text of another box the page
 // reads, the slider runs nothing more until that text changes.
 class ValueSlider : public QSlider {
   Q_OBJECT
 
  public:
   struct Binding {
-    QLineEdit* box;                                   // the box the slider writes
-    std::function<QString(int)> textOfPosition;       // the box's text for a position
-    std::function<std::optional<QString>()> runPage;  // runs the page; the error box's text of a failure
-    std::function<QLineEdit*()> otherBox;             // the other box the run reads now, or nullptr
+    QLineEdit* box;                                       // the box the slider writes
+    std::function<QString(int)> textOfPosition;           // the box's text for a position
+    std::function<std::optional<QString>()> runPage;      // runs the page; the error box's text of a failure
+    std::function<std::vector<QLineEdit*>()> otherBoxes;  // the other boxes the run reads now
   };
 
   // message is the label where the errors are shown; several sliders may share it.
@@ -42,6 +43,8 @@ class ValueSlider : public QSlider {
 
  private:
   void runAt(int position);
+  // The first of the other boxes whose text a run could not read as a number.
+  QLineEdit* firstUnreadableBox() const;
   void showMessage(const QString& text);
   void clearMessage();
   void blockUntilMended(QLineEdit* box);

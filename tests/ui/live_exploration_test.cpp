@@ -68,6 +68,11 @@ constexpr SliderOfPage kElectronTemperature{kTabSheetElectronConcentratinDistrib
                                             kButtonElectronConcentrationDistributionSimulation};
 constexpr SliderOfPage kHoleTemperature{kTabSheetHoleConcentration, kSliderAbsoluteTemperature,
                                         kEditAbsoluteTemperature, kButtonHoleConcentrationDistributionSimulation};
+constexpr SliderOfPage kDopingTemperature{kTabSheetDoping, kSliderAbsoluteTemperature, kEditAbsoluteTemperature,
+                                          kButtonDopingSimulation};
+constexpr SliderOfPage kDonorDensity{kTabSheetDoping, kSliderDonorDensity, kEditDonorDensity, kButtonDopingSimulation};
+constexpr SliderOfPage kAcceptorDensity{kTabSheetDoping, kSliderAcceptorDensity, kEditAcceptorDensity,
+                                        kButtonDopingSimulation};
 
 // Where the widget shows in the window: its area, cut by those of its parents.
 QRect shownArea(const QWidget* widget, const QWidget* window) {
@@ -120,6 +125,17 @@ void LiveExplorationTest::keysOnSliderMatchTypedRun_data() {
   QTest::newRow("electron T lowest") << kElectronTemperature << QList<int>{Qt::Key_Home} << "10";
   QTest::newRow("hole T highest") << kHoleTemperature << QList<int>{Qt::Key_End} << "1000";
   QTest::newRow("hole T up") << kHoleTemperature << QList<int>{Qt::Key_Right, Qt::Key_PageUp} << "311";
+  QTest::newRow("impurity page T down") << kDopingTemperature << QList<int>{Qt::Key_PageDown, Qt::Key_Left} << "289";
+  // Densities in tenths of a decade, rounded to two digits: from N_D = 1E16,
+  // a decade and a tenth up is 10^17.1 = 1.26E17; from N_A = 0 one step
+  // reaches the lowest density, 1E10, which the default text writes out in
+  // full below 1E15; the far end is 1E21.
+  QTest::newRow("N_D up") << kDonorDensity << QList<int>{Qt::Key_PageUp, Qt::Key_Right} << "1.3E17";
+  QTest::newRow("N_D three tenths down") << kDonorDensity << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}
+                                         << "5E15";
+  QTest::newRow("N_D to none") << kDonorDensity << QList<int>{Qt::Key_Home} << "0";
+  QTest::newRow("N_A from none") << kAcceptorDensity << QList<int>{Qt::Key_Right} << "10000000000";
+  QTest::newRow("N_A to the top") << kAcceptorDensity << QList<int>{Qt::Key_End} << "1E21";
 }
 
 // Each key press runs as it comes, the event loop turning between presses as
@@ -227,6 +243,10 @@ void LiveExplorationTest::badOtherTextGivesOneInlineMessage_data() {
   QTest::newRow("hole E_F, letters for T") << kHoleFermiLevel << nameOf(kEditAbsoluteTemperature) << "300";
   QTest::newRow("T on the electron page, letters for E_F")
       << kElectronTemperature << nameOf(kEditFermiLevelECD) << "0.5";
+  QTest::newRow("T on the impurity page, letters for ΔE_A")
+      << kDopingTemperature << nameOf(kEditAcceptorIonizationEnergy) << "0.045";
+  QTest::newRow("N_D, letters for N_A") << kDonorDensity << nameOf(kEditAcceptorDensity) << "0";
+  QTest::newRow("N_A, letters for T") << kAcceptorDensity << nameOf(kEditAbsoluteTemperature) << "300";
 }
 
 void LiveExplorationTest::badOtherTextGivesOneInlineMessage() {
@@ -318,6 +338,17 @@ void LiveExplorationTest::slidersShowWhatRunsUsed_data() {
   QTest::newRow("T from a typed exponent") << QStringList{typeAction(kEditAbsoluteTemperature, "4.5e2"),
                                                           clickAction(kButtonHoleConcentrationDistributionSimulation)}
                                            << nameOf(kSliderAbsoluteTemperature) << 450 << 1000;
+  // N_D = 5E15 cm-3 is 10^15.7: position 157, in tenths of a decade; none is the position below 1E10 (100).
+  QTest::newRow("typed N_D") << QStringList{typeAction(kEditDonorDensity, "5e15"), clickAction(kButtonDopingSimulation)}
+                             << nameOf(kSliderDonorDensity) << 157 << 210;
+  QTest::newRow("N_D beyond the slider's top")
+      << QStringList{typeAction(kEditDonorDensity, "5E21"), clickAction(kButtonDopingSimulation)}
+      << nameOf(kSliderDonorDensity) << 210 << 210;
+  QTest::newRow("no acceptors") << QStringList{typeAction(kEditAcceptorDensity, "1E17"),
+                                               clickAction(kButtonDopingSimulation),
+                                               typeAction(kEditAcceptorDensity, "0"),
+                                               clickAction(kButtonDopingSimulation)}
+                                << nameOf(kSliderAcceptorDensity) << 99 << 210;
   // A failed run moves nothing.
   QTest::newRow("failed run") << QStringList{typeAction(kEditFermiLevelECD, "1,0"),
                                              clickAction(kButtonElectronConcentrationDistributionSimulation)}
@@ -345,6 +376,7 @@ void LiveExplorationTest::slidersOverlapNothing_data() {
   QTest::newRow("Fermi–Dirac") << nameOf(kTabSheetFermiDiracDistributionFunction);
   QTest::newRow("electron") << nameOf(kTabSheetElectronConcentratinDistribution);
   QTest::newRow("hole") << nameOf(kTabSheetHoleConcentration);
+  QTest::newRow("impurity") << nameOf(kTabSheetDoping);
 }
 
 // At 1280 × 720, with the message showing a long text, the sliders and the
@@ -357,8 +389,8 @@ void LiveExplorationTest::slidersOverlapNothing() {
   message->show();
   shown.settle();
   QList<QWidget*> added;
-  for (std::string_view name :
-       {kSliderAbsoluteTemperature, kSliderFermiLevelECD, kSliderFermiLevelHCD, kLabelSliderMessage}) {
+  for (std::string_view name : {kSliderAbsoluteTemperature, kSliderFermiLevelECD, kSliderFermiLevelHCD,
+                                kSliderDonorDensity, kSliderAcceptorDensity, kLabelSliderMessage}) {
     QWidget* widget = shown.window.control(name);
     if (widget->isVisible()) added << widget;
   }

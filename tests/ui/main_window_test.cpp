@@ -453,7 +453,9 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
   QTest::newRow("impurity page") << nameOf(kTabSheetDoping)
                                  << QStringList{nameOf(kPageControl1),
                                                 nameOf(kEditDonorDensity),
+                                                nameOf(kSliderDonorDensity),
                                                 nameOf(kEditAcceptorDensity),
+                                                nameOf(kSliderAcceptorDensity),
                                                 nameOf(kEditDonorIonizationEnergy),
                                                 nameOf(kEditAcceptorIonizationEnergy),
                                                 nameOf(kButtonDopingSimulation),
@@ -485,7 +487,7 @@ void MainWindowTest::tabOrderFollowsLayout() {
     const auto isControl = [](const QWidget* widget) {
       const std::string name = widget->objectName().toStdString();
       return findControlLayout(name) != nullptr || name == kSliderAbsoluteTemperature || name == kSliderFermiLevelECD ||
-             name == kSliderFermiLevelHCD;
+             name == kSliderFermiLevelHCD || name == kSliderDonorDensity || name == kSliderAcceptorDensity;
     };
     while (focused != nullptr && !isControl(focused)) focused = focused->parentWidget();
     visited << (focused != nullptr ? focused->objectName() : QString());
