@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -182,9 +183,13 @@ void measureStartUpFromOutside(WindowLauncher& launcher, int runs) {
       runs, median(programMemory), median(bareMemory), median(programMemory) / median(bareMemory));
 }
 
+// Each click of a run button runs with another text in one box: a run that
+// draws what is drawn already repaints nothing.
 struct PageRun {
   std::string_view page;
   std::string_view button;
+  std::string_view box = kEditAbsoluteTemperature;
+  std::array<const char*, 2> texts{"301", "300"};
 };
 
 // The page brought to the front, with its shown charts counting their paints.
@@ -211,24 +216,26 @@ bool waitForPaints(const PaintCounter& counter, qsizetype charts) {
 }
 
 // Times each of `steps` actions on the page, from the action to the end of
-// the repaint of the page's shown charts, and prints the median and the worst.
+// the repaint of the page's shown charts (or of as many as the action
+// changes), and prints the median and the worst.
 void timeRepaints(MainWindow& window, std::string_view page, const std::string& what, int steps,
-                  const std::function<void(int step)>& act, const char* aim) {
+                  const std::function<void(int step)>& act, const char* aim, qsizetype changedCharts = 0) {
   PaintCounter counter;
   const QList<ChartView*> charts = showPage(window, page, counter);
+  const qsizetype repainted = changedCharts > 0 ? changedCharts : charts.size();
   std::vector<double> times;
   for (int step = 0; step < steps; ++step) {
     counter.paints = 0;
     const double started = nowMilliseconds();
     act(step);
-    if (!waitForPaints(counter, charts.size())) {
+    if (!waitForPaints(counter, repainted)) {
       std::printf("%s: the charts were not repainted\n", what.c_str());
       return;
     }
     times.push_back(nowMilliseconds() - started);
   }
   std::printf("%s -> repaint of %lld charts: median %.2f ms, worst %.2f ms (aim %s)\n", what.c_str(),
-              static_cast<long long>(charts.size()), median(times), *std::max_element(times.begin(), times.end()), aim);
+              static_cast<long long>(repainted), median(times), *std::max_element(times.begin(), times.end()), aim);
   std::fflush(stdout);
   for (ChartView* chart : charts) chart->removeEventFilter(&counter);
 }
@@ -236,6 +243,7 @@ void timeRepaints(MainWindow& window, std::string_view page, const std::string& 
 struct SliderDrag {
   std::string_view page;
   std::string_view slider;
+  qsizetype changedCharts = 0;  // all the page shows
 };
 
 // Each step moves the slider one position on, as a drag by hand does. The
@@ -247,6 +255,10 @@ void measureSliderDrags(MainWindow& window) {
       {kTabSheetFermiDiracDistributionFunction, kSliderAbsoluteTemperature},
       {kTabSheetElectronConcentratinDistribution, kSliderAbsoluteTemperature},
       {kTabSheetHoleConcentration, kSliderAbsoluteTemperature},
+      // The impurity page's curves span every temperature: T moves only the marker of the levels' chart.
+      {kTabSheetDoping, kSliderAbsoluteTemperature, 1},
+      {kTabSheetDoping, kSliderDonorDensity},
+      {kTabSheetDoping, kSliderAcceptorDensity},
   };
   for (const SliderDrag& drag : drags) {
     auto* slider = window.control<QSlider>(drag.slider);
@@ -260,12 +272,10 @@ void measureSliderDrags(MainWindow& window) {
             direction = -direction;
           slider->setValue(position + direction);
         },
-        "median <= 8, worst <= 16");
+        "median <= 8, worst <= 16", drag.changedCharts);
   }
 }
 
-// Each click of a run button runs at another temperature: a run that draws
-// what is drawn already repaints nothing.
 void measureClicks(int argc, char* argv[]) {
   QApplication application(argc, argv);
   MainWindow window;
@@ -277,15 +287,15 @@ void measureClicks(int argc, char* argv[]) {
       {kTabSheetHoleConcentration, kButtonHoleConcentrationDistributionSimulation},
       {kTabSheetElectronConcentratinDistribution, kButtonShowElectronConcentrationInEC},
       {kTabSheetHoleConcentration, kButtonShowHoleConcentrationInEV},
-      {kTabSheetDoping, kButtonDopingSimulation},
+      {kTabSheetDoping, kButtonDopingSimulation, kEditDonorDensity, {"2E16", "1E16"}},
   };
-  auto* temperature = window.control<QLineEdit>(kEditAbsoluteTemperature);
   for (const PageRun& run : pages) {
     auto* button = window.control<QAbstractButton>(run.button);
+    auto* box = window.control<QLineEdit>(run.box);
     timeRepaints(
         window, run.page, "click " + std::string(run.button), kClicksPerPage,
         [&](int click) {
-          temperature->setText(click % 2 == 0 ? QStringLiteral("301") : QStringLiteral("300"));
+          box->setText(QString::fromUtf8(run.texts[static_cast<size_t>(click % 2)]));
           button->click();
         },
         "<= 16");
