@@ -66,13 +66,22 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Prints the clock once the first paint of the window has been handled (the
-// queued call runs after the paint and the flush of that event round), then ends.
+// Prints the clock once the first paint in the window has been handled (the
+// queued call runs after the paint and the flush of that event round), then
+// ends. It watches every widget of the window: a window covered by opaque
+// children, as the main window is by its scroll area, gets no paint of its own.
 class FirstPaintReporter : public QObject {
+ public:
+  void watch(QWidget* window) {
+    window_ = window;
+    QApplication::instance()->installEventFilter(this);
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
+      QApplication::instance()->removeEventFilter(this);
       QMetaObject::invokeMethod(
           this,
           [] {
@@ -84,6 +93,9 @@ class FirstPaintReporter : public QObject {
     }
     return false;
   }
+
+ private:
+  QWidget* window_ = nullptr;
 };
 
 int runFirstPaintChild(int argc, char* argv[], bool mainWindow) {
@@ -91,12 +103,12 @@ int runFirstPaintChild(int argc, char* argv[], bool mainWindow) {
   FirstPaintReporter reporter;
   if (mainWindow) {
     const ProgramWindows windows = openProgramWindows();
-    windows.mainWindow->installEventFilter(&reporter);
+    reporter.watch(windows.mainWindow.get());
     return QApplication::exec();
   }
   QWidget bare;
   bare.resize(1087, 725);  // px, the main window's client area
-  bare.installEventFilter(&reporter);
+  reporter.watch(&bare);
   bare.move(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, bare.size(), bare.screen()->availableGeometry()).topLeft());
   bare.show();

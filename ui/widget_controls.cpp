@@ -8,6 +8,7 @@
 
 #include "control_lookup.h"
 #include "control_texts.h"
+#include "label_sizing.h"
 #include "material_combo_box.h"
 
 namespace carrierstats {
@@ -30,7 +31,7 @@ void WidgetControls::setText(std::string_view control, const std::string& text) 
     comboBox->setTextQuietly(value);
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(windowText(text));
-    label->adjustSize();
+    sizeToText(label);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(windowText(text));
   } else {

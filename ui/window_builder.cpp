@@ -19,6 +19,7 @@
 #include "control_texts.h"
 #include "fixed_page_control.h"
 #include "full_width_number_input.h"
+#include "label_sizing.h"
 #include "material_combo_box.h"
 #include "picture_files.h"
 #include "window_font.h"
@@ -114,7 +115,7 @@ void placeWidget(const ControlLayout& control, QWidget* widget) {
   if (control.kind == ControlKind::Page) return;  // the page control places its pages
   if (control.kind == ControlKind::Label) {
     widget->move(control.left, control.top);
-    widget->adjustSize();  // a label sizes itself to its text
+    sizeToText(static_cast<QLabel*>(widget));
     return;
   }
   widget->setGeometry(control.left, control.top, control.width, control.height);

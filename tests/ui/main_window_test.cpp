@@ -130,11 +130,19 @@ void MainWindowTest::startUpWindowSettings() {
 
 // Positions and sizes come from the layout; a label sizes itself to its
 // text, and with the metric-compatible face its size is close to the layout's.
+// A label is sized once its page is shown, so every page is brought to the
+// front once; the labels of the copy page, which is never shown, need none.
 void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
   ShownWindow shown;
+  auto* pages = shown.window.control<QTabWidget>(kPageControl1);
+  for (int page = pages->count() - 1; page >= 0; --page) {
+    pages->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+  }
   QStringList misplaced;
   for (const ControlLayout& control : mainWindowControls()) {
     if (control.kind == ControlKind::Page) continue;
+    if (control.kind == ControlKind::Label && control.parent == kTabSheet1) continue;  // the copy page
     const QRect geometry = shown.window.control(control.name)->geometry();
     const QRect designed(control.left, control.top, control.width, control.height);
     const QString name = QString::fromUtf8(control.name);
