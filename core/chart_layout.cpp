@@ -33,7 +33,11 @@ constexpr AxisLayout kBandDistributionAxis{false, 0, 1.1, 0.01, "f(E)", false};
 // The impurity page: the levels against T, and the densities against 1000/T.
 constexpr AxisLayout kTemperatureAxis{false, 0, 1000, 100, "温度 T [K]", false};
 constexpr AxisLayout kLevelAxis{true, 0, 0, 0, "エネルギー (E_V から) [eV]", false};
-constexpr AxisLayout kInverseTemperatureAxis{false, 0, 100, 10, "1000/T [1/K]", false};
+// 1000/T up to 40, i.e. down to 25 K: the three regimes of any common doping
+// lie within, spread wide enough to read, as on a textbook's Arrhenius plot;
+// the sweep's colder end (to 10 K, 1000/T = 100) only continues the
+// freeze-out slope, and the level chart shows it.
+constexpr AxisLayout kInverseTemperatureAxis{false, 0, 40, 5, "1000/T [1/K]", false};
 constexpr AxisLayout kCarrierDensityAxis{true, 0, 0, 0, "密度 [cm-3]", true, kArrheniusDecades};
 constexpr std::array<SeriesLayout, kFermiLevelSeriesCount> kFermiLevelSeries{{
     {"E_C", Blue},
