@@ -1,17 +1,22 @@
 #include "window_font.h"
 
+#include <QStringList>
+
+#include "window_face.h"
 #include "window_layout.h"
 
 namespace carrierstats {
 
 namespace {
-constexpr char kSubstituteFamily[] = "IPAPGothic";  // Debian package fonts-ipafont-gothic
+constexpr char kFullFaceFamily[] = "IPAPGothic";  // Debian package fonts-ipafont-gothic
 
 QString designFamily() { return QString::fromUtf8(mainWindowSettings().fontFamily); }
 }  // namespace
 
 void installDesignFontSubstitute() {
-  QFont::insertSubstitution(designFamily(), QString::fromLatin1(kSubstituteFamily));
+  QStringList substitutes{QString::fromLatin1(kFullFaceFamily)};
+  if (const QString windowFace = addWindowFace(); !windowFace.isEmpty()) substitutes.prepend(windowFace);
+  QFont::insertSubstitutions(designFamily(), substitutes);
 }
 
 QFont designFont(int pixelHeight) {

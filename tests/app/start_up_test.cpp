@@ -30,7 +30,7 @@ class StartUpTest : public QObject {
   void mainWindowShownCentredViewerHidden();
   void damagedSettingsLoadWhatIsValidInOneBox();
   void qtDialogsSpeakJapanese();
-  void japaneseIsDrawnInOneFace();
+  void japaneseIsDrawnFromTheProgramsOwnFace();
   void guardShowsWhatWasThrown_data();
   void guardShowsWhatWasThrown();
 
@@ -97,14 +97,16 @@ void StartUpTest::qtDialogsSpeakJapanese() {
   for (const QString& text : texts) QVERIFY2(hasJapanese(text), qPrintable(text));
 }
 
-// Text in a face without Japanese glyphs (Qt's default face, the charts'
-// theme face) would pull in a second Japanese face, 2 MB more at start-up.
-void StartUpTest::japaneseIsDrawnInOneFace() {
+// The window draws every text from the program's own cut of the Japanese
+// face. Text in a face without Japanese glyphs (Qt's default face, the
+// charts' theme face), or a character the cut lacks, would map an installed
+// IPA face, about 2 MB more at start-up.
+void StartUpTest::japaneseIsDrawnFromTheProgramsOwnFace() {
   const ProgramWindows windows = openProgramWindows();
   QVERIFY(QTest::qWaitForWindowExposed(windows.mainWindow.get()));
   windows.mainWindow->grab();
   QTest::qWait(100);  // the charts lay themselves out from posted events
-  QCOMPARE(mappedIpaFaces(), QSet<QString>{QStringLiteral("ipagp.ttf")});
+  QCOMPARE(mappedIpaFaces(), QSet<QString>());
 }
 
 // A hand-edited settings file with one good material among bad ones: the

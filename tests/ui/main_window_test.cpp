@@ -7,12 +7,15 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -49,6 +52,19 @@ struct ShownWindow {
 };
 
 QWidget* pageNamed(MainWindow& window, std::string_view page) { return window.control(page); }
+
+const QString kWindowFaceFamily = QStringLiteral("Carrierstats PGothic");
+
+QImage textImage(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 4, metrics.height() + 4, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(2, 2 + metrics.ascent(), text);
+  return image;
+}
 
 }  // namespace
 
@@ -167,6 +183,11 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
   QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
 }
 
+// Every text is drawn from the program's cut of the Japanese face, which
+// must hold every character the window shows (else the full 6 MB face is
+// loaded behind it) and draw it exactly as the full face would: a cut that
+// lacks the characters FreeType's auto-hinter measures a face with hints its
+// glyphs to other heights.
 void MainWindowTest::textsAreDrawnInTheJapaneseGothic() {
   ShownWindow shown;
   QList<QWidget*> widgets = shown.window.findChildren<QWidget*>();
@@ -176,11 +197,17 @@ void MainWindowTest::textsAreDrawnInTheJapaneseGothic() {
     if (auto* pages = qobject_cast<QTabWidget*>(widget))
       for (int page = 0; page < pages->count(); ++page) text += pages->tabText(page);
     if (text.isEmpty()) continue;
-    QCOMPARE(QFontInfo(widget->font()).family(), QString("IPAPGothic"));
-    const QFontMetrics metrics(widget->font());
+    QCOMPARE(QFontInfo(widget->font()).family(), kWindowFaceFamily);
+    const QRawFont drawnFace = QRawFont::fromFont(widget->font());
+    // Qt gives the name of a face found through a substitute in lower case.
+    QCOMPARE(drawnFace.familyName().toCaseFolded(), kWindowFaceFamily.toCaseFolded());
     for (char32_t character : text.toUcs4())
-      QVERIFY2(metrics.inFontUcs4(character),
+      QVERIFY2(drawnFace.supportsCharacter(character),
                qPrintable(widget->objectName() + ": no glyph for U+" + QString::number(character, 16)));
+    QFont fullFace(QStringLiteral("IPAPGothic"));
+    fullFace.setPixelSize(widget->font().pixelSize());
+    QVERIFY2(textImage(text, widget->font()) == textImage(text, fullFace),
+             qPrintable(widget->objectName() + ": drawn unlike the full face: " + text));
   }
 }
 
