@@ -1,14 +1,17 @@
 #include <QApplication>
 
 #include "display_requirement.h"
+#include "font_configuration_preload.h"
 #include "start_up.h"
 
 int main(int, char* argv[]) {
   // The program takes no command line: Qt sees the program's name only.
   int qtArgumentCount = 1;
+  carrierstats::FontConfigurationPreload fontConfiguration;
   carrierstats::DisplayRequirement displayRequirement;
   QApplication application(qtArgumentCount, argv);
   displayRequirement.end();
+  fontConfiguration.wait();
   // Where the user's settings live: ~/.config/carrierstats/carrierstats.conf on Linux.
   QCoreApplication::setOrganizationName(QStringLiteral("carrierstats"));
   QCoreApplication::setApplicationName(QStringLiteral("carrierstats"));

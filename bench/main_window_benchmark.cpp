@@ -37,6 +37,7 @@
 
 #include "chart_view.h"
 #include "control_names.h"
+#include "font_configuration_preload.h"
 #include "paint_counter.h"
 #include "start_up.h"
 #include "window_launch.h"
@@ -99,7 +100,10 @@ class FirstPaintReporter : public QObject {
 };
 
 int runFirstPaintChild(int argc, char* argv[], bool mainWindow) {
+  std::optional<FontConfigurationPreload> fontConfiguration;  // as the program's main() starts
+  if (mainWindow) fontConfiguration.emplace();
   QApplication application(argc, argv);
+  if (fontConfiguration) fontConfiguration->wait();
   FirstPaintReporter reporter;
   if (mainWindow) {
     const ProgramWindows windows = openProgramWindows();
