@@ -76,14 +76,9 @@ ChartPlot& ChartView::plot() {
     applyPalette();
     connect(plot_, &ChartPlot::changed, this, qOverload<>(&QWidget::update));
   }
-  // A chart behind the page in front hears of its new size only when shown.
+  // The plot follows the chart's size only while it exists.
   plot_->resize(size());
   return *plot_;
-}
-
-void ChartView::showEvent(QShowEvent* event) {
-  plot();
-  QWidget::showEvent(event);
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {

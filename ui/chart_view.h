@@ -26,9 +26,9 @@ class ChartPlot;
 // context menu to copy or save the picture and the data, the value under the
 // mouse and, for the densities, a logarithmic bottom axis. The plotting
 // library stays behind ChartPlot; this class only asks it to draw. The plot
-// is made when the chart is first shown or first needed: the charts of the
+// is made when the chart is first drawn or first needed: the charts of the
 // pages behind the one in front would otherwise be built at start-up for
-// nobody to see.
+// nobody to see, and the chart in front is built after its window is mapped.
 class ChartView : public QWidget {
   Q_OBJECT
 
@@ -79,7 +79,6 @@ class ChartView : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -107,7 +106,7 @@ class ChartView : public QWidget {
   const ChartLayout layout_;
   std::vector<ChartSeries> shownSeries_;  // what the chart was last given, kept for export and readout
   std::optional<std::uint64_t> shownRevision_;
-  ChartPlot* plot_ = nullptr;  // a child; none until the chart is first shown or needed
+  ChartPlot* plot_ = nullptr;  // a child; none until the chart is first drawn or needed
   QString cornerText_;
   std::function<QStringList()> exportHeader_;
   std::function<QString()> fileNameStem_;
