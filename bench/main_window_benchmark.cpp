@@ -188,9 +188,9 @@ void measureStartUpFromOutside(WindowLauncher& launcher, int runs) {
   }
   std::printf(
       "start-up under X, from outside, median of %d: program mapped %.1f ms, drawn %.1f ms; "
-      "bare window mapped %.1f ms, drawn %.1f ms; ratio drawn %.2f (aim <= 1.5)\n",
+      "bare window mapped %.1f ms, drawn %.1f ms; ratio mapped %.2f, drawn %.2f (aim <= 1.5)\n",
       runs, median(programMapped), median(programPainted), median(bareMapped), median(barePainted),
-      median(programPainted) / median(barePainted));
+      median(programMapped) / median(bareMapped), median(programPainted) / median(barePainted));
   std::printf("CPU time until drawn, median of %d: program %.1f ms, bare window %.1f ms, ratio %.2f\n", runs,
               median(programCpu), median(bareCpu), median(programCpu) / median(bareCpu));
   std::printf(
