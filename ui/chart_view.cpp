@@ -76,7 +76,8 @@ ChartPlot& ChartView::plot() {
     applyPalette();
     connect(plot_, &ChartPlot::changed, this, qOverload<>(&QWidget::update));
   }
-  // The plot follows the chart's size only while it exists.
+  // A chart resized out of sight hears of it only when shown again: the plot
+  // takes the chart's size whenever it is asked for.
   plot_->resize(size());
   return *plot_;
 }

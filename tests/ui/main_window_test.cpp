@@ -204,8 +204,8 @@ void MainWindowTest::textsAreDrawnInTheJapaneseGothic() {
     for (char32_t character : text.toUcs4())
       QVERIFY2(drawnFace.supportsCharacter(character),
                qPrintable(widget->objectName() + ": no glyph for U+" + QString::number(character, 16)));
-    QFont fullFace(QStringLiteral("IPAPGothic"));
-    fullFace.setPixelSize(widget->font().pixelSize());
+    QFont fullFace = widget->font();
+    fullFace.setFamilies({QStringLiteral("IPAPGothic")});
     QVERIFY2(textImage(text, widget->font()) == textImage(text, fullFace),
              qPrintable(widget->objectName() + ": drawn unlike the full face: " + text));
   }
