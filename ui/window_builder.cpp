@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,7 +16,6 @@
 
 #include "chart_layout.h"
 #include "chart_view.h"
-#include "control_lookup.h"
 #include "control_names.h"
 #include "control_texts.h"
 #include "fixed_page_control.h"
@@ -121,9 +122,14 @@ void placeWidget(const ControlLayout& control, QWidget* widget) {
   widget->setGeometry(control.left, control.top, control.width, control.height);
 }
 
+// The controls as they are built, by name: the builder looks up each parent
+// and each tab stop here rather than searching the window's whole tree again
+// for every control.
+using BuiltControls = std::unordered_map<std::string_view, QWidget*>;
+
 // The focus moves through a parent's controls in their tab order and enters a
 // container right after the container itself, as the layout numbers them.
-void appendFocusChain(std::string_view parent, const QWidget* window, std::vector<QWidget*>& chain) {
+void appendFocusChain(std::string_view parent, const BuiltControls& built, std::vector<QWidget*>& chain) {
   std::vector<const ControlLayout*> children;
   for (const ControlLayout& control : mainWindowControls())
     if (control.parent == parent) children.push_back(&control);
@@ -132,16 +138,17 @@ void appendFocusChain(std::string_view parent, const QWidget* window, std::vecto
   };
   std::ranges::stable_sort(children, {}, sortKey);
   for (const ControlLayout* child : children) {
-    if (child->tabOrder != kNoTabStop) chain.push_back(findControl(window, child->name));
-    appendFocusChain(child->name, window, chain);
+    if (child->tabOrder != kNoTabStop) chain.push_back(built.at(child->name));
+    appendFocusChain(child->name, built, chain);
   }
 }
 
 }  // namespace
 
 void buildMainWindowControls(QWidget* window) {
+  BuiltControls built;
   for (const ControlLayout& control : mainWindowControls()) {
-    QWidget* parent = control.parent.empty() ? window : findControl(window, control.parent);
+    QWidget* parent = control.parent.empty() ? window : built.at(control.parent);
     QWidget* widget = makeWidget(control, parent);
     widget->setObjectName(QString::fromUtf8(control.name));
     if (control.fontHeight > 0) {
@@ -150,11 +157,12 @@ void buildMainWindowControls(QWidget* window) {
       widget->setFont(font);
     }
     placeWidget(control, widget);
+    built.emplace(control.name, widget);
   }
-  findControl<QTabWidget>(window, kNestedPageControl)->setCurrentWidget(findControl(window, kNestedActivePage));
+  qobject_cast<QTabWidget*>(built.at(kNestedPageControl))->setCurrentWidget(built.at(kNestedActivePage));
 
   std::vector<QWidget*> chain;
-  appendFocusChain("", window, chain);
+  appendFocusChain("", built, chain);
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
