@@ -12,7 +12,7 @@ static void registerWindowFaceResource() { Q_INIT_RESOURCE(window_face); }
 
 namespace carrierstats {
 
-QString addWindowFace() {
+QString windowFaceFamily() {
   static const QString family = [] {
     registerWindowFaceResource();
     const QResource face(QStringLiteral(":/fonts/window_gothic.ttf"));

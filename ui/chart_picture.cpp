@@ -1,5 +1,6 @@
 #include "chart_picture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QSvgGenerator>
 
 #include "save_error_text.h"
+#include "window_face.h"
 
 namespace carrierstats {
 
@@ -31,13 +33,26 @@ bool writePng(QSaveFile& file, QSize size, const PicturePainter& paint) {
   return image.save(&file, "PNG");
 }
 
+// The window's face is the program's own cut of an installed face, a family
+// no other program knows: the file names the installed face instead, which
+// lays the text out alike, glyph for glyph.
+QByteArray namingTheInstalledFace(QByteArray svg) {
+  const QString windowFace = windowFaceFamily();
+  if (windowFace.isEmpty()) return svg;
+  return svg.replace("font-family=\"" + windowFace.toUtf8() + '"',
+                     QByteArray("font-family=\"") + kFullFaceFamily + '"');
+}
+
 void writeSvg(QSaveFile& file, QSize size, const PicturePainter& paint) {
+  QBuffer svg;
+  svg.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
-  generator.setOutputDevice(&file);
+  generator.setOutputDevice(&svg);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setResolution(kScreenDotsPerInch);
   paintInto(generator, QRectF(QPointF(0, 0), QSizeF(size)), paint);
+  file.write(namingTheInstalledFace(svg.data()));
 }
 
 void writePdf(QSaveFile& file, QSize size, const PicturePainter& paint) {

@@ -8,14 +8,12 @@
 namespace carrierstats {
 
 namespace {
-constexpr char kFullFaceFamily[] = "IPAPGothic";  // Debian package fonts-ipafont-gothic
-
 QString designFamily() { return QString::fromUtf8(mainWindowSettings().fontFamily); }
 }  // namespace
 
 void installDesignFontSubstitute() {
   QStringList substitutes{QString::fromLatin1(kFullFaceFamily)};
-  if (const QString windowFace = addWindowFace(); !windowFace.isEmpty()) substitutes.prepend(windowFace);
+  if (const QString windowFace = windowFaceFamily(); !windowFace.isEmpty()) substitutes.prepend(windowFace);
   QFont::insertSubstitutions(designFamily(), substitutes);
 }
 

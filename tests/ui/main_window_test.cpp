@@ -616,13 +616,16 @@ void MainWindowTest::picturesNameTheRunAndAnInstalledFace() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QString svg = QString::fromUtf8(file.readAll());
   QVERIFY(svg.contains("GaAs, T = 77 K, E_F = E_V + 0.5 eV"));
+  // The chart is drawn from the program's own cut of IPA P Gothic; the file
+  // names the installed face, which other programs have.
+  QCOMPARE(QFontInfo(chart->font()).family(), kWindowFaceFamily);
   const QStringList installed = QFontDatabase::families();
   QRegularExpressionMatchIterator families = QRegularExpression(R"re(font-family="([^"]*)")re").globalMatch(svg);
   QVERIFY(families.hasNext());
   while (families.hasNext()) {
     const QString family = families.next().captured(1);
     QVERIFY2(installed.contains(family), qPrintable(family));
-    QCOMPARE(family, QFontInfo(chart->font()).family());
+    QCOMPARE(family, QString("IPAPGothic"));
   }
 }
 
