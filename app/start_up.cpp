@@ -42,7 +42,6 @@ ProgramWindows openProgramWindows() {
   // Every text the program shows, Qt's own included, is drawn in the
   // window's one Japanese face: Japanese in a face without it would pull in
   // a second Japanese face (2 MB more at start-up).
-  installDesignFontSubstitute();
   QApplication::setFont(designFont(mainWindowSettings().fontHeight));
   ProgramWindows windows;
   windows.materialStore = std::make_unique<UserMaterialStore>();

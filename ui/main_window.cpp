@@ -66,7 +66,6 @@ constexpr QRect kMaterialHintArea(8, 60, 114, 120);
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-  installDesignFontSubstitute();
   const WindowSettings& settings = mainWindowSettings();
   setWindowTitle(windowText(settings.caption));
   setFont(designFont(settings.fontHeight));
