@@ -35,7 +35,8 @@ bool writePng(QSaveFile& file, QSize size, const PicturePainter& paint) {
 
 // The window's face is the program's own cut of an installed face, a family
 // no other program knows: the file names the installed face instead, which
-// lays the text out alike, glyph for glyph.
+// lays the text out alike, glyph for glyph. Another renderer given a face it
+// lacks lays the text out wider, so that "[" overprints "エネルギー".
 QByteArray namingTheInstalledFace(QByteArray svg) {
   const QString windowFace = windowFaceFamily();
   if (windowFace.isEmpty()) return svg;

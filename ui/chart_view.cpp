@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
@@ -149,13 +148,9 @@ double ChartView::heightOfLeftValue(double value) {
   return area.top() + (range.maximum - value) / (range.maximum - range.minimum) * area.height();
 }
 
-// The face is named as it was found, not by the design name that only Qt's
-// substitution leads to it: a saved SVG names it, and another renderer given
-// a face it lacks lays the text out wider, so that "[" overprints "エネルギー".
 QFont ChartView::chartFont() const {
   QFont font = this->font();
   font.setPixelSize(kFontPixels);
-  font.setFamily(QFontInfo(font).family());
   return font;
 }
 
