@@ -211,6 +211,13 @@ const ControlLayout* findControlLayout(std::string_view name) {
   return nullptr;
 }
 
+std::string_view pageHolding(std::string_view control) {
+  for (const ControlLayout* layout = findControlLayout(control); layout != nullptr && !layout->parent.empty();
+       layout = findControlLayout(layout->parent))
+    if (layout->parent == kPageControl1) return layout->name;
+  return {};
+}
+
 std::span<const std::string_view> materialListItems() { return kMaterialListItems; }
 
 }  // namespace carrierstats

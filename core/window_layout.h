@@ -47,6 +47,11 @@ std::span<const ControlLayout> mainWindowControls();
 // The layout of one control, or nullptr when no control has that name.
 const ControlLayout* findControlLayout(std::string_view name);
 
+// The page of the window's page control that holds a control, directly or
+// inside a nested page control; a page holds itself. Empty for a control
+// outside the pages and for a name that no control has.
+std::string_view pageHolding(std::string_view control);
+
 // The items of the material combo box, in list order.
 std::span<const std::string_view> materialListItems();
 

@@ -104,12 +104,6 @@ LiveExploration::LiveExploration(QWidget* clientArea, const Simulation& simulati
       frontRunButton_(std::move(frontRunButton)),
       startUpBandGap_(varshniBandGap(simulation.state(), simulation.state().AbsoluteTemperature)),
       startUpFermiLevel_(simulation.state().FermiLevel) {
-  // The start-up texts of the impurity page's boxes, which always read as numbers.
-  const auto startUpDensity = [this](std::string_view box) {
-    return storeAsDouble(parseReal(findControl<QLineEdit>(clientArea_, box)->text().toStdString()));
-  };
-  startUpDonorDensity_ = startUpDensity(kEditDonorDensity);
-  startUpAcceptorDensity_ = startUpDensity(kEditAcceptorDensity);
   message_ = new QLabel(clientArea_);
   message_->setObjectName(QString::fromUtf8(kLabelSliderMessage));
   message_->setTextFormat(Qt::PlainText);
@@ -125,16 +119,33 @@ LiveExploration::LiveExploration(QWidget* clientArea, const Simulation& simulati
   message_->hide();
 
   addTemperatureSlider();
-  addFermiLevelControls(kElectronConcentrationPage, kButtonElectronConcentrationDistributionSimulation,
-                        kSliderFermiLevelECD);
-  addFermiLevelControls(kHoleConcentrationPage, kButtonHoleConcentrationDistributionSimulation, kSliderFermiLevelHCD);
-  donorDensitySlider_ = addDensitySlider(kEditDonorDensity, kSliderDonorDensity, tr("ドナー密度のスライダー"));
-  acceptorDensitySlider_ =
-      addDensitySlider(kEditAcceptorDensity, kSliderAcceptorDensity, tr("アクセプタ密度のスライダー"));
   showRuns();
 }
 
 LiveExploration::~LiveExploration() = default;
+
+void LiveExploration::addPageControls(std::string_view page) {
+  if (page == kElectronConcentrationPage.tabSheet) {
+    addFermiLevelControls(kElectronConcentrationPage, kButtonElectronConcentrationDistributionSimulation,
+                          kSliderFermiLevelECD);
+  } else if (page == kHoleConcentrationPage.tabSheet) {
+    addFermiLevelControls(kHoleConcentrationPage, kButtonHoleConcentrationDistributionSimulation, kSliderFermiLevelHCD);
+  } else if (page == kTabSheetDoping) {
+    // The boxes still hold their start-up texts, which always read as numbers:
+    // nothing but the page's own run changes them, and only the page starts it.
+    const auto startUpDensity = [this](std::string_view box) {
+      return storeAsDouble(parseReal(findControl<QLineEdit>(clientArea_, box)->text().toStdString()));
+    };
+    startUpDonorDensity_ = startUpDensity(kEditDonorDensity);
+    startUpAcceptorDensity_ = startUpDensity(kEditAcceptorDensity);
+    donorDensitySlider_ = addDensitySlider(kEditDonorDensity, kSliderDonorDensity, tr("ドナー密度のスライダー"));
+    acceptorDensitySlider_ =
+        addDensitySlider(kEditAcceptorDensity, kSliderAcceptorDensity, tr("アクセプタ密度のスライダー"));
+  } else {
+    return;
+  }
+  showRuns();
+}
 
 void LiveExploration::addTemperatureSlider() {
   auto* box = findControl<QLineEdit>(clientArea_, kEditAbsoluteTemperature);
@@ -271,6 +282,7 @@ void LiveExploration::showRuns() {
     controls.slider->showPosition(positionOfFermiLevel(fermiLevel));
     for (FermiLineDrag* drag : controls.drags) drag->refresh();
   }
+  if (donorDensitySlider_ == nullptr) return;  // the impurity page is not built yet
   // Before the impurity page's first run, the boxes' start-up densities.
   if (const DopingRunRecord* doping = simulation_.completedDopingRun()) {
     donorDensitySlider_->showPosition(positionOfDensity(doping->crystal.doping.donorDensity));

@@ -37,11 +37,14 @@ class LiveExploration : public QObject {
   using PageRun = std::function<std::optional<QString>(std::string_view runButton)>;
 
   // clientArea holds the window's controls and becomes the parent; frontRunButton
-  // names the "計算" of the page in front.
+  // names the "計算" of the page in front. The controls of the pages come
+  // with addPageControls.
   LiveExploration(QWidget* clientArea, const Simulation& simulation, PageRun runPage,
                   std::function<std::string_view()> frontRunButton);
   ~LiveExploration() override;
 
+  // Adds the sliders and drags that belong on a page whose controls were just built.
+  void addPageControls(std::string_view page);
   // A run completed: the sliders move, without running, to what the runs used.
   void showRuns();
 

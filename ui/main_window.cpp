@@ -20,6 +20,7 @@
 #include "chart_view.h"
 #include "control_names.h"
 #include "control_texts.h"
+#include "deferred_page.h"
 #include "error_box_text.h"
 #include "handler_bindings.h"
 #include "laboratory_viewer.h"
@@ -94,26 +95,22 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   materialHint_->setGeometry(kMaterialHintArea);
   materialHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   materialHint_->hide();
-  for (const ChartLayout& chart : mainWindowCharts()) {
-    auto* view = control<ChartView>(chart.name);
-    chartViews_.emplace_back(chart.id, view);
-    view->setExportHeader([this, id = chart.id] { return exportHeader(model(), id); });
-    view->setFileNameStem([this, id = chart.id] { return exportFileStem(model(), id); });
-    view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
-  }
   presentErrorBox_ = [this](const QString& boxText) { showErrorBox(boxText, this); };
 
   panel_ = std::make_unique<WidgetControls>(clientArea_);
   simulation_ = std::make_unique<Simulation>(*panel_);
-  showChangedCharts();
-  bindEvents();
-  bindEnterKeys();
   liveExploration_ = new LiveExploration(
       clientArea_, *simulation_,
       [this](std::string_view runButton) {
         return runAndRedraw(findBinding(buttonClickBindings(), runButton)->handler);
       },
       [this] { return frontRunButton(); });
+  adoptControls({});
+  for (DeferredPage* page : clientArea_->findChildren<DeferredPage*>()) {
+    const std::string_view name = pageHolding(page->objectName().toStdString());
+    if (page->isBuilt()) adoptControls(name);
+    connect(page, &DeferredPage::controlsBuilt, this, [this, name] { adoptControls(name); });
+  }
 }
 
 // The controls outlive the window's members, and losing the focus while they
@@ -123,28 +120,53 @@ MainWindow::~MainWindow() {
   clientArea_->removeEventFilter(this);
 }
 
+// The controls of a page ("" for those outside the pages) were just built:
+// they show what the handlers wrote to them before, their events run the
+// handlers, their charts show their models and the page's sliders join them.
+void MainWindow::adoptControls(std::string_view page) {
+  panel_->showKeptWrites();
+  bindEvents(page);
+  for (const ChartLayout& chart : mainWindowCharts())
+    if (pageHolding(chart.name) == page) addChartView(chart);
+  showChangedCharts();
+  liveExploration_->addPageControls(page);
+}
+
+void MainWindow::addChartView(const ChartLayout& chart) {
+  auto* view = control<ChartView>(chart.name);
+  chartViews_.emplace_back(chart.id, view);
+  view->setExportHeader([this, id = chart.id] { return exportHeader(model(), id); });
+  view->setFileNameStem([this, id = chart.id] { return exportFileStem(model(), id); });
+  view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
+}
+
 // Each control event runs the simulation's handler that the binding tables
-// name for it; the material box's changes also update the hint under it.
-void MainWindow::bindEvents() {
-  for (const HandlerBinding& binding : buttonClickBindings())
+// name for it; Enter in a box runs its page. The material box's changes also
+// update the hint under it.
+void MainWindow::bindEvents(std::string_view page) {
+  const auto onPage = [page](std::string_view control) { return pageHolding(control) == page; };
+  for (const HandlerBinding& binding : buttonClickBindings()) {
+    if (!onPage(binding.control)) continue;
     connect(control<QAbstractButton>(binding.control), &QAbstractButton::clicked, this,
             [this, handler = binding.handler, button = binding.control] {
               if (runHandler(handler) && button == kButtonShowDistributionAtFermiLevel) showCarriedOverPage();
             });
-  for (const HandlerBinding& binding : textChangeBindings())
+  }
+  for (const HandlerBinding& binding : textChangeBindings()) {
+    if (!onPage(binding.control)) continue;
     connect(control<MaterialComboBox>(binding.control), &MaterialComboBox::changed, this,
             [this, handler = binding.handler] { runHandler(handler); });
+  }
+  for (const EditRunButton& binding : kEditRunButtons) {
+    if (!onPage(binding.edit)) continue;
+    connect(control<QLineEdit>(binding.edit), &QLineEdit::returnPressed, this,
+            [this, button = binding.runButton] { clickRunButton(button); });
+  }
+  if (!page.empty()) return;
   connect(control<MaterialComboBox>(kComboBoxName), &MaterialComboBox::changed, this, &MainWindow::updateMaterialHint);
   connect(control<QAbstractButton>(kButtonHTML), &QAbstractButton::clicked, this, &MainWindow::ButtonHTMLClick);
   connect(control<QAbstractButton>(kButtonMaterialParameters), &QAbstractButton::clicked, this,
           &MainWindow::showMaterialParameters);
-}
-
-void MainWindow::bindEnterKeys() {
-  for (const EditRunButton& binding : kEditRunButtons) {
-    connect(control<QLineEdit>(binding.edit), &QLineEdit::returnPressed, this,
-            [this, button = binding.runButton] { clickRunButton(button); });
-  }
   connect(control<QLineEdit>(kEditAbsoluteTemperature), &QLineEdit::returnPressed, this,
           [this] { clickRunButton(frontRunButton()); });
 }
@@ -152,7 +174,7 @@ void MainWindow::bindEnterKeys() {
 std::string_view MainWindow::frontRunButton() const {
   const QWidget* page = control<QTabWidget>(kPageControl1)->currentWidget();
   for (const PageRunButton& binding : kPageRunButtons)
-    if (page == control(binding.page)) return binding.runButton;
+    if (page == findCreatedControl(clientArea_, binding.page)) return binding.runButton;
   throw std::logic_error("a page without a run button in front");
 }
 

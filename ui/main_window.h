@@ -76,8 +76,9 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void bindEvents();
-  void bindEnterKeys();
+  void adoptControls(std::string_view page);
+  void addChartView(const ChartLayout& chart);
+  void bindEvents(std::string_view page);
   void clickRunButton(std::string_view button);
   // Runs a handler, then shows the error box for what it raised; true when
   // it raised nothing.

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 #include "control_panel.h"
 
@@ -12,6 +16,10 @@ namespace carrierstats {
 // The handlers' view of the window's widgets. Writes are quiet: the material
 // box's change handler runs for what the user changes, never for a text a
 // handler writes. A label resizes itself to a new text.
+//
+// A handler never builds a page: what it writes to the controls of a page not
+// built yet is kept here and shown when the page is built, and what it reads
+// there is what the controls would show.
 class WidgetControls : public ControlPanel {
  public:
   // The controls are the descendants of window, found by their design names.
@@ -22,8 +30,17 @@ class WidgetControls : public ControlPanel {
   bool isEnabled(std::string_view control) const override;
   void setEnabled(std::string_view control, bool enabled) override;
 
+  // Hands what was written to controls not built then to those built since.
+  void showKeptWrites();
+
  private:
+  struct KeptWrites {
+    std::optional<QString> text;  // as the control would show it
+    std::optional<bool> enabled;
+  };
+
   const QWidget* window_;
+  std::map<std::string, KeptWrites, std::less<>> kept_;
 };
 
 }  // namespace carrierstats

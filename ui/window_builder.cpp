@@ -16,8 +16,10 @@
 
 #include "chart_layout.h"
 #include "chart_view.h"
+#include "control_lookup.h"
 #include "control_names.h"
 #include "control_texts.h"
+#include "deferred_page.h"
 #include "fixed_page_control.h"
 #include "full_width_number_input.h"
 #include "label_sizing.h"
@@ -28,6 +30,14 @@
 
 namespace carrierstats {
 
+// A design text that names a control is a placeholder for what the program
+// writes there; the window shows nothing until it does, so that no control's
+// name is ever seen, not even on the copy page whose labels are never written.
+QString initialText(const ControlLayout& control) {
+  if (findControlLayout(control.text) != nullptr) return {};
+  return windowText(control.text);
+}
+
 namespace {
 
 constexpr int kVisibleMaterialItems = 8;
@@ -36,14 +46,6 @@ constexpr int kVisibleMaterialItems = 8;
 constexpr std::string_view kNestedPageControl = kPageControl2;
 constexpr std::string_view kNestedActivePage = kTabSheetHoleConcentrationDistribution;
 
-// A design text that names a control is a placeholder for what the program
-// writes there; the window shows nothing until it does, so that no control's
-// name is ever seen, not even on the copy page whose labels are never written.
-QString textOf(const ControlLayout& control) {
-  if (findControlLayout(control.text) != nullptr) return {};
-  return windowText(control.text);
-}
-
 const ChartLayout& chartLayoutNamed(std::string_view name) {
   for (const ChartLayout& chart : mainWindowCharts())
     if (chart.name == name) return chart;
@@ -51,7 +53,7 @@ const ChartLayout& chartLayoutNamed(std::string_view name) {
 }
 
 QWidget* makeLabel(const ControlLayout& control, QWidget* parent) {
-  auto* label = new QLabel(textOf(control), parent);
+  auto* label = new QLabel(initialText(control), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
@@ -92,19 +94,20 @@ QWidget* makeWidget(const ControlLayout& control, QWidget* parent) {
   switch (control.kind) {
     case ControlKind::Label: return makeLabel(control, parent);
     case ControlKind::LineEdit: {
-      auto* edit = new QLineEdit(textOf(control), parent);
+      auto* edit = new QLineEdit(initialText(control), parent);
       convertTypedFullWidthNumbers(edit);
       return edit;
     }
-    case ControlKind::PushButton: return new QPushButton(textOf(control), parent);
+    case ControlKind::PushButton: return new QPushButton(initialText(control), parent);
     case ControlKind::ComboBox: return makeMaterialComboBox(parent);
     case ControlKind::Picture: return makePicture(control, parent);
     case ControlKind::TabWidget:
       if (control.name == kNestedPageControl) return new FixedPageControl(parent);
       return new QTabWidget(parent);
     case ControlKind::Page: {
-      auto* page = new QWidget;
-      qobject_cast<QTabWidget*>(parent)->addTab(page, textOf(control));
+      // The window's own pages are built when first needed; a nested page with the page holding it.
+      QWidget* page = pageHolding(control.name) == control.name ? new DeferredPage : new QWidget;
+      qobject_cast<QTabWidget*>(parent)->addTab(page, initialText(control));
       return page;
     }
     case ControlKind::Chart: return new ChartView(chartLayoutNamed(control.name), parent);
@@ -123,13 +126,12 @@ void placeWidget(const ControlLayout& control, QWidget* widget) {
 }
 
 // The controls as they are built, by name: the builder looks up each parent
-// and each tab stop here rather than searching the window's whole tree again
-// for every control.
+// here rather than searching the window's whole tree again for every control.
 using BuiltControls = std::unordered_map<std::string_view, QWidget*>;
 
-// The focus moves through a parent's controls in their tab order and enters a
-// container right after the container itself, as the layout numbers them.
-void appendFocusChain(std::string_view parent, const BuiltControls& built, std::vector<QWidget*>& chain) {
+// The layout's tab stops in focus order: a parent's controls in their tab
+// order, a container's right after the container itself.
+void appendTabStops(std::string_view parent, std::vector<std::string_view>& stops) {
   std::vector<const ControlLayout*> children;
   for (const ControlLayout& control : mainWindowControls())
     if (control.parent == parent) children.push_back(&control);
@@ -138,32 +140,73 @@ void appendFocusChain(std::string_view parent, const BuiltControls& built, std::
   };
   std::ranges::stable_sort(children, {}, sortKey);
   for (const ControlLayout* child : children) {
-    if (child->tabOrder != kNoTabStop) chain.push_back(built.at(child->name));
-    appendFocusChain(child->name, built, chain);
+    if (child->tabOrder != kNoTabStop) stops.push_back(child->name);
+    appendTabStops(child->name, stops);
   }
+}
+
+const std::vector<std::string_view>& tabStops() {
+  static const std::vector<std::string_view> stops = [] {
+    std::vector<std::string_view> all;
+    appendTabStops("", all);
+    return all;
+  }();
+  return stops;
+}
+
+// Puts the controls just built into the focus chain, each after the tab stop
+// before it that exists already; the chain of what was built before is kept,
+// with whatever was added to it since. A control that takes no focus at all
+// has no place in the chain to link to.
+void linkFocusChain(const QWidget* window, const BuiltControls& built) {
+  QWidget* previous = nullptr;
+  for (std::string_view stop : tabStops()) {
+    const auto found = built.find(stop);
+    QWidget* widget = found != built.end() ? found->second : findCreatedControl(window, stop);
+    if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous != nullptr && found != built.end()) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+void buildControl(const ControlLayout& control, QWidget* parent, BuiltControls& built) {
+  QWidget* widget = makeWidget(control, parent);
+  widget->setObjectName(QString::fromUtf8(control.name));
+  if (control.fontHeight > 0) {
+    QFont font = widget->font();
+    font.setPixelSize(control.fontHeight);
+    widget->setFont(font);
+  }
+  placeWidget(control, widget);
+  built.emplace(control.name, widget);
+}
+
+// The controls that a page holds, the page's own tab stops linked after
+// those of the pages before it.
+void buildPageControls(const QWidget* window, DeferredPage* page) {
+  const std::string pageName = page->objectName().toStdString();
+  BuiltControls built{{pageHolding(pageName), page}};
+  for (const ControlLayout& control : mainWindowControls())
+    if (control.name != pageName && pageHolding(control.name) == pageName)
+      buildControl(control, built.at(control.parent), built);
+  if (auto nested = built.find(kNestedPageControl); nested != built.end())
+    qobject_cast<QTabWidget*>(nested->second)->setCurrentWidget(built.at(kNestedActivePage));
+  linkFocusChain(window, built);
 }
 
 }  // namespace
 
 void buildMainWindowControls(QWidget* window) {
   BuiltControls built;
+  std::vector<DeferredPage*> pages;
   for (const ControlLayout& control : mainWindowControls()) {
-    QWidget* parent = control.parent.empty() ? window : built.at(control.parent);
-    QWidget* widget = makeWidget(control, parent);
-    widget->setObjectName(QString::fromUtf8(control.name));
-    if (control.fontHeight > 0) {
-      QFont font = widget->font();
-      font.setPixelSize(control.fontHeight);
-      widget->setFont(font);
-    }
-    placeWidget(control, widget);
-    built.emplace(control.name, widget);
+    const std::string_view page = pageHolding(control.name);
+    if (!page.empty() && page != control.name) continue;  // built with its page
+    buildControl(control, control.parent.empty() ? window : built.at(control.parent), built);
+    if (!page.empty()) pages.push_back(static_cast<DeferredPage*>(built.at(page)));
   }
-  qobject_cast<QTabWidget*>(built.at(kNestedPageControl))->setCurrentWidget(built.at(kNestedActivePage));
-
-  std::vector<QWidget*> chain;
-  appendFocusChain("", built, chain);
-  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  linkFocusChain(window, built);
+  for (DeferredPage* page : pages) page->setBuilder([window](DeferredPage* page) { buildPageControls(window, page); });
 }
 
 }  // namespace carrierstats

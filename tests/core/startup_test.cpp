@@ -78,5 +78,19 @@ TEST(WindowLayout, EveryControlTheHandlersTouchExistsAndParentsComeFirst) {
   }
 }
 
+// The window builds a page's controls with the page; a control inside the
+// hole page's nested page control belongs to the hole page.
+TEST(WindowLayout, EachControlBelongsToThePageThatHoldsIt) {
+  struct Case {
+    std::string_view control, page;
+  };
+  for (const Case& held :
+       {Case{kEditFermiLevelECD, kTabSheetElectronConcentratinDistribution},
+        Case{kEditFermiLevelHCD, kTabSheetHoleConcentration}, Case{kButton1, kTabSheetHoleConcentration},
+        Case{kPageControl2, kTabSheetHoleConcentration}, Case{kTabSheetDoping, kTabSheetDoping},
+        Case{kComboBoxName, ""}, Case{kPageControl1, ""}, Case{"NoSuchControl", ""}})
+    EXPECT_EQ(pageHolding(held.control), held.page) << held.control;
+}
+
 }  // namespace
 }  // namespace carrierstats

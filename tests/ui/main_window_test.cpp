@@ -75,6 +75,7 @@ class MainWindowTest : public QObject {
   void startUpMatchesReplayAndHidesPlaceholders();
   void startUpWindowSettings();
   void controlsSitWhereTheLayoutPutsThem();
+  void pagesBehindTheFrontAreBuiltWhenFirstShown();
   void textsAreDrawnInTheJapaneseGothic();
   void actionsMatchReplay_data();
   void actionsMatchReplay();
@@ -183,6 +184,37 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
   QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
 }
 
+// Only the front page is built at start-up. A page behind it is built when
+// it first comes to the front: its controls show with it, holding what the
+// handlers wrote to them before, and its sliders and Enter keys work.
+void MainWindowTest::pagesBehindTheFrontAreBuiltWhenFirstShown() {
+  ShownWindow shown;
+  MainWindow& window = shown.window;
+  const auto created = [&window](std::string_view name) { return window.findChild<QWidget*>(nameOf(name)); };
+  QVERIFY(created(kButtonFermiDiracDistributionSimulation) != nullptr);
+  for (std::string_view behind : {kEditFermiLevelECD, kEditFermiLevelHCD, kEditDonorDensity, kSliderFermiLevelECD})
+    QVERIFY2(created(behind) == nullptr, qPrintable(nameOf(behind)));
+
+  // Enter in the shared temperature box runs the front page and builds no other.
+  auto* temperature = window.control<QLineEdit>(kEditAbsoluteTemperature);
+  temperature->setText("450");
+  QTest::keyClick(temperature, Qt::Key_Return);
+  QCOMPARE(window.control<QLabel>(kLabelAbsoluteTemperatureFD)->text(), "450");
+  QVERIFY(created(kEditFermiLevelECD) == nullptr);
+
+  window.control<QTabWidget>(kPageControl1)->setCurrentIndex(1);  // as a click on the electron page's tab
+  QCoreApplication::processEvents();
+  for (std::string_view control : {kEditFermiLevelECD, kSliderFermiLevelECD, kLabelSemiconductorECD})
+    QVERIFY2(created(control) != nullptr && created(control)->isVisible(), qPrintable(nameOf(control)));
+  // What the start-up wrote while the page was not built.
+  QCOMPARE(qobject_cast<QLabel*>(created(kLabelSemiconductorECD))->text(), "Si");
+  QCOMPARE(qobject_cast<QLabel*>(created(kLabelAbsoluteTemperatureECD))->text(), "300");
+  QTest::keyClick(created(kEditFermiLevelECD), Qt::Key_Return);
+  QCOMPARE(qobject_cast<QLabel*>(created(kLabelAbsoluteTemperatureECD))->text(), "450");
+  QVERIFY(shown.errorBoxes.isEmpty());
+  QVERIFY(created(kEditDonorDensity) == nullptr);
+}
+
 // Every text is drawn from the program's cut of the Japanese face, which
 // must hold every character the window shows (else the full 6 MB face is
 // loaded behind it) and draw it exactly as the full face would: a cut that
@@ -190,6 +222,8 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
 // glyphs to other heights.
 void MainWindowTest::textsAreDrawnInTheJapaneseGothic() {
   ShownWindow shown;
+  auto* pages = shown.window.control<QTabWidget>(kPageControl1);
+  for (int page = pages->count() - 1; page >= 0; --page) pages->setCurrentIndex(page);  // builds every page
   QList<QWidget*> widgets = shown.window.findChildren<QWidget*>();
   widgets << &shown.window;
   for (QWidget* widget : widgets) {
