@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include "chart_view.h"
 #include "control_names.h"
@@ -292,8 +294,37 @@ void measureSliderDrags(MainWindow& window) {
   }
 }
 
+// A page behind the front one is built on its first visit: from the switch
+// to the end of the first paint of its charts, in fresh windows.
+void measureFirstVisits() {
+  constexpr int kWindows = 7;
+  std::map<QString, std::vector<double>> times;  // by page
+  for (int run = 0; run < kWindows; ++run) {
+    MainWindow window;
+    window.show();
+    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) QApplication::processEvents();
+    auto* pages = window.control<QTabWidget>(kPageControl1);
+    for (int index = 1; index < pages->count(); ++index) {
+      PaintCounter counter;
+      const double started = nowMilliseconds();
+      pages->setCurrentIndex(index);
+      QList<ChartView*> charts = pages->currentWidget()->findChildren<ChartView*>();
+      charts.removeIf([](const ChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
+      for (ChartView* chart : charts) chart->installEventFilter(&counter);
+      if (!waitForPaints(counter, charts.size())) return;
+      times[pages->currentWidget()->objectName()].push_back(nowMilliseconds() - started);
+      for (ChartView* chart : charts) chart->removeEventFilter(&counter);
+    }
+  }
+  for (const auto& [page, pageTimes] : times)
+    std::printf("first visit of %s -> page built and its charts drawn: median of %d %.2f ms\n", qPrintable(page),
+                kWindows, median(pageTimes));
+  std::fflush(stdout);
+}
+
 void measureClicks(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  measureFirstVisits();
   MainWindow window;
   window.setErrorBoxPresenter([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
   window.show();
