@@ -176,11 +176,20 @@ struct ChartPlot::Chart {
   }
 };
 
-ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> series, bool logarithmicBottomAxis,
-                     QObject* parent)
-    : QObject(parent), layout_(layout), series_(series), chart_(std::make_unique<Chart>()) {
+// The texts take their font before they join the chart, which lays each
+// text out as it comes and would lay it out again for another font.
+ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> series, const QFont& font,
+                     bool logarithmicBottomAxis, QObject* parent)
+    : QObject(parent), layout_(layout), series_(series), chart_(std::make_unique<Chart>()), font_(font) {
   logarithmicBottomAxis_ = logarithmicBottomAxis && layout_.bottomAxis.scientificLabels;
   auto* chart = new QChart;
+  chart->setTitleFont(font);
+  chart->legend()->setFont(font);
+  const auto addAxis = [chart, &font](QAbstractAxis* axis, Qt::Alignment alignment) {
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+    chart->addAxis(axis, alignment);
+  };
   chart->legend()->setVisible(layout_.legend);
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->setBackgroundRoundness(0);
@@ -193,16 +202,16 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
 
   chart_->bottomAxis = new QValueAxis;
   chart_->bottomAxis->setTitleText(titleOf(layout_.bottomAxis.title));
-  chart->addAxis(chart_->bottomAxis, Qt::AlignBottom);
+  addAxis(chart_->bottomAxis, Qt::AlignBottom);
   if (layout_.leftAxis.logarithmicDecades > 0) {
     chart_->logarithmicLeftAxis = new QLogValueAxis;
     chart_->logarithmicLeftAxis->setTitleText(titleOf(layout_.leftAxis.title));
     chart_->logarithmicLeftAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
-    chart->addAxis(chart_->logarithmicLeftAxis, Qt::AlignLeft);
+    addAxis(chart_->logarithmicLeftAxis, Qt::AlignLeft);
   } else {
     chart_->leftAxis = new QValueAxis;
     chart_->leftAxis->setTitleText(titleOf(layout_.leftAxis.title));
-    chart->addAxis(chart_->leftAxis, Qt::AlignLeft);
+    addAxis(chart_->leftAxis, Qt::AlignLeft);
   }
 
   // The logarithmic axis waits hidden beside the linear one; removing an axis
@@ -211,7 +220,7 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
     chart_->logarithmicBottomAxis = new QLogValueAxis;
     chart_->logarithmicBottomAxis->setTitleText(titleOf(layout_.bottomAxis.title));
     chart_->logarithmicBottomAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
-    chart->addAxis(chart_->logarithmicBottomAxis, Qt::AlignBottom);
+    addAxis(chart_->logarithmicBottomAxis, Qt::AlignBottom);
     chart_->shownBottomAxis(!logarithmicBottomAxis_)->hide();
   }
 
@@ -228,6 +237,7 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
     QGraphicsSimpleTextItem* label = nullptr;
     if (!seriesLayout.lineLabel.empty()) {
       label = new QGraphicsSimpleTextItem(textOf(seriesLayout.lineLabel), chart);
+      label->setFont(font);
       label->setZValue(1);  // above the series
       label->hide();
     }
@@ -235,6 +245,7 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
   }
 
   chart_->cornerText = new QGraphicsSimpleTextItem(chart);
+  chart_->cornerText->setFont(font);
   chart_->cornerText->setZValue(1);  // above the series
   chart_->cornerText->hide();
 

@@ -38,10 +38,10 @@ class ChartPlot : public QObject {
 
  public:
   // The plot draws series, which must outlive it, with one ChartSeries for
-  // each series of the layout; on the density charts its bottom axis is
-  // logarithmic from the start if asked.
-  ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> series, bool logarithmicBottomAxis,
-            QObject* parent = nullptr);
+  // each series of the layout, its texts in font; on the density charts its
+  // bottom axis is logarithmic from the start if asked.
+  ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> series, const QFont& font,
+            bool logarithmicBottomAxis, QObject* parent = nullptr);
   ~ChartPlot() override;
 
   // The series hold other points: the plot takes them and fits its axes.

@@ -69,7 +69,7 @@ ChartView::~ChartView() = default;
 
 ChartPlot& ChartView::plot() {
   if (plot_ == nullptr) {
-    plot_ = new ChartPlot(layout_, shownSeries_, logarithmicBottomAxis_, this);
+    plot_ = new ChartPlot(layout_, shownSeries_, chartFont(), logarithmicBottomAxis_, this);
     plot_->setCornerText(cornerText_);
     applyFont();
     applyPalette();
