@@ -9,7 +9,8 @@ QWidget* findCreatedControl(const QObject* root, std::string_view name) {
   return root->findChild<QWidget*>(QString::fromUtf8(name));
 }
 
-QWidget* findControl(const QObject* root, std::string_view name) {
+QWidget* findControl(QObject* root, std::string_view name) {
+  if (auto* area = qobject_cast<DeferredPage*>(root)) area->ensureBuilt();
   if (const std::string_view pageName = pageHolding(name); !pageName.empty())
     if (auto* page = qobject_cast<DeferredPage*>(findCreatedControl(root, pageName))) page->ensureBuilt();
   if (QWidget* widget = findCreatedControl(root, name)) return widget;

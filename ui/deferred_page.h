@@ -6,10 +6,11 @@
 
 namespace carrierstats {
 
-// A page of a page control that builds its controls only when it is first
-// shown or first asked for, so that the pages behind the front one cost
-// nothing at start-up. Its controls are built before it becomes visible, so
-// that they show with it like controls made with the page.
+// A part of a window that builds its controls only when it is first shown
+// or first asked for: a page of a page control, so that the pages behind the
+// front one cost nothing at start-up, or the main window's client area, which
+// shows once the window is mapped. Its controls are built before it becomes
+// visible, so that they show with it like controls made with it.
 class DeferredPage : public QWidget {
   Q_OBJECT
 

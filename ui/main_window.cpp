@@ -79,13 +79,34 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setFocusPolicy(Qt::NoFocus);  // the controls inside take the focus, as without it
   scrollArea_->setWidgetResizable(true);
-  clientArea_ = new QWidget;
+  clientArea_ = new DeferredPage;
   clientArea_->setObjectName(QStringLiteral("ClientArea"));
   clientArea_->setMinimumSize(settings.clientWidth, settings.clientHeight);
   clientArea_->setAutoFillBackground(true);
   scrollArea_->setWidget(clientArea_);
+  // Shown, and so built, only once the window has asked to be mapped (setVisible).
+  clientArea_->hide();
   resize(settings.clientWidth, settings.clientHeight);
+  presentErrorBox_ = [this](const QString& boxText) { showErrorBox(boxText, this); };
 
+  panel_ = std::make_unique<WidgetControls>(clientArea_);
+  simulation_ = std::make_unique<Simulation>(*panel_);
+  clientArea_->setBuilder([this](DeferredPage*) { buildControls(); });
+}
+
+// The window asks the window system to map it before it builds its
+// controls: the X server and the window manager map and frame it while the
+// controls are built, and they all show in its first paint. Building them
+// first would also hold the map back behind the accessibility bridge's
+// connection to the session bus, which the first control's text opens.
+void MainWindow::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (visible) clientArea_->show();
+}
+
+// The controls outside the pages and the front page; the pages behind it
+// are built when first shown. What the simulation wrote before shows now.
+void MainWindow::buildControls() {
   buildMainWindowControls(clientArea_);
   clientArea_->installEventFilter(this);
   materialHint_ = new QLabel(clientArea_);
@@ -95,16 +116,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   materialHint_->setGeometry(kMaterialHintArea);
   materialHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   materialHint_->hide();
-  presentErrorBox_ = [this](const QString& boxText) { showErrorBox(boxText, this); };
-
-  panel_ = std::make_unique<WidgetControls>(clientArea_);
-  simulation_ = std::make_unique<Simulation>(*panel_);
   liveExploration_ = new LiveExploration(
       clientArea_, *simulation_,
       [this](std::string_view runButton) {
         return runAndRedraw(findBinding(buttonClickBindings(), runButton)->handler);
       },
       [this] { return frontRunButton(); });
+  refreshMaterialList();
   adoptControls({});
   for (DeferredPage* page : clientArea_->findChildren<DeferredPage*>()) {
     const std::string_view name = pageHolding(page->objectName().toStdString());
@@ -253,10 +271,13 @@ std::optional<QString> MainWindow::changeUserMaterials(const std::function<void(
   return std::nullopt;
 }
 
+// A material box not built yet takes the list when it is built.
 void MainWindow::refreshMaterialList() {
+  auto* comboBox = qobject_cast<MaterialComboBox*>(findCreatedControl(clientArea_, kComboBoxName));
+  if (comboBox == nullptr) return;
   QStringList items;
   for (const std::string& item : model().materials().listItems()) items << QString::fromStdString(item);
-  control<MaterialComboBox>(kComboBoxName)->setItemsQuietly(items);
+  comboBox->setItemsQuietly(items);
 }
 
 void MainWindow::ButtonHTMLClick() {

@@ -13,6 +13,7 @@
 
 #include "chart_layout.h"
 #include "control_lookup.h"
+#include "deferred_page.h"
 #include "error_box.h"
 #include "simulation.h"
 #include "widget_controls.h"
@@ -40,8 +41,9 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds the controls with their design texts, then the simulation, whose
-  // start-up writes the first texts.
+  // Makes the simulation, whose start-up writes the first texts. The
+  // controls are built, with their design texts and those written since, once
+  // the window is shown or a control is first looked up.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -51,6 +53,7 @@ class MainWindow : public QWidget {
   void setErrorBoxPresenter(ErrorBoxPresenter presenter) { presentErrorBox_ = std::move(presenter); }
   // Shows the window centred on its screen.
   void showCentred();
+  void setVisible(bool visible) override;
 
   // A control by its design name, as the given widget class; throws
   // std::out_of_range for an unknown name or another class.
@@ -76,6 +79,7 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void buildControls();
   void adoptControls(std::string_view page);
   void addChartView(const ChartLayout& chart);
   void bindEvents(std::string_view page);
@@ -104,7 +108,7 @@ class MainWindow : public QWidget {
   // the design size; a smaller window scrolls it instead of letting
   // controls overlap.
   QScrollArea* scrollArea_ = nullptr;
-  QWidget* clientArea_ = nullptr;
+  DeferredPage* clientArea_ = nullptr;
   QLabel* materialHint_ = nullptr;
   std::unique_ptr<WidgetControls> panel_;
   std::unique_ptr<Simulation> simulation_;

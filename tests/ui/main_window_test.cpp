@@ -26,8 +26,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "chart_view.h"
+#include "deferred_page.h"
 #include "laboratory_viewer.h"
 #include "main_window.h"
 #include "material_combo_box.h"
@@ -75,6 +77,7 @@ class MainWindowTest : public QObject {
   void startUpMatchesReplayAndHidesPlaceholders();
   void startUpWindowSettings();
   void controlsSitWhereTheLayoutPutsThem();
+  void controlsAreBuiltOnceTheWindowAsksToBeMapped();
   void pagesBehindTheFrontAreBuiltWhenFirstShown();
   void textsAreDrawnInTheJapaneseGothic();
   void actionsMatchReplay_data();
@@ -182,6 +185,38 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
                        .arg(geometry.height());
   }
   QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
+}
+
+// The window asks to be mapped first and builds its controls after, so that
+// the window system maps it meanwhile; they all show in its first paint,
+// holding what the start-up wrote to them, and the anchored ones follow a
+// size the window took before they existed.
+void MainWindowTest::controlsAreBuiltOnceTheWindowAsksToBeMapped() {
+  MainWindow window;
+  window.setErrorBoxPresenter([](const QString& text) { QFAIL(qPrintable(text)); });
+  const auto created = [&window](std::string_view name) { return window.findChild<QWidget*>(nameOf(name)); };
+  QVERIFY(created(kEditAbsoluteTemperature) == nullptr);
+  QVERIFY(created(kButtonFermiDiracDistributionSimulation) == nullptr);
+
+  auto* clientArea = window.findChild<DeferredPage*>("ClientArea");
+  QVERIFY(clientArea != nullptr);
+  bool mappedWhenBuilt = false;
+  connect(clientArea, &DeferredPage::controlsBuilt, this, [&window, &mappedWhenBuilt] {
+    mappedWhenBuilt = window.windowHandle() && window.windowHandle()->isVisible();
+  });
+  // Grown by an amount no control's design numbers contain.
+  const QSize growth(313, 175);
+  window.resize(window.size() + growth);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(mappedWhenBuilt);
+
+  for (std::string_view control : {kEditAbsoluteTemperature, kComboBoxName, kButtonFermiDiracDistributionSimulation})
+    QVERIFY2(created(control) != nullptr && created(control)->isVisible(), qPrintable(nameOf(control)));
+  QCOMPARE(qobject_cast<QLineEdit*>(created(kEditAbsoluteTemperature))->text(), "300");
+  QCOMPARE(qobject_cast<MaterialComboBox*>(created(kComboBoxName))->currentText(), "Si");
+  const ControlLayout& anchored = *findControlLayout(kLabel20);
+  QCOMPARE(created(kLabel20)->pos(), QPoint(anchored.left, anchored.top) + QPoint(growth.width(), growth.height()));
 }
 
 // Only the front page is built at start-up. A page behind it is built when
