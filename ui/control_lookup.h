@@ -26,7 +26,7 @@ Widget* findControl(QObject* root, std::string_view name) {
 }
 
 // The control if it exists, without building anything: nullptr for a
-// control of a page not built yet. The pages themselves always exist.
+// control not built yet, of a page or of a window not shown yet.
 QWidget* findCreatedControl(const QObject* root, std::string_view name);
 
 }  // namespace carrierstats

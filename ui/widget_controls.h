@@ -17,9 +17,10 @@ namespace carrierstats {
 // box's change handler runs for what the user changes, never for a text a
 // handler writes. A label resizes itself to a new text.
 //
-// A handler never builds a page: what it writes to the controls of a page not
-// built yet is kept here and shown when the page is built, and what it reads
-// there is what the controls would show.
+// A handler never builds anything: what it writes to a control not built
+// yet (of a page behind the front one, or of a window not shown yet) is kept
+// here and shown when the control is built, and what it reads there is what
+// the control would show.
 class WidgetControls : public ControlPanel {
  public:
   // The controls are the descendants of window, found by their design names.
