@@ -1,24 +1,26 @@
 # make run   install what is missing, build, start the program
 # make test  install what is missing, check the sources' layout, build, run
 #            every test; then the core, the replay tool and their tests again
-#            with sanitizers, and each fuzz target for a few seconds
+#            with sanitizers (each fuzz target's seed corpus among them)
 # make format  lay the sources out as .clang-format says
-# make fuzz  run each fuzz target for FUZZ_SECONDS (more libFuzzer options in
-#            FUZZ_FLAGS); new inputs and findings go to fuzz-corpus-work/
+# make fuzz  build the fuzz targets with clang and run each for FUZZ_SECONDS
+#            (more libFuzzer options in FUZZ_FLAGS); new inputs and findings
+#            go to fuzz-corpus-work/
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 SANITIZE_BUILD_DIR ?= build-sanitize
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
-FUZZ_TARGETS = real_text replay
+# Every tests/fuzz/fuzz_NAME.cpp is a target.
+FUZZ_TARGETS = $(patsubst tests/fuzz/fuzz_%.cpp,%,$(wildcard tests/fuzz/fuzz_*.cpp))
 # Every C++ source of the program, its tests, tools and benchmarks.
 SOURCES = $(shell find app assets bench core docs tests tools ui viewer -name '*.cpp' -o -name '*.h' | sort)
 # A sanitizer finding ends the test that made it and fails it.
 SANITIZER_ENVIRONMENT = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
                         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps configure build run test format-check format bench sanitize-test fuzz-build fuzz-test fuzz
+.PHONY: all deps configure build run test format-check format bench sanitize-test fuzz-build fuzz
 
 all: build
 
@@ -45,7 +47,6 @@ format: deps
 test: format-check build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
 	$(MAKE) sanitize-test
-	$(MAKE) fuzz-test
 
 sanitize-test: deps
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCARRIERSTATS_WITH_QT=OFF -DCARRIERSTATS_SANITIZE=ON
@@ -55,9 +56,6 @@ sanitize-test: deps
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCARRIERSTATS_WITH_QT=OFF -DCARRIERSTATS_FUZZ=ON
 	cmake --build $(FUZZ_BUILD_DIR)
-
-fuzz-test: fuzz-build
-	$(SANITIZER_ENVIRONMENT) ctest --test-dir $(FUZZ_BUILD_DIR) --output-on-failure
 
 fuzz: fuzz-build
 	for target in $(FUZZ_TARGETS); do \

@@ -13,9 +13,8 @@ import json
 import subprocess
 import sys
 
-import mpmath
-
-from reference_statistics import MATERIALS, expected_statistics, relative_error, thermal_energy, varshni_band_gap
+from reference_statistics import (MATERIALS, expected_statistics, mpmath, relative_error, thermal_energy,
+                                  varshni_band_gap)
 
 TEMPERATURES = ["10", "77", "300", "640", "1000"]  # K
 TOLERANCE = 1e-9

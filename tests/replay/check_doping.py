@@ -21,9 +21,7 @@ import subprocess
 import sys
 import threading
 
-import mpmath
-
-from reference_statistics import (MATERIALS, expected_statistics, fermi_dirac_half, mpf, relative_error,
+from reference_statistics import (MATERIALS, expected_statistics, fermi_dirac_half, mpf, mpmath, relative_error,
                                   thermal_energy, varshni_band_gap)
 
 TEMPERATURES = ["10", "30", "77", "300", "640", "1000"]  # K

@@ -8,8 +8,13 @@ integral of order 1/2, -Li_{3/2}(-e^eta), taken from mpmath's polylogarithm
 or from quadrature of its defining integral; E_i is the root of n = p,
 bracketed and found by mpmath.findroot."""
 import functools
+import sys
 
-import mpmath
+try:
+    import mpmath
+except ModuleNotFoundError:
+    sys.exit("This check needs mpmath, which is not installed: Debian package python3-mpmath "
+             "(tools/debian-packages.txt; make test installs it).")
 
 mpmath.mp.dps = 50
 mpf = mpmath.mpf
