@@ -294,8 +294,9 @@ void measureSliderDrags(MainWindow& window) {
   }
 }
 
-// A page behind the front one is built on its first visit: from the switch
-// to the end of the first paint of its charts, in fresh windows.
+// The first visit of a page behind the front one, whose charts build their
+// plots when first drawn: from the switch to the end of the first paint of
+// its charts, in fresh windows.
 void measureFirstVisits() {
   constexpr int kWindows = 7;
   std::map<QString, std::vector<double>> times;  // by page
@@ -317,8 +318,8 @@ void measureFirstVisits() {
     }
   }
   for (const auto& [page, pageTimes] : times)
-    std::printf("first visit of %s -> page built and its charts drawn: median of %d %.2f ms\n", qPrintable(page),
-                kWindows, median(pageTimes));
+    std::printf("first visit of %s -> its charts drawn: median of %d %.2f ms\n", qPrintable(page), kWindows,
+                median(pageTimes));
   std::fflush(stdout);
 }
 

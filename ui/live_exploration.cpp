@@ -1,9 +1,7 @@
 #include "live_exploration.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <span>
 #include <utility>
 
 #include <QLabel>
@@ -19,6 +17,7 @@
 #include "control_lookup.h"
 #include "control_names.h"
 #include "fermi_line_drag.h"
+#include "page_table.h"
 #include "real_text.h"
 #include "simulation.h"
 #include "value_slider.h"
@@ -33,26 +32,6 @@ namespace {
 constexpr double kFermiLevelStep = 0.005;               // eV per slider step
 constexpr double kFermiLevelBelowValenceBand = 0.5;     // eV below E_V at the bottom
 constexpr double kFermiLevelAboveConductionBand = 0.5;  // eV above E_C at the top
-
-// The impurity page's boxes, each read by every run of the page.
-constexpr std::array<std::string_view, 4> kDopingBoxes{kEditDonorDensity, kEditAcceptorDensity,
-                                                       kEditDonorIonizationEnergy, kEditAcceptorIonizationEnergy};
-
-// The temperature slider covers what the page in front takes, in 1 K steps.
-struct TemperaturePage {
-  std::string_view runButton;
-  int lowest;                                // K
-  std::span<const std::string_view> others;  // the other boxes the page reads
-};
-constexpr int kHighestTemperature = 1000;  // K
-constexpr std::array<std::string_view, 1> kFermiLevelBoxECD{kEditFermiLevelECD};
-constexpr std::array<std::string_view, 1> kFermiLevelBoxHCD{kEditFermiLevelHCD};
-constexpr auto kTemperaturePages = std::to_array<TemperaturePage>({
-    {kButtonFermiDiracDistributionSimulation, 4, {}},
-    {kButtonElectronConcentrationDistributionSimulation, 10, kFermiLevelBoxECD},
-    {kButtonHoleConcentrationDistributionSimulation, 10, kFermiLevelBoxHCD},
-    {kButtonDopingSimulation, 10, kDopingBoxes},
-});
 
 // A dopant density slider's position p stands for 10^(p/10) cm-3 rounded to
 // two digits, from 1E10 to 1E21 cm-3; the position below the range for none.
@@ -119,48 +98,31 @@ LiveExploration::LiveExploration(QWidget* clientArea, const Simulation& simulati
   message_->hide();
 
   addTemperatureSlider();
+  addFermiLevelControls(kElectronConcentrationPage, kButtonElectronConcentrationDistributionSimulation,
+                        kSliderFermiLevelECD);
+  addFermiLevelControls(kHoleConcentrationPage, kButtonHoleConcentrationDistributionSimulation, kSliderFermiLevelHCD);
+  // The boxes hold their start-up texts, which always read as numbers.
+  const auto startUpDensity = [this](std::string_view box) {
+    return storeAsDouble(parseReal(findControl<QLineEdit>(clientArea_, box)->text().toStdString()));
+  };
+  startUpDonorDensity_ = startUpDensity(kEditDonorDensity);
+  startUpAcceptorDensity_ = startUpDensity(kEditAcceptorDensity);
+  donorDensitySlider_ = addDensitySlider(kEditDonorDensity, kSliderDonorDensity, tr("ドナー密度のスライダー"));
+  acceptorDensitySlider_ =
+      addDensitySlider(kEditAcceptorDensity, kSliderAcceptorDensity, tr("アクセプタ密度のスライダー"));
   showRuns();
 }
 
 LiveExploration::~LiveExploration() = default;
-
-void LiveExploration::addPageControls(std::string_view page) {
-  if (page == kElectronConcentrationPage.tabSheet) {
-    addFermiLevelControls(kElectronConcentrationPage, kButtonElectronConcentrationDistributionSimulation,
-                          kSliderFermiLevelECD);
-  } else if (page == kHoleConcentrationPage.tabSheet) {
-    addFermiLevelControls(kHoleConcentrationPage, kButtonHoleConcentrationDistributionSimulation, kSliderFermiLevelHCD);
-  } else if (page == kTabSheetDoping) {
-    // The boxes still hold their start-up texts, which always read as numbers:
-    // nothing but the page's own run changes them, and only the page starts it.
-    const auto startUpDensity = [this](std::string_view box) {
-      return storeAsDouble(parseReal(findControl<QLineEdit>(clientArea_, box)->text().toStdString()));
-    };
-    startUpDonorDensity_ = startUpDensity(kEditDonorDensity);
-    startUpAcceptorDensity_ = startUpDensity(kEditAcceptorDensity);
-    donorDensitySlider_ = addDensitySlider(kEditDonorDensity, kSliderDonorDensity, tr("ドナー密度のスライダー"));
-    acceptorDensitySlider_ =
-        addDensitySlider(kEditAcceptorDensity, kSliderAcceptorDensity, tr("アクセプタ密度のスライダー"));
-  } else {
-    return;
-  }
-  showRuns();
-}
 
 void LiveExploration::addTemperatureSlider() {
   auto* box = findControl<QLineEdit>(clientArea_, kEditAbsoluteTemperature);
   ValueSlider::Binding binding{
       .box = box,
       .textOfPosition = [](int position) { return textOf(defaultDecimalText(position)); },
-      .runPage = [this] { return runPage_(frontRunButton_()); },
-      .otherBoxes =
-          [this] {
-            for (const TemperaturePage& page : kTemperaturePages)
-              if (page.runButton == frontRunButton_()) return boxes(page.others);
-            return std::vector<QLineEdit*>();
-          },
+      .runPage = [this] { runFromSlider(frontRunButton_()); },
   };
-  temperatureSlider_ = new ValueSlider(Qt::Horizontal, std::move(binding), message_, clientArea_);
+  temperatureSlider_ = new ValueSlider(Qt::Horizontal, std::move(binding), clientArea_);
   temperatureSlider_->setObjectName(QString::fromUtf8(kSliderAbsoluteTemperature));
   temperatureSlider_->setGeometry(kTemperatureSliderArea);
   temperatureSlider_->setSingleStep(1);
@@ -173,11 +135,10 @@ void LiveExploration::addTemperatureSlider() {
 }
 
 void LiveExploration::fitTemperatureSliderToFrontPage() {
-  for (const TemperaturePage& page : kTemperaturePages) {
-    if (page.runButton != frontRunButton_()) continue;
-    const QSignalBlocker quiet(temperatureSlider_);
-    temperatureSlider_->setRange(page.lowest, kHighestTemperature);
-  }
+  // The temperature slider covers what the page in front takes, in 1 K steps.
+  const PageDescription& page = pageWithRunButton(frontRunButton_());
+  const QSignalBlocker quiet(temperatureSlider_);
+  temperatureSlider_->setRange(static_cast<int>(page.lowestTemperature), static_cast<int>(kHighestTemperature));
 }
 
 void LiveExploration::addFermiLevelControls(const ConcentrationPage& page, std::string_view runButton,
@@ -186,10 +147,9 @@ void LiveExploration::addFermiLevelControls(const ConcentrationPage& page, std::
   ValueSlider::Binding binding{
       .box = box,
       .textOfPosition = [](int position) { return textOf(defaultDecimalText(position * kFermiLevelStep)); },
-      .runPage = [this, runButton] { return runPage_(runButton); },
-      .otherBoxes = [this] { return boxes(std::array{kEditAbsoluteTemperature}); },
+      .runPage = [this, runButton] { runFromSlider(runButton); },
   };
-  auto* slider = new ValueSlider(Qt::Vertical, std::move(binding), message_, box->parentWidget());
+  auto* slider = new ValueSlider(Qt::Vertical, std::move(binding), box->parentWidget());
   slider->setObjectName(QString::fromUtf8(sliderName));
   slider->setGeometry(QRect(QPoint(kFermiLevelSliderLeft, kFermiLevelSliderTop), kFermiLevelSliderSize));
   slider->setSingleStep(1);
@@ -219,16 +179,9 @@ ValueSlider* LiveExploration::addDensitySlider(std::string_view boxName, std::st
   ValueSlider::Binding binding{
       .box = box,
       .textOfPosition = [](int position) { return textOf(defaultDecimalText(densityOfPosition(position))); },
-      .runPage = [this] { return runPage_(kButtonDopingSimulation); },
-      .otherBoxes =
-          [this, boxName] {
-            std::vector<QLineEdit*> others = boxes(std::array{kEditAbsoluteTemperature});
-            for (std::string_view other : kDopingBoxes)
-              if (other != boxName) others.push_back(findControl<QLineEdit>(clientArea_, other));
-            return others;
-          },
+      .runPage = [this] { runFromSlider(kButtonDopingSimulation); },
   };
-  auto* slider = new ValueSlider(Qt::Horizontal, std::move(binding), message_, box->parentWidget());
+  auto* slider = new ValueSlider(Qt::Horizontal, std::move(binding), box->parentWidget());
   slider->setObjectName(QString::fromUtf8(sliderName));
   slider->setGeometry(QRect(QPoint(kDensitySliderLeft, box->y()), kDensitySliderSize));
   {
@@ -243,10 +196,13 @@ ValueSlider* LiveExploration::addDensitySlider(std::string_view boxName, std::st
   return slider;
 }
 
-std::vector<QLineEdit*> LiveExploration::boxes(std::span<const std::string_view> names) const {
-  std::vector<QLineEdit*> found;
-  for (std::string_view name : names) found.push_back(findControl<QLineEdit>(clientArea_, name));
-  return found;
+// A failure is shown in the message beside the boxes, not in an error box
+// per step; the next completed run takes it away.
+void LiveExploration::runFromSlider(std::string_view runButton) {
+  const std::optional<QString> error = runPage_(runButton);
+  if (!error) return;
+  message_->setText(*error);
+  message_->show();
 }
 
 std::optional<double> LiveExploration::fermiLevelShown(const ConcentrationPage& page) const {
@@ -266,6 +222,7 @@ std::optional<double> LiveExploration::markerLevel(ChartId chart) const {
 }
 
 void LiveExploration::showRuns() {
+  message_->hide();
   fitTemperatureSliderToFrontPage();
   temperatureSlider_->showPosition(static_cast<int>(std::lround(simulation_.state().AbsoluteTemperature)));
   for (FermiLevelControls& controls : fermiLevels_) {
@@ -282,7 +239,6 @@ void LiveExploration::showRuns() {
     controls.slider->showPosition(positionOfFermiLevel(fermiLevel));
     for (FermiLineDrag* drag : controls.drags) drag->refresh();
   }
-  if (donorDensitySlider_ == nullptr) return;  // the impurity page is not built yet
   // Before the impurity page's first run, the boxes' start-up densities.
   if (const DopingRunRecord* doping = simulation_.completedDopingRun()) {
     donorDensitySlider_->showPosition(positionOfDensity(doping->crystal.doping.donorDensity));

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,15 +36,13 @@ class LiveExploration : public QObject {
   using PageRun = std::function<std::optional<QString>(std::string_view runButton)>;
 
   // clientArea holds the window's controls and becomes the parent; frontRunButton
-  // names the "計算" of the page in front. The controls of the pages come
-  // with addPageControls.
+  // names the "計算" of the page in front.
   LiveExploration(QWidget* clientArea, const Simulation& simulation, PageRun runPage,
                   std::function<std::string_view()> frontRunButton);
   ~LiveExploration() override;
 
-  // Adds the sliders and drags that belong on a page whose controls were just built.
-  void addPageControls(std::string_view page);
-  // A run completed: the sliders move, without running, to what the runs used.
+  // A run completed: the sliders move, without running, to what the runs
+  // used, and a slider's message of an earlier failure goes.
   void showRuns();
 
  private:
@@ -59,7 +56,7 @@ class LiveExploration : public QObject {
   void addFermiLevelControls(const ConcentrationPage& page, std::string_view runButton, std::string_view sliderName);
   void addTemperatureSlider();
   ValueSlider* addDensitySlider(std::string_view boxName, std::string_view sliderName, const QString& accessibleName);
-  std::vector<QLineEdit*> boxes(std::span<const std::string_view> names) const;
+  void runFromSlider(std::string_view runButton);
   void fitTemperatureSliderToFrontPage();
   // The Fermi level of the page's last completed run, or nothing before it.
   std::optional<double> fermiLevelShown(const ConcentrationPage& page) const;

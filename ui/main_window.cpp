@@ -1,8 +1,6 @@
 #include "main_window.h"
 
-#include <array>
 #include <optional>
-#include <stdexcept>
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -20,13 +18,13 @@
 #include "chart_view.h"
 #include "control_names.h"
 #include "control_texts.h"
-#include "deferred_page.h"
 #include "error_box_text.h"
 #include "handler_bindings.h"
 #include "laboratory_viewer.h"
 #include "live_exploration.h"
 #include "material_combo_box.h"
 #include "material_parameters_window.h"
+#include "page_table.h"
 #include "simulation_error.h"
 #include "user_material_store.h"
 #include "window_builder.h"
@@ -37,30 +35,6 @@ namespace carrierstats {
 
 namespace {
 
-// Enter in a box runs the "計算" of the page the box belongs to; the shared
-// temperature box belongs to whichever page is in front.
-struct PageRunButton {
-  std::string_view page;
-  std::string_view runButton;
-};
-constexpr auto kPageRunButtons = std::to_array<PageRunButton>({
-    {kTabSheetFermiDiracDistributionFunction, kButtonFermiDiracDistributionSimulation},
-    {kTabSheetElectronConcentratinDistribution, kButtonElectronConcentrationDistributionSimulation},
-    {kTabSheetHoleConcentration, kButtonHoleConcentrationDistributionSimulation},
-    {kTabSheetDoping, kButtonDopingSimulation},
-});
-struct EditRunButton {
-  std::string_view edit;
-  std::string_view runButton;
-};
-constexpr auto kEditRunButtons = std::to_array<EditRunButton>({
-    {kEditFermiLevelECD, kButtonElectronConcentrationDistributionSimulation},
-    {kEditFermiLevelHCD, kButtonHoleConcentrationDistributionSimulation},
-    {kEditDonorDensity, kButtonDopingSimulation},
-    {kEditAcceptorDensity, kButtonDopingSimulation},
-    {kEditDonorIonizationEnergy, kButtonDopingSimulation},
-    {kEditAcceptorIonizationEnergy, kButtonDopingSimulation},
-});
 // Under the material chooser, in the free part of the column left of the pages (pixels).
 constexpr QRect kMaterialHintArea(8, 60, 114, 120);
 
@@ -79,34 +53,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setFocusPolicy(Qt::NoFocus);  // the controls inside take the focus, as without it
   scrollArea_->setWidgetResizable(true);
-  clientArea_ = new DeferredPage;
+  clientArea_ = new QWidget;
   clientArea_->setObjectName(QStringLiteral("ClientArea"));
   clientArea_->setMinimumSize(settings.clientWidth, settings.clientHeight);
   clientArea_->setAutoFillBackground(true);
   scrollArea_->setWidget(clientArea_);
-  // Shown, and so built, only once the window has asked to be mapped (setVisible).
-  clientArea_->hide();
   resize(settings.clientWidth, settings.clientHeight);
-  presentErrorBox_ = [this](const QString& boxText) { showErrorBox(boxText, this); };
 
-  panel_ = std::make_unique<WidgetControls>(clientArea_);
-  simulation_ = std::make_unique<Simulation>(*panel_);
-  clientArea_->setBuilder([this](DeferredPage*) { buildControls(); });
-}
-
-// The window asks the window system to map it before it builds its
-// controls: the X server and the window manager map and frame it while the
-// controls are built, and they all show in its first paint. Building them
-// first would also hold the map back behind the accessibility bridge's
-// connection to the session bus, which the first control's text opens.
-void MainWindow::setVisible(bool visible) {
-  QWidget::setVisible(visible);
-  if (visible) clientArea_->show();
-}
-
-// The controls outside the pages and the front page; the pages behind it
-// are built when first shown. What the simulation wrote before shows now.
-void MainWindow::buildControls() {
   buildMainWindowControls(clientArea_);
   clientArea_->installEventFilter(this);
   materialHint_ = new QLabel(clientArea_);
@@ -116,19 +69,25 @@ void MainWindow::buildControls() {
   materialHint_->setGeometry(kMaterialHintArea);
   materialHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   materialHint_->hide();
+  for (const ChartLayout& chart : mainWindowCharts()) {
+    auto* view = control<ChartView>(chart.name);
+    chartViews_.emplace_back(chart.id, view);
+    view->setExportHeader([this, id = chart.id] { return exportHeader(model(), id); });
+    view->setFileNameStem([this, id = chart.id] { return exportFileStem(model(), id); });
+    view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
+  }
+  presentErrorBox_ = [this](const QString& boxText) { showErrorBox(boxText, this); };
+
+  panel_ = std::make_unique<WidgetControls>(clientArea_);
+  simulation_ = std::make_unique<Simulation>(*panel_);
+  showChangedCharts();
+  bindEvents();
   liveExploration_ = new LiveExploration(
       clientArea_, *simulation_,
       [this](std::string_view runButton) {
         return runAndRedraw(findBinding(buttonClickBindings(), runButton)->handler);
       },
       [this] { return frontRunButton(); });
-  refreshMaterialList();
-  adoptControls({});
-  for (DeferredPage* page : clientArea_->findChildren<DeferredPage*>()) {
-    const std::string_view name = pageHolding(page->objectName().toStdString());
-    if (page->isBuilt()) adoptControls(name);
-    connect(page, &DeferredPage::controlsBuilt, this, [this, name] { adoptControls(name); });
-  }
 }
 
 // The controls outlive the window's members, and losing the focus while they
@@ -138,49 +97,24 @@ MainWindow::~MainWindow() {
   clientArea_->removeEventFilter(this);
 }
 
-// The controls of a page ("" for those outside the pages) were just built:
-// they show what the handlers wrote to them before, their events run the
-// handlers, their charts show their models and the page's sliders join them.
-void MainWindow::adoptControls(std::string_view page) {
-  panel_->showKeptWrites();
-  bindEvents(page);
-  for (const ChartLayout& chart : mainWindowCharts())
-    if (pageHolding(chart.name) == page) addChartView(chart);
-  showChangedCharts();
-  liveExploration_->addPageControls(page);
-}
-
-void MainWindow::addChartView(const ChartLayout& chart) {
-  auto* view = control<ChartView>(chart.name);
-  chartViews_.emplace_back(chart.id, view);
-  view->setExportHeader([this, id = chart.id] { return exportHeader(model(), id); });
-  view->setFileNameStem([this, id = chart.id] { return exportFileStem(model(), id); });
-  view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
-}
-
 // Each control event runs the simulation's handler that the binding tables
 // name for it; Enter in a box runs its page. The material box's changes also
 // update the hint under it.
-void MainWindow::bindEvents(std::string_view page) {
-  const auto onPage = [page](std::string_view control) { return pageHolding(control) == page; };
-  for (const HandlerBinding& binding : buttonClickBindings()) {
-    if (!onPage(binding.control)) continue;
+void MainWindow::bindEvents() {
+  for (const HandlerBinding& binding : buttonClickBindings())
     connect(control<QAbstractButton>(binding.control), &QAbstractButton::clicked, this,
             [this, handler = binding.handler, button = binding.control] {
               if (runHandler(handler) && button == kButtonShowDistributionAtFermiLevel) showCarriedOverPage();
             });
-  }
-  for (const HandlerBinding& binding : textChangeBindings()) {
-    if (!onPage(binding.control)) continue;
+  for (const HandlerBinding& binding : textChangeBindings())
     connect(control<MaterialComboBox>(binding.control), &MaterialComboBox::changed, this,
             [this, handler = binding.handler] { runHandler(handler); });
-  }
-  for (const EditRunButton& binding : kEditRunButtons) {
-    if (!onPage(binding.edit)) continue;
-    connect(control<QLineEdit>(binding.edit), &QLineEdit::returnPressed, this,
-            [this, button = binding.runButton] { clickRunButton(button); });
-  }
-  if (!page.empty()) return;
+  // Enter in a box runs the "計算" of the page the box belongs to; the
+  // shared temperature box belongs to whichever page is in front.
+  for (const PageDescription& page : mainWindowPages())
+    for (std::string_view box : page.boxes)
+      connect(control<QLineEdit>(box), &QLineEdit::returnPressed, this,
+              [this, button = page.runButton] { clickRunButton(button); });
   connect(control<MaterialComboBox>(kComboBoxName), &MaterialComboBox::changed, this, &MainWindow::updateMaterialHint);
   connect(control<QAbstractButton>(kButtonHTML), &QAbstractButton::clicked, this, &MainWindow::ButtonHTMLClick);
   connect(control<QAbstractButton>(kButtonMaterialParameters), &QAbstractButton::clicked, this,
@@ -191,9 +125,7 @@ void MainWindow::bindEvents(std::string_view page) {
 
 std::string_view MainWindow::frontRunButton() const {
   const QWidget* page = control<QTabWidget>(kPageControl1)->currentWidget();
-  for (const PageRunButton& binding : kPageRunButtons)
-    if (page == findCreatedControl(clientArea_, binding.page)) return binding.runButton;
-  throw std::logic_error("a page without a run button in front");
+  return pageWithTab(page->objectName().toStdString()).runButton;
 }
 
 void MainWindow::clickRunButton(std::string_view button) { control<QAbstractButton>(button)->click(); }
@@ -271,13 +203,10 @@ std::optional<QString> MainWindow::changeUserMaterials(const std::function<void(
   return std::nullopt;
 }
 
-// A material box not built yet takes the list when it is built.
 void MainWindow::refreshMaterialList() {
-  auto* comboBox = qobject_cast<MaterialComboBox*>(findCreatedControl(clientArea_, kComboBoxName));
-  if (comboBox == nullptr) return;
   QStringList items;
   for (const std::string& item : model().materials().listItems()) items << QString::fromStdString(item);
-  comboBox->setItemsQuietly(items);
+  control<MaterialComboBox>(kComboBoxName)->setItemsQuietly(items);
 }
 
 void MainWindow::ButtonHTMLClick() {

@@ -13,7 +13,6 @@
 
 #include "chart_layout.h"
 #include "control_lookup.h"
-#include "deferred_page.h"
 #include "error_box.h"
 #include "simulation.h"
 #include "widget_controls.h"
@@ -41,9 +40,8 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Makes the simulation, whose start-up writes the first texts. The
-  // controls are built, with their design texts and those written since, once
-  // the window is shown or a control is first looked up.
+  // Builds every control, then makes the simulation, whose start-up writes
+  // the first texts.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -53,7 +51,6 @@ class MainWindow : public QWidget {
   void setErrorBoxPresenter(ErrorBoxPresenter presenter) { presentErrorBox_ = std::move(presenter); }
   // Shows the window centred on its screen.
   void showCentred();
-  void setVisible(bool visible) override;
 
   // A control by its design name, as the given widget class; throws
   // std::out_of_range for an unknown name or another class.
@@ -79,10 +76,7 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildControls();
-  void adoptControls(std::string_view page);
-  void addChartView(const ChartLayout& chart);
-  void bindEvents(std::string_view page);
+  void bindEvents();
   void clickRunButton(std::string_view button);
   // Runs a handler, then shows the error box for what it raised; true when
   // it raised nothing.
@@ -108,7 +102,7 @@ class MainWindow : public QWidget {
   // the design size; a smaller window scrolls it instead of letting
   // controls overlap.
   QScrollArea* scrollArea_ = nullptr;
-  DeferredPage* clientArea_ = nullptr;
+  QWidget* clientArea_ = nullptr;
   QLabel* materialHint_ = nullptr;
   std::unique_ptr<WidgetControls> panel_;
   std::unique_ptr<Simulation> simulation_;

@@ -16,19 +16,18 @@
 
 #include "chart_layout.h"
 #include "chart_view.h"
-#include "control_lookup.h"
 #include "control_names.h"
 #include "control_texts.h"
-#include "deferred_page.h"
 #include "fixed_page_control.h"
 #include "full_width_number_input.h"
-#include "label_sizing.h"
 #include "material_combo_box.h"
 #include "picture_files.h"
 #include "window_font.h"
 #include "window_layout.h"
 
 namespace carrierstats {
+
+namespace {
 
 // A design text that names a control is a placeholder for what the program
 // writes there; the window shows nothing until it does, so that no control's
@@ -37,8 +36,6 @@ QString initialText(const ControlLayout& control) {
   if (findControlLayout(control.text) != nullptr) return {};
   return windowText(control.text);
 }
-
-namespace {
 
 constexpr int kVisibleMaterialItems = 8;
 // The hole page's nested page control opens on its second page; the first is
@@ -65,7 +62,7 @@ QWidget* makeMaterialComboBox(QWidget* parent) {
 }
 
 // A picture reads its drawing when it is first shown, so that the pages
-// behind the front one cost nothing at start-up.
+// behind the front one cost no drawing at start-up.
 class Picture : public QSvgWidget {
  public:
   Picture(const char* file, QWidget* parent) : QSvgWidget(parent), file_(file) {}
@@ -105,8 +102,7 @@ QWidget* makeWidget(const ControlLayout& control, QWidget* parent) {
       if (control.name == kNestedPageControl) return new FixedPageControl(parent);
       return new QTabWidget(parent);
     case ControlKind::Page: {
-      // The window's own pages are built when first needed; a nested page with the page holding it.
-      QWidget* page = pageHolding(control.name) == control.name ? new DeferredPage : new QWidget;
+      auto* page = new QWidget;
       qobject_cast<QTabWidget*>(parent)->addTab(page, initialText(control));
       return page;
     }
@@ -119,7 +115,7 @@ void placeWidget(const ControlLayout& control, QWidget* widget) {
   if (control.kind == ControlKind::Page) return;  // the page control places its pages
   if (control.kind == ControlKind::Label) {
     widget->move(control.left, control.top);
-    sizeToText(static_cast<QLabel*>(widget));
+    widget->adjustSize();
     return;
   }
   widget->setGeometry(control.left, control.top, control.width, control.height);
@@ -129,9 +125,10 @@ void placeWidget(const ControlLayout& control, QWidget* widget) {
 // here rather than searching the window's whole tree again for every control.
 using BuiltControls = std::unordered_map<std::string_view, QWidget*>;
 
-// The layout's tab stops in focus order: a parent's controls in their tab
-// order, a container's right after the container itself.
-void appendTabStops(std::string_view parent, std::vector<std::string_view>& stops) {
+// The focus moves through a parent's controls in their tab order and enters a
+// container right after the container itself, as the layout numbers them. A
+// control that takes no focus at all has no place in the chain.
+void appendFocusChain(std::string_view parent, const BuiltControls& built, std::vector<QWidget*>& chain) {
   std::vector<const ControlLayout*> children;
   for (const ControlLayout& control : mainWindowControls())
     if (control.parent == parent) children.push_back(&control);
@@ -140,73 +137,32 @@ void appendTabStops(std::string_view parent, std::vector<std::string_view>& stop
   };
   std::ranges::stable_sort(children, {}, sortKey);
   for (const ControlLayout* child : children) {
-    if (child->tabOrder != kNoTabStop) stops.push_back(child->name);
-    appendTabStops(child->name, stops);
+    QWidget* widget = built.at(child->name);
+    if (child->tabOrder != kNoTabStop && widget->focusPolicy() != Qt::NoFocus) chain.push_back(widget);
+    appendFocusChain(child->name, built, chain);
   }
-}
-
-const std::vector<std::string_view>& tabStops() {
-  static const std::vector<std::string_view> stops = [] {
-    std::vector<std::string_view> all;
-    appendTabStops("", all);
-    return all;
-  }();
-  return stops;
-}
-
-// Puts the controls just built into the focus chain, each after the tab stop
-// before it that exists already; the chain of what was built before is kept,
-// with whatever was added to it since. A control that takes no focus at all
-// has no place in the chain to link to.
-void linkFocusChain(const QWidget* window, const BuiltControls& built) {
-  QWidget* previous = nullptr;
-  for (std::string_view stop : tabStops()) {
-    const auto found = built.find(stop);
-    QWidget* widget = found != built.end() ? found->second : findCreatedControl(window, stop);
-    if (widget == nullptr || widget->focusPolicy() == Qt::NoFocus) continue;
-    if (previous != nullptr && found != built.end()) QWidget::setTabOrder(previous, widget);
-    previous = widget;
-  }
-}
-
-void buildControl(const ControlLayout& control, QWidget* parent, BuiltControls& built) {
-  QWidget* widget = makeWidget(control, parent);
-  widget->setObjectName(QString::fromUtf8(control.name));
-  if (control.fontHeight > 0) {
-    QFont font = widget->font();
-    font.setPixelSize(control.fontHeight);
-    widget->setFont(font);
-  }
-  placeWidget(control, widget);
-  built.emplace(control.name, widget);
-}
-
-// The controls that a page holds, the page's own tab stops linked after
-// those of the pages before it.
-void buildPageControls(const QWidget* window, DeferredPage* page) {
-  const std::string pageName = page->objectName().toStdString();
-  BuiltControls built{{pageHolding(pageName), page}};
-  for (const ControlLayout& control : mainWindowControls())
-    if (control.name != pageName && pageHolding(control.name) == pageName)
-      buildControl(control, built.at(control.parent), built);
-  if (auto nested = built.find(kNestedPageControl); nested != built.end())
-    qobject_cast<QTabWidget*>(nested->second)->setCurrentWidget(built.at(kNestedActivePage));
-  linkFocusChain(window, built);
 }
 
 }  // namespace
 
 void buildMainWindowControls(QWidget* window) {
   BuiltControls built;
-  std::vector<DeferredPage*> pages;
   for (const ControlLayout& control : mainWindowControls()) {
-    const std::string_view page = pageHolding(control.name);
-    if (!page.empty() && page != control.name) continue;  // built with its page
-    buildControl(control, control.parent.empty() ? window : built.at(control.parent), built);
-    if (!page.empty()) pages.push_back(static_cast<DeferredPage*>(built.at(page)));
+    QWidget* widget = makeWidget(control, control.parent.empty() ? window : built.at(control.parent));
+    widget->setObjectName(QString::fromUtf8(control.name));
+    if (control.fontHeight > 0) {
+      QFont font = widget->font();
+      font.setPixelSize(control.fontHeight);
+      widget->setFont(font);
+    }
+    placeWidget(control, widget);
+    built.emplace(control.name, widget);
   }
-  linkFocusChain(window, built);
-  for (DeferredPage* page : pages) page->setBuilder([window](DeferredPage* page) { buildPageControls(window, page); });
+  qobject_cast<QTabWidget*>(built.at(kNestedPageControl))->setCurrentWidget(built.at(kNestedActivePage));
+
+  std::vector<QWidget*> chain;
+  appendFocusChain("", built, chain);
+  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 }  // namespace carrierstats

@@ -98,9 +98,9 @@ class LiveExplorationTest : public QObject {
   void fermiLineDragMatchesTypedRun();
   void closeUpHasNoLineToGrab();
   void manyStepsRunAtMostOnePending();
-  void badOtherTextGivesOneInlineMessage_data();
-  void badOtherTextGivesOneInlineMessage();
-  void otherPageInFrontLiftsTheBlock();
+  void badOtherTextShowsInlineMessageUntilARunCompletes_data();
+  void badOtherTextShowsInlineMessageUntilARunCompletes();
+  void otherPageInFrontRunsAndClearsTheMessage();
   void slidersShowWhatRunsUsed_data();
   void slidersShowWhatRunsUsed();
   void slidersOverlapNothing_data();
@@ -235,7 +235,7 @@ void LiveExplorationTest::manyStepsRunAtMostOnePending() {
   compareWithTypedRun(shown, {}, kEditFermiLevelECD, "0.75", kElectronFermiLevel.runButton);
 }
 
-void LiveExplorationTest::badOtherTextGivesOneInlineMessage_data() {
+void LiveExplorationTest::badOtherTextShowsInlineMessageUntilARunCompletes_data() {
   QTest::addColumn<SliderOfPage>("slider");
   QTest::addColumn<QString>("otherBox");
   QTest::addColumn<QString>("goodText");  // what the other box held before
@@ -249,7 +249,7 @@ void LiveExplorationTest::badOtherTextGivesOneInlineMessage_data() {
   QTest::newRow("N_A, letters for T") << kAcceptorDensity << nameOf(kEditAbsoluteTemperature) << "300";
 }
 
-void LiveExplorationTest::badOtherTextGivesOneInlineMessage() {
+void LiveExplorationTest::badOtherTextShowsInlineMessageUntilARunCompletes() {
   QFETCH(SliderOfPage, slider);
   QFETCH(QString, otherBox);
   QFETCH(QString, goodText);
@@ -259,24 +259,25 @@ void LiveExplorationTest::badOtherTextGivesOneInlineMessage() {
   auto* message = shown.window.control<QLabel>(kLabelSliderMessage);
   QVERIFY(!message->isVisible());
   widget->setFocus();
+  // Each step runs the page, as typing and "計算" would, and fails in the message, never in a box.
   for (int press = 0; press < 6; ++press) {
     QTest::keyClick(widget, Qt::Key_Up);
     shown.settle();
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
-  QCOMPARE(shown.handlerRuns, 1);
+  QCOMPARE(shown.handlerRuns, 6);
   QVERIFY(shown.errorBoxes.isEmpty());
   QVERIFY(message->isVisible());
   QCOMPARE(message->text(), QString("'abc' は浮動小数点数ではありません."));
   QCOMPARE(message->palette().color(QPalette::WindowText), QColor(Qt::red));
 
-  // Mending the text takes the message away and lets the slider run again.
+  // Once the text is mended, the next step completes and takes the message away.
   performInWindow(shown.window, typeAction(otherBox.toStdString(), goodText.toStdString()));
-  QVERIFY(!message->isVisible());
   widget->setFocus();
   QTest::keyClick(widget, Qt::Key_Up);
   shown.settle();
-  QCOMPARE(shown.handlerRuns, 2);
+  QCOMPARE(shown.handlerRuns, 7);
+  QVERIFY(!message->isVisible());
   QVERIFY(shown.errorBoxes.isEmpty());
   const QString text = shown.window.control<QLineEdit>(slider.box)->text();
   compareWithTypedRun(
@@ -284,18 +285,17 @@ void LiveExplorationTest::badOtherTextGivesOneInlineMessage() {
       slider.box, text, slider.runButton);
 }
 
-// The temperature slider stopped by the electron page's Fermi level runs
-// again once the Fermi–Dirac page, which reads no Fermi level, is in front.
-void LiveExplorationTest::otherPageInFrontLiftsTheBlock() {
+// The temperature slider that fails on the electron page's Fermi level
+// completes once the Fermi–Dirac page, which reads no Fermi level, is in
+// front, and its message goes.
+void LiveExplorationTest::otherPageInFrontRunsAndClearsTheMessage() {
   ShownWindow shown(kElectronTemperature.page);
   performInWindow(shown.window, typeAction(kEditFermiLevelECD, "abc"));
   auto* slider = shown.window.control<QSlider>(kSliderAbsoluteTemperature);
   slider->setFocus();
   QTest::keyClick(slider, Qt::Key_Up);
   shown.settle();
-  QTest::keyClick(slider, Qt::Key_Up);
-  shown.settle();
-  QCOMPARE(shown.handlerRuns, 1);
+  QVERIFY(shown.window.control(kLabelSliderMessage)->isVisible());
   shown.window.control<QTabWidget>(kPageControl1)
       ->setCurrentWidget(shown.window.control(kTabSheetFermiDiracDistributionFunction));
   slider->setFocus();
@@ -303,7 +303,7 @@ void LiveExplorationTest::otherPageInFrontLiftsTheBlock() {
   shown.settle();
   QCOMPARE(shown.handlerRuns, 2);
   QVERIFY(!shown.window.control(kLabelSliderMessage)->isVisible());
-  QCOMPARE(shown.window.control<QLabel>(kLabelAbsoluteTemperatureFD)->text(), QString("303"));
+  QCOMPARE(shown.window.control<QLabel>(kLabelAbsoluteTemperatureFD)->text(), QString("302"));
   QVERIFY(shown.errorBoxes.isEmpty());
 }
 

@@ -29,7 +29,6 @@
 #include <QWindow>
 
 #include "chart_view.h"
-#include "deferred_page.h"
 #include "laboratory_viewer.h"
 #include "main_window.h"
 #include "material_combo_box.h"
@@ -77,8 +76,7 @@ class MainWindowTest : public QObject {
   void startUpMatchesReplayAndHidesPlaceholders();
   void startUpWindowSettings();
   void controlsSitWhereTheLayoutPutsThem();
-  void controlsAreBuiltOnceTheWindowAsksToBeMapped();
-  void pagesBehindTheFrontAreBuiltWhenFirstShown();
+  void controlsAreBuiltWithTheWindow();
   void textsAreDrawnInTheJapaneseGothic();
   void actionsMatchReplay_data();
   void actionsMatchReplay();
@@ -150,15 +148,9 @@ void MainWindowTest::startUpWindowSettings() {
 
 // Positions and sizes come from the layout; a label sizes itself to its
 // text, and with the metric-compatible face its size is close to the layout's.
-// A label is sized once its page is shown, so every page is brought to the
-// front once; the labels of the copy page, which is never shown, need none.
+// The labels of the copy page, which is never shown, hold no text to size to.
 void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
   ShownWindow shown;
-  auto* pages = shown.window.control<QTabWidget>(kPageControl1);
-  for (int page = pages->count() - 1; page >= 0; --page) {
-    pages->setCurrentIndex(page);
-    QCoreApplication::processEvents();
-  }
   QStringList misplaced;
   for (const ControlLayout& control : mainWindowControls()) {
     if (control.kind == ControlKind::Page) continue;
@@ -187,67 +179,25 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
   QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
 }
 
-// The window asks to be mapped first and builds its controls after, so that
-// the window system maps it meanwhile; they all show in its first paint,
-// holding what the start-up wrote to them, and the anchored ones follow a
-// size the window took before they existed.
-void MainWindowTest::controlsAreBuiltOnceTheWindowAsksToBeMapped() {
+// Every control exists once the window is made, before it is shown,
+// holding what the start-up wrote to it; the anchored ones follow a size the
+// window takes before it is shown.
+void MainWindowTest::controlsAreBuiltWithTheWindow() {
   MainWindow window;
-  window.setErrorBoxPresenter([](const QString& text) { QFAIL(qPrintable(text)); });
-  const auto created = [&window](std::string_view name) { return window.findChild<QWidget*>(nameOf(name)); };
-  QVERIFY(created(kEditAbsoluteTemperature) == nullptr);
-  QVERIFY(created(kButtonFermiDiracDistributionSimulation) == nullptr);
+  for (const ControlLayout& control : mainWindowControls())
+    QVERIFY2(window.findChild<QWidget*>(nameOf(control.name)) != nullptr, qPrintable(nameOf(control.name)));
+  QCOMPARE(window.control<QLineEdit>(kEditAbsoluteTemperature)->text(), "300");
+  QCOMPARE(window.control<MaterialComboBox>(kComboBoxName)->currentText(), "Si");
+  QCOMPARE(window.control<QLabel>(kLabelSemiconductorECD)->text(), "Si");
 
-  auto* clientArea = window.findChild<DeferredPage*>("ClientArea");
-  QVERIFY(clientArea != nullptr);
-  bool mappedWhenBuilt = false;
-  connect(clientArea, &DeferredPage::controlsBuilt, this, [&window, &mappedWhenBuilt] {
-    mappedWhenBuilt = window.windowHandle() && window.windowHandle()->isVisible();
-  });
   // Grown by an amount no control's design numbers contain.
   const QSize growth(313, 175);
   window.resize(window.size() + growth);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QVERIFY(mappedWhenBuilt);
-
-  for (std::string_view control : {kEditAbsoluteTemperature, kComboBoxName, kButtonFermiDiracDistributionSimulation})
-    QVERIFY2(created(control) != nullptr && created(control)->isVisible(), qPrintable(nameOf(control)));
-  QCOMPARE(qobject_cast<QLineEdit*>(created(kEditAbsoluteTemperature))->text(), "300");
-  QCOMPARE(qobject_cast<MaterialComboBox*>(created(kComboBoxName))->currentText(), "Si");
   const ControlLayout& anchored = *findControlLayout(kLabel20);
-  QCOMPARE(created(kLabel20)->pos(), QPoint(anchored.left, anchored.top) + QPoint(growth.width(), growth.height()));
-}
-
-// Only the front page is built at start-up. A page behind it is built when
-// it first comes to the front: its controls show with it, holding what the
-// handlers wrote to them before, and its sliders and Enter keys work.
-void MainWindowTest::pagesBehindTheFrontAreBuiltWhenFirstShown() {
-  ShownWindow shown;
-  MainWindow& window = shown.window;
-  const auto created = [&window](std::string_view name) { return window.findChild<QWidget*>(nameOf(name)); };
-  QVERIFY(created(kButtonFermiDiracDistributionSimulation) != nullptr);
-  for (std::string_view behind : {kEditFermiLevelECD, kEditFermiLevelHCD, kEditDonorDensity, kSliderFermiLevelECD})
-    QVERIFY2(created(behind) == nullptr, qPrintable(nameOf(behind)));
-
-  // Enter in the shared temperature box runs the front page and builds no other.
-  auto* temperature = window.control<QLineEdit>(kEditAbsoluteTemperature);
-  temperature->setText("450");
-  QTest::keyClick(temperature, Qt::Key_Return);
-  QCOMPARE(window.control<QLabel>(kLabelAbsoluteTemperatureFD)->text(), "450");
-  QVERIFY(created(kEditFermiLevelECD) == nullptr);
-
-  window.control<QTabWidget>(kPageControl1)->setCurrentIndex(1);  // as a click on the electron page's tab
-  QCoreApplication::processEvents();
-  for (std::string_view control : {kEditFermiLevelECD, kSliderFermiLevelECD, kLabelSemiconductorECD})
-    QVERIFY2(created(control) != nullptr && created(control)->isVisible(), qPrintable(nameOf(control)));
-  // What the start-up wrote while the page was not built.
-  QCOMPARE(qobject_cast<QLabel*>(created(kLabelSemiconductorECD))->text(), "Si");
-  QCOMPARE(qobject_cast<QLabel*>(created(kLabelAbsoluteTemperatureECD))->text(), "300");
-  QTest::keyClick(created(kEditFermiLevelECD), Qt::Key_Return);
-  QCOMPARE(qobject_cast<QLabel*>(created(kLabelAbsoluteTemperatureECD))->text(), "450");
-  QVERIFY(shown.errorBoxes.isEmpty());
-  QVERIFY(created(kEditDonorDensity) == nullptr);
+  QCOMPARE(window.control(kLabel20)->pos(),
+           QPoint(anchored.left, anchored.top) + QPoint(growth.width(), growth.height()));
 }
 
 // Every text is drawn from the program's cut of the Japanese face, which

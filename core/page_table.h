@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "chart_layout.h"
+
+namespace carrierstats {
+
+// The temperatures a run takes: a typed one outside a page's range is
+// clamped into it.
+inline constexpr double kHighestTemperature = 1000;  // K, on every page
+// The Fermi–Dirac page needs no band: it goes down to a few kelvin.
+inline constexpr double kLowestFermiDiracTemperature = 4;  // K
+// The pages with bands: below about 10 K the carrier densities of the
+// narrowest gaps already underflow a double.
+inline constexpr double kLowestBandTemperature = 10;  // K
+
+// What a page's run reads and computes.
+enum class PageKind { FermiDirac, Concentration, Doping };
+
+// A page of the main window's page control. The window's tables (Enter in
+// a box, the page in front, the temperature slider's range), the replay
+// tool's typed boxes and the charts' export texts all derive from this.
+struct PageDescription {
+  PageKind kind;
+  std::string_view tabSheet;   // the page of the window's page control
+  std::string_view runButton;  // its "計算"
+  std::string_view dumpName;   // the page's name in the replay dump's `derived` and scripts
+  // The boxes its run reads besides the shared material and temperature;
+  // Enter in one runs the page.
+  std::span<const std::string_view> boxes;
+  double lowestTemperature;         // K; the highest is kHighestTemperature
+  std::span<const ChartId> charts;  // the charts its runs fill
+};
+
+// Every page, in tab order.
+std::span<const PageDescription> mainWindowPages();
+
+// The page whose tab sheet or whose run button that is; throws
+// std::out_of_range for a name no page has.
+const PageDescription& pageWithTab(std::string_view tabSheet);
+const PageDescription& pageWithRunButton(std::string_view runButton);
+// The page whose runs fill a chart, or nullptr for the chart of the hole
+// page's copy of the Fermi–Dirac page, which no run fills.
+const PageDescription* pageOfChart(ChartId chart);
+
+}  // namespace carrierstats
