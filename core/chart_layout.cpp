@@ -1,6 +1,7 @@
 #include "chart_layout.h"
 
 #include "control_names.h"
+#include "page_table.h"
 
 namespace carrierstats {
 
@@ -9,10 +10,12 @@ namespace {
 using enum SeriesColour;
 
 constexpr std::string_view kEnergyTitle = "エネルギー [eV]";
-constexpr AxisLayout kFermiDiracEnergyAxis{false, -0.5, 0.5, 0.1, kEnergyTitle, false};
-constexpr AxisLayout kBandEnergyAxis{false, -2, 5, 0, kEnergyTitle, false};
+constexpr AxisLayout kFermiDiracEnergyAxis{.minimum = -0.5, .maximum = 0.5, .labelStep = 0.1, .title = kEnergyTitle};
+constexpr AxisLayout kBandEnergyAxis{.minimum = -2, .maximum = 5, .title = kEnergyTitle};
 
-constexpr AxisLayout density(std::string_view title) { return {true, 0, 0, 0, title, true}; }
+constexpr AxisLayout density(std::string_view title) {
+  return {.automatic = true, .title = title, .scientificLabels = true};
+}
 
 constexpr std::array<SeriesLayout, 1> kFDSeries{{{"Series1", Automatic}}};
 constexpr std::array<SeriesLayout, 1> kChart1Series{{{"LineSeries1", Automatic}}};
@@ -27,18 +30,20 @@ constexpr std::array<SeriesLayout, 1> kDistributionHCDSeries{{{"LineSeries5", Au
 constexpr std::array<SeriesLayout, 4> kHoleSeries{
     {{"LineSeries6", Automatic}, {"LineSeries7", Blue}, {"LineSeries8", Black, true}, {"Series10", Red}}};
 
-constexpr AxisLayout kFermiDiracAxis{false, 0, 1.1, 0.1, "f(E)", false};
-constexpr AxisLayout kBandDistributionAxis{false, 0, 1.1, 0.01, "f(E)", false};
+constexpr AxisLayout kFermiDiracAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.1, .title = "f(E)"};
+constexpr AxisLayout kBandDistributionAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.01, .title = "f(E)"};
 
 // The impurity page: the levels against T, and the densities against 1000/T.
-constexpr AxisLayout kTemperatureAxis{false, 0, 1000, 100, "温度 T [K]", false};
-constexpr AxisLayout kLevelAxis{true, 0, 0, 0, "エネルギー (E_V から) [eV]", false};
+constexpr AxisLayout kTemperatureAxis{
+    .minimum = 0, .maximum = kHighestTemperature, .labelStep = 100, .title = "温度 T [K]"};
+constexpr AxisLayout kLevelAxis{.automatic = true, .title = "エネルギー (E_V から) [eV]"};
 // 1000/T up to 40, i.e. down to 25 K: the three regimes of any common doping
 // lie within, spread wide enough to read, as on a textbook's Arrhenius plot;
 // the sweep's colder end (to 10 K, 1000/T = 100) only continues the
 // freeze-out slope, and the level chart shows it.
-constexpr AxisLayout kInverseTemperatureAxis{false, 0, 40, 5, "1000/T [1/K]", false};
-constexpr AxisLayout kCarrierDensityAxis{true, 0, 0, 0, "密度 [cm-3]", true, kArrheniusDecades};
+constexpr AxisLayout kInverseTemperatureAxis{.minimum = 0, .maximum = 40, .labelStep = 5, .title = "1000/T [1/K]"};
+constexpr AxisLayout kCarrierDensityAxis{
+    .automatic = true, .title = "密度 [cm-3]", .scientificLabels = true, .logarithmicDecades = kArrheniusDecades};
 constexpr std::array<SeriesLayout, kFermiLevelSeriesCount> kFermiLevelSeries{{
     {"E_C", Blue},
     {"E_V", Red},
@@ -59,26 +64,84 @@ constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySe
     {"真性｜凍結", Grey, false, SeriesPen::Solid, "真性｜凍結"},
 }};
 
+constexpr std::string_view kFermiDiracTitle = "フェルミ・ディラック分布関数";
+
+using enum ChartId;
 constexpr std::array<ChartLayout, kChartCount> kCharts{{
-    {ChartId::ChartFD, kChartFD, "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kFDSeries},
-    {ChartId::Chart1, kChart1, "フェルミ・ディラック分布関数", kFermiDiracAxis, kFermiDiracEnergyAxis, kChart1Series},
-    {ChartId::ChartDensityOfStatesECD, kChartDensityOfStatesECD, "", density("Z(E)  [cm-3・eV-1]"), kBandEnergyAxis,
-     kDensityOfStatesECDSeries},
-    {ChartId::ChartFermiDiracDistributionFunctionECD, kChartFermiDiracDistributionFunctionECD, "",
-     kBandDistributionAxis, kBandEnergyAxis, kDistributionECDSeries},
-    {ChartId::ChartElectronConcentrationDistributionECD, kChartElectronConcentrationDistributionECD, "",
-     density("n(E)  [cm-3・eV-1]"), kBandEnergyAxis, kElectronSeries},
-    {ChartId::ChartDensityOfStatesHCD, kChartDensityOfStatesHCD, "", density("Z(E)  [cm-3・eV-1]"), kBandEnergyAxis,
-     kDensityOfStatesHCDSeries},
-    {ChartId::ChartFermiDiracDistributionFunctionHCD, kChartFermiDiracDistributionFunctionHCD, "",
-     kBandDistributionAxis, kBandEnergyAxis, kDistributionHCDSeries},
-    {ChartId::ChartHoleConcentrationDistributionHCD, kChartHoleConcentrationDistributionHCD, "",
-     density("p(E)  [cm-3・eV-1]"), kBandEnergyAxis, kHoleSeries},
-    {ChartId::ChartFermiLevelVsTemperature, kChartFermiLevelVsTemperature, "", kTemperatureAxis, kLevelAxis,
-     kFermiLevelSeries, true},
-    {ChartId::ChartCarrierDensityVsTemperature, kChartCarrierDensityVsTemperature, "", kInverseTemperatureAxis,
-     kCarrierDensityAxis, kCarrierDensitySeries, true},
+    {.id = ChartFD,
+     .name = kChartFD,
+     .title = kFermiDiracTitle,
+     .quantity = "f(E)",
+     .bottomAxis = kFermiDiracAxis,
+     .leftAxis = kFermiDiracEnergyAxis,
+     .series = kFDSeries},
+    {.id = Chart1,
+     .name = kChart1,
+     .title = kFermiDiracTitle,
+     .quantity = "f(E)",
+     .bottomAxis = kFermiDiracAxis,
+     .leftAxis = kFermiDiracEnergyAxis,
+     .series = kChart1Series},
+    {.id = ChartDensityOfStatesECD,
+     .name = kChartDensityOfStatesECD,
+     .quantity = "Z(E)",
+     .bottomAxis = density("Z(E)  [cm-3・eV-1]"),
+     .leftAxis = kBandEnergyAxis,
+     .series = kDensityOfStatesECDSeries},
+    {.id = ChartFermiDiracDistributionFunctionECD,
+     .name = kChartFermiDiracDistributionFunctionECD,
+     .quantity = "f(E)",
+     .bottomAxis = kBandDistributionAxis,
+     .leftAxis = kBandEnergyAxis,
+     .series = kDistributionECDSeries},
+    {.id = ChartElectronConcentrationDistributionECD,
+     .name = kChartElectronConcentrationDistributionECD,
+     .quantity = "n(E)",
+     .bottomAxis = density("n(E)  [cm-3・eV-1]"),
+     .leftAxis = kBandEnergyAxis,
+     .series = kElectronSeries},
+    {.id = ChartDensityOfStatesHCD,
+     .name = kChartDensityOfStatesHCD,
+     .quantity = "Z(E)",
+     .bottomAxis = density("Z(E)  [cm-3・eV-1]"),
+     .leftAxis = kBandEnergyAxis,
+     .series = kDensityOfStatesHCDSeries},
+    {.id = ChartFermiDiracDistributionFunctionHCD,
+     .name = kChartFermiDiracDistributionFunctionHCD,
+     .quantity = "f(E)",
+     .bottomAxis = kBandDistributionAxis,
+     .leftAxis = kBandEnergyAxis,
+     .series = kDistributionHCDSeries},
+    {.id = ChartHoleConcentrationDistributionHCD,
+     .name = kChartHoleConcentrationDistributionHCD,
+     .quantity = "p(E)",
+     .bottomAxis = density("p(E)  [cm-3・eV-1]"),
+     .leftAxis = kBandEnergyAxis,
+     .series = kHoleSeries},
+    // The level chart plots E_F against T, the Arrhenius chart n against 1000/T.
+    {.id = ChartFermiLevelVsTemperature,
+     .name = kChartFermiLevelVsTemperature,
+     .quantity = "E_F(T)",
+     .bottomAxis = kTemperatureAxis,
+     .leftAxis = kLevelAxis,
+     .series = kFermiLevelSeries,
+     .legend = true},
+    {.id = ChartCarrierDensityVsTemperature,
+     .name = kChartCarrierDensityVsTemperature,
+     .quantity = "n(1000/T)",
+     .bottomAxis = kInverseTemperatureAxis,
+     .leftAxis = kCarrierDensityAxis,
+     .series = kCarrierDensitySeries,
+     .legend = true},
 }};
+
+// layoutOf indexes the table by id: a chart left out or out of place fails the build.
+constexpr bool listsEveryChartByItsId() {
+  for (size_t index = 0; index < kCharts.size(); ++index)
+    if (static_cast<size_t>(kCharts[index].id) != index) return false;
+  return true;
+}
+static_assert(listsEveryChartByItsId());
 
 }  // namespace
 

@@ -19,7 +19,7 @@ enum class ChartId {
   ChartFermiLevelVsTemperature,
   ChartCarrierDensityVsTemperature,
 };
-inline constexpr int kChartCount = 10;
+inline constexpr int kChartCount = static_cast<int>(ChartId::ChartCarrierDensityVsTemperature) + 1;
 
 enum class SeriesColour { Automatic, Blue, Black, Red, Green, Magenta, Orange, Grey };
 
@@ -43,11 +43,11 @@ struct SeriesLayout {
 // One axis: fixed range and label step, or fitted to the points when
 // `automatic` is set. A label step of 0 lets the chart choose.
 struct AxisLayout {
-  bool automatic;
-  double minimum, maximum;  // in the axis' quantity (eV on the energy axis)
-  double labelStep;
+  bool automatic = false;
+  double minimum = 0, maximum = 0;  // in the axis' quantity (eV on the energy axis)
+  double labelStep = 0;
   std::string_view title;
-  bool scientificLabels;  // "#.#E+##": one decimal, signed exponent, e.g. 2.8E+21
+  bool scientificLabels = false;  // "#.#E+##": one decimal, signed exponent, e.g. 2.8E+21
   // Above 0: the axis is logarithmic, fitted to the positive values, and
   // shows at most this many decades below the largest.
   double logarithmicDecades = 0;
@@ -56,9 +56,10 @@ struct AxisLayout {
 struct ChartLayout {
   ChartId id;
   std::string_view name;
-  std::string_view title;  // empty: no title shown
-  AxisLayout bottomAxis;   // the plotted quantity, or the temperature on the impurity page
-  AxisLayout leftAxis;     // the energy in eV, or the density on the impurity page's Arrhenius chart
+  std::string_view title;     // empty: no title shown
+  std::string_view quantity;  // what the chart plots, as its exported files are named
+  AxisLayout bottomAxis;      // the plotted quantity, or the temperature on the impurity page
+  AxisLayout leftAxis;        // the energy in eV, or the density on the impurity page's Arrhenius chart
   std::span<const SeriesLayout> series;
   // A legend under the plot names each series that has points and no line label.
   bool legend = false;

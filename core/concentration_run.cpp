@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "page_table.h"
 #include "real_text.h"
 #include "simulation.h"
 
@@ -53,7 +54,7 @@ void Simulation::runConcentrationPage(const ConcentrationPage& page) {
   state_.*page.peakIndex = 0;
   controls_.setText(page.semiconductorLabel, materialName_);
 
-  readTemperature(10.0, page.absoluteTemperatureLabel, page.temperatureLabel);
+  readTemperature(kLowestBandTemperature, page.absoluteTemperatureLabel, page.temperatureLabel);
   state_.BandGap = varshniBandGap(state_, state_.AbsoluteTemperature);
   readFermiLevel(page);
 

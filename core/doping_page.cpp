@@ -9,14 +9,13 @@
 #include "concentration_page.h"
 #include "control_names.h"
 #include "dopant_table.h"
+#include "page_table.h"
 #include "real_text.h"
 #include "simulation.h"
 
 namespace carrierstats {
 
 namespace {
-
-constexpr double kLowestTemperature = 10.0;  // K, as on the concentration pages
 
 // The texts of the readouts: energies to 0.1 meV, densities as the density
 // axes write them, the ionised fraction to two decimals (or, when tiny, with
@@ -60,7 +59,7 @@ void Simulation::ButtonDopingSimulationClick() {
   // Everything is read, checked (by the doping module) and computed before
   // anything is written, so that a bad box leaves the state, every page and
   // every chart as they were.
-  const double temperature = clampedTemperature(kLowestTemperature);
+  const double temperature = clampedTemperature(kLowestBandTemperature);
   const Doping doping = readDoping();
   DopingRunRecord run{materialName_, solveDoping(state_, temperature, doping)};
   const DopingSweep sweep = sweepDoping(state_, doping);

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "page_table.h"
+
 namespace carrierstats {
 
 namespace {
 
-constexpr double kLowestTemperature = 10;        // K
-constexpr double kHighestTemperature = 1000;     // K
-constexpr double kTemperatureStep = 5;           // K
-constexpr double kInverseTemperatureStep = 0.5;  // of 1000/T, 1/K × 1000
+// The sweep covers the whole range a run of the page takes.
+constexpr double kLowestTemperature = kLowestBandTemperature;  // K
+constexpr double kTemperatureStep = 5;                         // K
+constexpr double kInverseTemperatureStep = 0.5;                // of 1000/T, 1/K × 1000
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "simulation.h"
 
 #include "control_names.h"
+#include "page_table.h"
 
 namespace carrierstats {
 
@@ -13,7 +14,7 @@ constexpr int kFermiDiracSamples = 801;  // −1 eV … +3 eV in steps of 0.005 
 void Simulation::ButtonFermiDiracDistributionSimulationClick() {
   state_.Energy.setLength(kFermiDiracSamples);
   state_.FermiDiracDistributionFunction.setLength(kFermiDiracSamples);
-  readTemperature(4.0, kLabelAbsoluteTemperatureFD, kLabelTemperatureFD);
+  readTemperature(kLowestFermiDiracTemperature, kLabelAbsoluteTemperatureFD, kLabelTemperatureFD);
 
   // Energies here are measured from the Fermi level.
   const double temperature = state_.AbsoluteTemperature;

@@ -8,6 +8,7 @@
 #include "carrier_statistics.h"
 #include "extended_real.h"
 #include "material_statistics.h"
+#include "page_table.h"
 #include "real_text.h"
 #include "simulation_error.h"
 #include "utf8_text.h"
@@ -55,7 +56,6 @@ const QuantityRange& rangeOf(MaterialQuantity quantity) { return kRanges.at(stat
 // falls far below zero means bands overlapping by more than any semimetal's
 // (a few tenths of an eV), where the parabolic model says nothing, and most
 // often an α typed in the wrong unit.
-constexpr double kHighestTemperature = 1000;           // K, the highest temperature a run accepts
 constexpr double kLowestGapAtHighestTemperature = -1;  // eV
 
 bool isSpace(char32_t character) { return character == U' ' || character == U'\u3000'; }

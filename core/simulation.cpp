@@ -2,6 +2,7 @@
 
 #include "control_names.h"
 #include "material_statistics.h"
+#include "page_table.h"
 #include "real_text.h"
 #include "semiconductor_table.h"
 
@@ -9,18 +10,11 @@ namespace carrierstats {
 
 namespace {
 
-std::array<ChartModel, kChartCount> makeCharts() {
-  auto seriesCount = [](ChartId chart) { return static_cast<int>(layoutOf(chart).series.size()); };
-  return {ChartModel(seriesCount(ChartId::ChartFD)),
-          ChartModel(seriesCount(ChartId::Chart1)),
-          ChartModel(seriesCount(ChartId::ChartDensityOfStatesECD)),
-          ChartModel(seriesCount(ChartId::ChartFermiDiracDistributionFunctionECD)),
-          ChartModel(seriesCount(ChartId::ChartElectronConcentrationDistributionECD)),
-          ChartModel(seriesCount(ChartId::ChartDensityOfStatesHCD)),
-          ChartModel(seriesCount(ChartId::ChartFermiDiracDistributionFunctionHCD)),
-          ChartModel(seriesCount(ChartId::ChartHoleConcentrationDistributionHCD)),
-          ChartModel(seriesCount(ChartId::ChartFermiLevelVsTemperature)),
-          ChartModel(seriesCount(ChartId::ChartCarrierDensityVsTemperature))};
+// A model for each chart of the layout, in the order of their ids.
+std::vector<ChartModel> makeCharts() {
+  std::vector<ChartModel> charts;
+  for (const ChartLayout& layout : mainWindowCharts()) charts.emplace_back(static_cast<int>(layout.series.size()));
+  return charts;
 }
 
 }  // namespace
@@ -113,7 +107,7 @@ void Simulation::readTemperature(double lowestTemperature, std::string_view abso
 double Simulation::clampedTemperature(double lowestTemperature) const {
   double temperature = storeAsDouble(parseReal(controls_.text(kEditAbsoluteTemperature)));
   if (!(temperature >= lowestTemperature)) temperature = lowestTemperature;
-  if (temperature > 1000.0) temperature = 1000.0;
+  if (temperature > kHighestTemperature) temperature = kHighestTemperature;
   return temperature;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart_layout.h"
 #include "chart_model.h"
@@ -71,7 +72,7 @@ class Simulation {
   // Parses, clamps and shows the shared temperature.
   void readTemperature(double lowestTemperature, std::string_view absoluteTemperatureLabel,
                        std::string_view temperatureLabel);
-  // The shared temperature box's value clamped to lowestTemperature … 1000 K, changing nothing.
+  // The shared temperature box's value clamped to lowestTemperature … kHighestTemperature, changing nothing.
   double clampedTemperature(double lowestTemperature) const;
   // Makes the temperature (K) the state's and shows it in the box and the page's labels.
   void showTemperature(double temperature, std::string_view absoluteTemperatureLabel,
@@ -92,7 +93,7 @@ class Simulation {
 
   ControlPanel& controls_;
   SimulationState state_;
-  std::array<ChartModel, kChartCount> charts_;
+  std::vector<ChartModel> charts_;  // by ChartId
   std::string materialName_;
   MaterialCatalogue materials_;
   std::array<std::optional<ConcentrationRunRecord>, 2> concentrationRuns_;  // by ConcentrationPage::recordIndex

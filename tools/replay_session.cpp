@@ -1,30 +1,20 @@
 #include "replay_session.h"
 
-#include <array>
+#include <algorithm>
 
 #include "control_names.h"
 #include "error_box_text.h"
 #include "handler_bindings.h"
+#include "page_table.h"
 #include "simulation_error.h"
 
 namespace carrierstats {
 
-namespace {
-constexpr auto kTypedTextControls = std::to_array<std::string_view>({
-    kComboBoxName,
-    kEditAbsoluteTemperature,
-    kEditFermiLevelECD,
-    kEditFermiLevelHCD,
-    kEditDonorDensity,
-    kEditAcceptorDensity,
-    kEditDonorIonizationEnergy,
-    kEditAcceptorIonizationEnergy,
-});
-}
-
+// The shared material and temperature, and every box a page reads.
 bool acceptsTypedText(std::string_view control) {
-  for (std::string_view name : kTypedTextControls)
-    if (name == control) return true;
+  if (control == kComboBoxName || control == kEditAbsoluteTemperature) return true;
+  for (const PageDescription& page : mainWindowPages())
+    if (std::ranges::find(page.boxes, control) != page.boxes.end()) return true;
   return false;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "control_names.h"
+#include "page_table.h"
 #include "real_text.h"
 #include "window_layout.h"
 
@@ -35,25 +35,25 @@ QString tabCaption(std::string_view tabSheet) { return QString::fromUtf8(findCon
 // The impurity page's run: what it was computed from and its result at the
 // marked temperature; the charts themselves hold the whole sweep.
 QStringList dopingHeader(const Simulation& simulation, ChartId chart) {
-  QStringList header{QStringLiteral("page: %1").arg(tabCaption(kTabSheetDoping))};
-  header << (chart == ChartId::ChartFermiLevelVsTemperature
-                 ? QStringLiteral("x: T [K], y: E [eV] measured from the top of the valence band")
-                 : QStringLiteral("x: 1000/T [1/K], y: density [cm-3]"));
-  const DopingRunRecord* run = simulation.completedDopingRun();
-  if (run == nullptr) return header;
-  const DopingResult& crystal = run->crystal;
-  const CarrierStatistics& statistics = crystal.statistics;
-  header << QStringLiteral("material: %1").arg(QString::fromStdString(run->materialName))
-         << QStringLiteral("N_D [cm-3]: %1").arg(decimal(crystal.doping.donorDensity))
-         << QStringLiteral("N_A [cm-3]: %1").arg(decimal(crystal.doping.acceptorDensity))
-         << QStringLiteral("E_C - E_D [eV]: %1").arg(decimal(crystal.doping.donorIonizationEnergy))
-         << QStringLiteral("E_A - E_V [eV]: %1").arg(decimal(crystal.doping.acceptorIonizationEnergy))
-         << QStringLiteral("marked T [K]: %1").arg(decimal(statistics.temperature))
-         << QStringLiteral("E_F at T [eV]: %1").arg(decimal(statistics.fermiLevel))
-         << QStringLiteral("n at T [cm-3]: %1").arg(decimal(statistics.electrons.density))
-         << QStringLiteral("p at T [cm-3]: %1").arg(decimal(statistics.holes.density));
-  return header;
-}
+  QStringList header {
+    (chart == ChartId::ChartFermiLevelVsTemperature
+         ? QStringLiteral("x: T [K], y: E [eV] measured from the top of the valence band")
+         : QStringLiteral("x: 1000/T [1/K], y: density [cm-3]"));
+    const DopingRunRecord* run = simulation.completedDopingRun();
+    if (run == nullptr) return header;
+    const DopingResult& crystal = run->crystal;
+    const CarrierStatistics& statistics = crystal.statistics;
+    header << QStringLiteral("material: %1").arg(QString::fromStdString(run->materialName))
+           << QStringLiteral("N_D [cm-3]: %1").arg(decimal(crystal.doping.donorDensity))
+           << QStringLiteral("N_A [cm-3]: %1").arg(decimal(crystal.doping.acceptorDensity))
+           << QStringLiteral("E_C - E_D [eV]: %1").arg(decimal(crystal.doping.donorIonizationEnergy))
+           << QStringLiteral("E_A - E_V [eV]: %1").arg(decimal(crystal.doping.acceptorIonizationEnergy))
+           << QStringLiteral("marked T [K]: %1").arg(decimal(statistics.temperature))
+           << QStringLiteral("E_F at T [eV]: %1").arg(decimal(statistics.fermiLevel))
+           << QStringLiteral("n at T [cm-3]: %1").arg(decimal(statistics.electrons.density))
+           << QStringLiteral("p at T [cm-3]: %1").arg(decimal(statistics.holes.density));
+    return header;
+  }
 
 }  // namespace
 
@@ -71,21 +71,17 @@ QString carrierDensityText(const Simulation& simulation, ChartId chart) {
 
 QStringList exportHeader(const Simulation& simulation, ChartId chart) {
   QStringList header{QStringLiteral("carrierstats %1").arg(QStringLiteral(CARRIERSTATS_VERSION))};
-  if (chart == ChartId::ChartFermiLevelVsTemperature || chart == ChartId::ChartCarrierDensityVsTemperature)
-    return header + dopingHeader(simulation, chart);
-  const ConcentrationPage* page = concentrationPageOfChart(chart);
-  if (page == nullptr) {
-    if (chart != ChartId::ChartFD) return header;
+  const PageDescription* page = pageOfChart(chart);
+  if (page == nullptr) return header;
+  header << QStringLiteral("page: %1").arg(tabCaption(page->tabSheet));
+  if (page->kind == PageKind::Doping) return header + dopingHeader(simulation, chart);
+  if (page->kind == PageKind::FermiDirac) {
     const FermiDiracRunRecord* run = simulation.completedFermiDiracRun();
-    header << QStringLiteral("page: %1").arg(tabCaption(kTabSheetFermiDiracDistributionFunction))
-           << QStringLiteral("T [K]: %1").arg(run != nullptr ? decimal(run->absoluteTemperature) : QString())
+    header << QStringLiteral("T [K]: %1").arg(run != nullptr ? decimal(run->absoluteTemperature) : QString())
            << QStringLiteral("E [eV] is measured from the Fermi level");
     return header;
   }
-  header << QStringLiteral("page: %1")
-                .arg(tabCaption(page == &kElectronConcentrationPage ? kTabSheetElectronConcentratinDistribution
-                                                                    : kTabSheetHoleConcentration));
-  const ConcentrationRunRecord* run = simulation.completedRun(*page);
+  const ConcentrationRunRecord* run = simulation.completedRun(*concentrationPageOfChart(chart));
   if (run == nullptr) return header;
   const CarrierStatistics& statistics = run->statistics;
   header << QStringLiteral("material: %1").arg(QString::fromStdString(run->materialName))
