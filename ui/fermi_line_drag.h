@@ -28,7 +28,6 @@ class FermiLineDrag : public QObject {
 
   // The Fermi level changed: the drawn line follows.
   void refresh();
-  bool dragging() const { return dragging_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,7 +21,6 @@ class RunCoalescer : public QObject {
   explicit RunCoalescer(std::function<void(int)> run, QObject* parent = nullptr);
 
   void request(int value);
-  bool hasPending() const { return pending_.has_value(); }
 
  private:
   void runPending();

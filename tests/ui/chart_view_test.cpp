@@ -230,7 +230,6 @@ class ChartViewTest : public QObject {
     }
   }
 
-  // Titles are drawn as rich text, where a run of spaces would shrink to one.
   // A chart on a page behind the one in front keeps what it is given and
   // builds its plot only when the page comes to the front.
   void hiddenChartDrawsWhatItWasGivenOnceShown_data() {

@@ -1,0 +1,84 @@
+// Renders every page of the window after a run into PNG files, for a person
+// to look at: overlaps, cut texts, missing glyphs. Needs no display (Qt's
+// offscreen platform unless QT_QPA_PLATFORM says otherwise):
+//
+//   page_pictures FOLDER      writes FOLDER/start-up.png, FOLDER/electron.png, ...
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+
+#include "main_window.h"
+#include "window_test_support.h"
+
+using namespace carrierstats;
+
+namespace {
+
+struct PagePicture {
+  std::string_view page;
+  QStringList actions;
+  const char* file;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  useOffscreenPlatformUnlessSet();
+  QApplication application(argc, argv);
+  if (argc != 2) {
+    std::fputs("usage: page_pictures FOLDER\n", stderr);
+    return 2;
+  }
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(folder.path())) {
+    std::fprintf(stderr, "cannot make the folder %s\n", argv[1]);
+    return 1;
+  }
+  const PagePicture pictures[] = {
+      {kTabSheetFermiDiracDistributionFunction, {}, "start-up.png"},
+      {kTabSheetFermiDiracDistributionFunction,
+       {typeAction(kEditAbsoluteTemperature, "600"), clickAction(kButtonFermiDiracDistributionSimulation)},
+       "fermi-dirac.png"},
+      {kTabSheetElectronConcentratinDistribution,
+       {typeAction(kEditFermiLevelECD, "0.9"), clickAction(kButtonElectronConcentrationDistributionSimulation)},
+       "electron.png"},
+      {kTabSheetElectronConcentratinDistribution,
+       {typeAction(kEditFermiLevelECD, "0.9"), clickAction(kButtonElectronConcentrationDistributionSimulation),
+        clickAction(kButtonShowElectronConcentrationInEC)},
+       "electron-close-up.png"},
+      {kTabSheetHoleConcentration,
+       {typeAction(kComboBoxName, "GaAs"), typeAction(kEditFermiLevelHCD, "0.2"),
+        clickAction(kButtonHoleConcentrationDistributionSimulation)},
+       "hole.png"},
+      {kTabSheetHoleConcentration,
+       {typeAction(kEditFermiLevelHCD, "0.2"), clickAction(kButtonHoleConcentrationDistributionSimulation),
+        clickAction(kButtonShowHoleConcentrationInEV)},
+       "hole-close-up.png"},
+      {kTabSheetDoping, {typeAction(kEditDonorDensity, "1E16"), clickAction(kButtonDopingSimulation)}, "doping.png"},
+  };
+  int failures = 0;
+  for (const PagePicture& picture : pictures) {
+    MainWindow window;
+    window.setErrorBoxPresenter([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
+    window.show();
+    for (const QString& action : picture.actions) performInWindow(window, action);
+    window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(picture.page));
+    window.control<QPushButton>(kButtonHTML)->setFocus();  // no focus frame inside the picture
+    // The charts lay themselves out, and choose their axis labels, from the event loop.
+    QApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(picture.file));
+    if (window.grab().toImage().save(path)) {
+      std::printf("%s\n", qPrintable(path));
+    } else {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
