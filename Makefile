@@ -15,7 +15,7 @@ FUZZ_FLAGS ?=
 # Every tests/fuzz/fuzz_NAME.cpp is a target.
 FUZZ_TARGETS = $(patsubst tests/fuzz/fuzz_%.cpp,%,$(wildcard tests/fuzz/fuzz_*.cpp))
 # Every C++ source of the program, its tests, tools and benchmarks.
-SOURCES = $(shell find app assets bench core docs tests tools ui viewer -name '*.cpp' -o -name '*.h' | sort)
+SOURCES = $(shell find app assets bench core docs replay tests ui viewer -name '*.cpp' -o -name '*.h' | sort)
 # A sanitizer finding ends the test that made it and fails it.
 SANITIZER_ENVIRONMENT = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
                         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -213,7 +213,7 @@ struct PageRun {
 // The page brought to the front, with its shown charts counting their paints.
 QList<ChartView*> showPage(MainWindow& window, std::string_view pageName, PaintCounter& counter) {
   QWidget* page = window.control(pageName);
-  window.control<QTabWidget>(kPageControl1)->setCurrentWidget(page);
+  window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(page);
   QApplication::processEvents();
   QList<ChartView*> charts = page->findChildren<ChartView*>();
   charts.removeIf([](const ChartView* chart) { return !chart->isVisible(); });  // the hidden copy page
@@ -268,10 +268,10 @@ struct SliderDrag {
 // drag runs up from a third of the range and turns at the end.
 void measureSliderDrags(MainWindow& window) {
   const SliderDrag drags[] = {
-      {kTabSheetElectronConcentratinDistribution, kSliderFermiLevelECD},
-      {kTabSheetHoleConcentration, kSliderFermiLevelHCD},
+      {kTabSheetElectronConcentrationDistribution, kSliderFermiLevelElectronPage},
+      {kTabSheetHoleConcentration, kSliderFermiLevelHolePage},
       {kTabSheetFermiDiracDistributionFunction, kSliderAbsoluteTemperature},
-      {kTabSheetElectronConcentratinDistribution, kSliderAbsoluteTemperature},
+      {kTabSheetElectronConcentrationDistribution, kSliderAbsoluteTemperature},
       {kTabSheetHoleConcentration, kSliderAbsoluteTemperature},
       // The impurity page's curves span every temperature: T moves only the marker of the levels' chart.
       {kTabSheetDoping, kSliderAbsoluteTemperature, 1},
@@ -304,7 +304,7 @@ void measureFirstVisits() {
     MainWindow window;
     window.show();
     while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) QApplication::processEvents();
-    auto* pages = window.control<QTabWidget>(kPageControl1);
+    auto* pages = window.control<QTabWidget>(kMainPageControl);
     for (int index = 1; index < pages->count(); ++index) {
       PaintCounter counter;
       const double started = nowMilliseconds();
@@ -331,9 +331,9 @@ void measureClicks(int argc, char* argv[]) {
   window.show();
   const PageRun pages[] = {
       {kTabSheetFermiDiracDistributionFunction, kButtonFermiDiracDistributionSimulation},
-      {kTabSheetElectronConcentratinDistribution, kButtonElectronConcentrationDistributionSimulation},
+      {kTabSheetElectronConcentrationDistribution, kButtonElectronConcentrationDistributionSimulation},
       {kTabSheetHoleConcentration, kButtonHoleConcentrationDistributionSimulation},
-      {kTabSheetElectronConcentratinDistribution, kButtonShowElectronConcentrationInEC},
+      {kTabSheetElectronConcentrationDistribution, kButtonShowElectronConcentrationInEC},
       {kTabSheetHoleConcentration, kButtonShowHoleConcentrationInEV},
       {kTabSheetDoping, kButtonDopingSimulation, kEditDonorDensity, {"2E16", "1E16"}},
   };

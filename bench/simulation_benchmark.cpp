@@ -80,7 +80,7 @@ void DerivedQuantitiesOfOneRun(benchmark::State& state) {
   ReplaySession session;
   session.typeText(kComboBoxName, c.material);
   session.typeText(kEditAbsoluteTemperature, c.kelvin);
-  session.typeText(kEditFermiLevelECD, c.fermiLevel);
+  session.typeText(kEditFermiLevelElectronPage, c.fermiLevel);
   session.click(kButtonElectronConcentrationDistributionSimulation);
   const SimulationState& s = session.model().state();
   for (auto _ : state)

@@ -43,16 +43,16 @@ int main(int argc, char* argv[]) {
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   MainWindow window;
   window.setErrorBoxPresenter([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
-  window.control<QTabWidget>(kPageControl1)
-      ->setCurrentWidget(window.control(kTabSheetElectronConcentratinDistribution));
+  window.control<QTabWidget>(kMainPageControl)
+      ->setCurrentWidget(window.control(kTabSheetElectronConcentrationDistribution));
   window.move(0, 0);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   window.control<QAbstractButton>(kButtonElectronConcentrationDistributionSimulation)->click();
   settle();
 
-  auto* chart = window.control<ChartView>(kChartElectronConcentrationDistributionECD);
-  auto* box = window.control<QLineEdit>(kEditFermiLevelECD);
+  auto* chart = window.control<ChartView>(kChartElectronConcentrationDistributionElectronPage);
+  auto* box = window.control<QLineEdit>(kEditFermiLevelElectronPage);
   const int x = qRound(chart->plotArea().center().x());
   QPoint mouse(x, qRound(chart->heightOfLeftValue(box->text().toDouble())));
   QTest::mouseMove(chart, mouse);

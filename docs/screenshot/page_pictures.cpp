@@ -45,19 +45,20 @@ int main(int argc, char* argv[]) {
       {kTabSheetFermiDiracDistributionFunction,
        {typeAction(kEditAbsoluteTemperature, "600"), clickAction(kButtonFermiDiracDistributionSimulation)},
        "fermi-dirac.png"},
-      {kTabSheetElectronConcentratinDistribution,
-       {typeAction(kEditFermiLevelECD, "0.9"), clickAction(kButtonElectronConcentrationDistributionSimulation)},
+      {kTabSheetElectronConcentrationDistribution,
+       {typeAction(kEditFermiLevelElectronPage, "0.9"),
+        clickAction(kButtonElectronConcentrationDistributionSimulation)},
        "electron.png"},
-      {kTabSheetElectronConcentratinDistribution,
-       {typeAction(kEditFermiLevelECD, "0.9"), clickAction(kButtonElectronConcentrationDistributionSimulation),
+      {kTabSheetElectronConcentrationDistribution,
+       {typeAction(kEditFermiLevelElectronPage, "0.9"), clickAction(kButtonElectronConcentrationDistributionSimulation),
         clickAction(kButtonShowElectronConcentrationInEC)},
        "electron-close-up.png"},
       {kTabSheetHoleConcentration,
-       {typeAction(kComboBoxName, "GaAs"), typeAction(kEditFermiLevelHCD, "0.2"),
+       {typeAction(kComboBoxName, "GaAs"), typeAction(kEditFermiLevelHolePage, "0.2"),
         clickAction(kButtonHoleConcentrationDistributionSimulation)},
        "hole.png"},
       {kTabSheetHoleConcentration,
-       {typeAction(kEditFermiLevelHCD, "0.2"), clickAction(kButtonHoleConcentrationDistributionSimulation),
+       {typeAction(kEditFermiLevelHolePage, "0.2"), clickAction(kButtonHoleConcentrationDistributionSimulation),
         clickAction(kButtonShowHoleConcentrationInEV)},
        "hole-close-up.png"},
       {kTabSheetDoping, {typeAction(kEditDonorDensity, "1E16"), clickAction(kButtonDopingSimulation)}, "doping.png"},
@@ -68,7 +69,7 @@ int main(int argc, char* argv[]) {
     window.setErrorBoxPresenter([](const QString& text) { std::fprintf(stderr, "error: %s\n", qPrintable(text)); });
     window.show();
     for (const QString& action : picture.actions) performInWindow(window, action);
-    window.control<QTabWidget>(kPageControl1)->setCurrentWidget(window.control(picture.page));
+    window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(window.control(picture.page));
     window.control<QPushButton>(kButtonHTML)->setFocus();  // no focus frame inside the picture
     // The charts lay themselves out, and choose their axis labels, from the event loop.
     QApplication::processEvents();

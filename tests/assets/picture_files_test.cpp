@@ -33,10 +33,26 @@ struct PictureBox {
 // different drawings share a box size, so a drawing of the right size is the
 // right drawing.
 const PictureBox kPictureBoxes[] = {
-    {kImage1, 201, 83},  {kImage2, 24, 26},  {kImage3, 48, 25},   {kImage4, 48, 28},   {kImage5, 43, 27},
-    {kImage6, 45, 24},   {kImage7, 45, 24},  {kImage8, 175, 57},  {kImage9, 176, 57},  {kImage10, 177, 74},
-    {kImage11, 201, 83}, {kImage12, 24, 26}, {kImage13, 48, 25},  {kImage14, 84, 34},  {kImage15, 46, 25},
-    {kImage16, 45, 24},  {kImage17, 45, 24}, {kImage18, 175, 57}, {kImage19, 176, 57}, {kImage20, 177, 74},
+    {kImageFermiDiracFormula, 201, 83},
+    {kImageFermiLevelSymbol, 24, 26},
+    {kImageDensityOfStatesSymbolElectronPage, 48, 25},
+    {kImageOccupationSymbolElectronPage, 48, 28},
+    {kImageElectronConcentrationSymbol, 43, 27},
+    {kImageFermiLevelBoxPrefixElectronPage, 45, 24},
+    {kImageFermiLevelLabelPrefixElectronPage, 45, 24},
+    {kImageConductionBandDensityOfStatesFormulaElectronPage, 175, 57},
+    {kImageValenceBandDensityOfStatesFormulaElectronPage, 176, 57},
+    {kImageFermiDiracFormulaSmallElectronPage, 177, 74},
+    {kImageFermiDiracFormulaCopyPage, 201, 83},
+    {kImageFermiLevelSymbolCopyPage, 24, 26},
+    {kImageDensityOfStatesSymbolHolePage, 48, 25},
+    {kImageOccupationSymbolHolePage, 84, 34},
+    {kImageHoleConcentrationSymbol, 46, 25},
+    {kImageFermiLevelBoxPrefixHolePage, 45, 24},
+    {kImageFermiLevelLabelPrefixHolePage, 45, 24},
+    {kImageConductionBandDensityOfStatesFormulaHolePage, 175, 57},
+    {kImageValenceBandDensityOfStatesFormulaHolePage, 176, 57},
+    {kImageFermiDiracFormulaSmallHolePage, 177, 74},
 };
 
 class PictureTest : public testing::TestWithParam<PictureBox> {};

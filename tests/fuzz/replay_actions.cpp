@@ -14,10 +14,10 @@ namespace {
 constexpr size_t kMostActions = 64;
 
 constexpr auto kActionControls = std::to_array<std::string_view>(
-    {kButtonFermiDiracDistributionSimulation, kButton1, kButtonElectronConcentrationDistributionSimulation,
-     kButtonHoleConcentrationDistributionSimulation, kButtonShowElectronConcentrationInEC,
-     kButtonShowHoleConcentrationInEV, kComboBoxName, kEditAbsoluteTemperature, kEditFermiLevelECD,
-     kEditFermiLevelHCD});
+    {kButtonFermiDiracDistributionSimulation, kButtonCopyPageSimulation,
+     kButtonElectronConcentrationDistributionSimulation, kButtonHoleConcentrationDistributionSimulation,
+     kButtonShowElectronConcentrationInEC, kButtonShowHoleConcentrationInEV, kComboBoxName, kEditAbsoluteTemperature,
+     kEditFermiLevelElectronPage, kEditFermiLevelHolePage});
 constexpr size_t kFirstTextControl = 6;
 
 }  // namespace

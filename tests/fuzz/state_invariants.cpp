@@ -25,7 +25,7 @@ constexpr double kFermiLevelAboveGap = 0.5;     // eV, how far above the gap a F
 constexpr double kFermiLevelRounding = 1e-15;  // eV
 
 bool startsFermiDiracRun(std::string_view button) {
-  return button == kButtonFermiDiracDistributionSimulation || button == kButton1;
+  return button == kButtonFermiDiracDistributionSimulation || button == kButtonCopyPageSimulation;
 }
 
 // The index in kTwinPages of the page whose run the button starts, if any.

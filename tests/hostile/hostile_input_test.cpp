@@ -70,12 +70,9 @@ struct Page {
   std::string_view absoluteTemperatureLabel, temperatureLabel;
 };
 
-const Page kFermiDiracRun{kButtonFermiDiracDistributionSimulation,
-                          801,
-                          {"Energy", "FermiDiracDistributionFunction"},
-                          nullptr,
-                          kLabelAbsoluteTemperatureFD,
-                          kLabelTemperatureFD};
+const Page kFermiDiracRun{kButtonFermiDiracDistributionSimulation,      801,
+                          {"Energy", "FermiDiracDistributionFunction"}, nullptr,
+                          kLabelAbsoluteTemperatureFermiDiracPage,      kLabelTemperatureFermiDiracPage};
 
 Page concentrationRun(const TwinPage& twin) {
   return {twin.runButton,

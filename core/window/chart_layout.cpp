@@ -1,0 +1,152 @@
+#include "chart_layout.h"
+
+#include "control_names.h"
+#include "page_table.h"
+
+namespace carrierstats {
+
+namespace {
+
+using enum SeriesColour;
+
+constexpr std::string_view kEnergyTitle = "エネルギー [eV]";
+constexpr AxisLayout kFermiDiracEnergyAxis{.minimum = -0.5, .maximum = 0.5, .labelStep = 0.1, .title = kEnergyTitle};
+constexpr AxisLayout kBandEnergyAxis{.minimum = -2, .maximum = 5, .title = kEnergyTitle};
+
+constexpr AxisLayout density(std::string_view title) {
+  return {.automatic = true, .title = title, .scientificLabels = true};
+}
+
+constexpr std::array<SeriesLayout, 1> kFermiDiracPageSeries{{{"Series1", Automatic}}};
+constexpr std::array<SeriesLayout, 1> kCopyPageSeries{{{"LineSeries1", Automatic}}};
+constexpr std::array<SeriesLayout, 3> kDensityOfStatesElectronPageSeries{
+    {{"Series3", Automatic}, {"Series5", Blue}, {"Series7", Black, true}}};
+constexpr std::array<SeriesLayout, 1> kDistributionElectronPageSeries{{{"Series2", Automatic}}};
+constexpr std::array<SeriesLayout, 4> kElectronSeries{
+    {{"Series4", Automatic}, {"Series6", Blue}, {"Series8", Black, true}, {"Series9", Blue}}};
+constexpr std::array<SeriesLayout, 3> kDensityOfStatesHolePageSeries{
+    {{"LineSeries2", Automatic}, {"LineSeries3", Blue}, {"LineSeries4", Black, true}}};
+constexpr std::array<SeriesLayout, 1> kDistributionHolePageSeries{{{"LineSeries5", Automatic}}};
+constexpr std::array<SeriesLayout, 4> kHoleSeries{
+    {{"LineSeries6", Automatic}, {"LineSeries7", Blue}, {"LineSeries8", Black, true}, {"Series10", Red}}};
+
+constexpr AxisLayout kFermiDiracAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.1, .title = "f(E)"};
+constexpr AxisLayout kBandDistributionAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.01, .title = "f(E)"};
+
+// The impurity page: the levels against T, and the densities against 1000/T.
+constexpr AxisLayout kTemperatureAxis{
+    .minimum = 0, .maximum = kHighestTemperature, .labelStep = 100, .title = "温度 T [K]"};
+constexpr AxisLayout kLevelAxis{.automatic = true, .title = "エネルギー (E_V から) [eV]"};
+// 1000/T up to 40, i.e. down to 25 K: the three regimes of any common doping
+// lie within, spread wide enough to read, as on a textbook's Arrhenius plot;
+// the sweep's colder end (to 10 K, 1000/T = 100) only continues the
+// freeze-out slope, and the level chart shows it.
+constexpr AxisLayout kInverseTemperatureAxis{.minimum = 0, .maximum = 40, .labelStep = 5, .title = "1000/T [1/K]"};
+constexpr AxisLayout kCarrierDensityAxis{
+    .automatic = true, .title = "密度 [cm-3]", .scientificLabels = true, .logarithmicDecades = kArrheniusDecades};
+constexpr std::array<SeriesLayout, kLevelSeriesCount> kFermiLevelSeries{{
+    {"E_C", Blue},
+    {"E_V", Red},
+    {"E_D", Green, false, SeriesPen::Dashed},
+    {"E_A", Magenta, false, SeriesPen::Dashed},
+    {"E_i", Grey, false, SeriesPen::Dotted},
+    {"E_F", Black, false, SeriesPen::Bold},
+    {"計算した T", Grey},
+}};
+constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySeries{{
+    {"n", Blue, false, SeriesPen::Bold},
+    {"n (ボルツマン近似)", Blue, false, SeriesPen::Dashed},
+    {"p", Red},
+    {"n_i", Grey, false, SeriesPen::Dotted},
+    {"N_D+", Green, false, SeriesPen::Dashed},
+    {"真性｜飽和", Grey, false, SeriesPen::Solid, "真性｜飽和"},
+    {"飽和｜凍結", Grey, false, SeriesPen::Solid, "飽和｜凍結"},
+    {"真性｜凍結", Grey, false, SeriesPen::Solid, "真性｜凍結"},
+}};
+
+constexpr std::string_view kFermiDiracTitle = "フェルミ・ディラック分布関数";
+
+using enum ChartId;
+constexpr std::array<ChartLayout, kChartCount> kCharts{{
+    {.id = ChartFermiDiracPage,
+     .name = kChartFermiDiracPage,
+     .title = kFermiDiracTitle,
+     .quantity = "f(E)",
+     .bottomAxis = kFermiDiracAxis,
+     .leftAxis = kFermiDiracEnergyAxis,
+     .series = kFermiDiracPageSeries},
+    {.id = ChartCopyPage,
+     .name = kChartCopyPage,
+     .title = kFermiDiracTitle,
+     .quantity = "f(E)",
+     .bottomAxis = kFermiDiracAxis,
+     .leftAxis = kFermiDiracEnergyAxis,
+     .series = kCopyPageSeries},
+    {.id = ChartDensityOfStatesElectronPage,
+     .name = kChartDensityOfStatesElectronPage,
+     .quantity = "Z(E)",
+     .bottomAxis = density("Z(E)  [cm-3・eV-1]"),
+     .leftAxis = kBandEnergyAxis,
+     .series = kDensityOfStatesElectronPageSeries},
+    {.id = ChartFermiDiracDistributionFunctionElectronPage,
+     .name = kChartFermiDiracDistributionFunctionElectronPage,
+     .quantity = "f(E)",
+     .bottomAxis = kBandDistributionAxis,
+     .leftAxis = kBandEnergyAxis,
+     .series = kDistributionElectronPageSeries},
+    {.id = ChartElectronConcentrationDistributionElectronPage,
+     .name = kChartElectronConcentrationDistributionElectronPage,
+     .quantity = "n(E)",
+     .bottomAxis = density("n(E)  [cm-3・eV-1]"),
+     .leftAxis = kBandEnergyAxis,
+     .series = kElectronSeries},
+    {.id = ChartDensityOfStatesHolePage,
+     .name = kChartDensityOfStatesHolePage,
+     .quantity = "Z(E)",
+     .bottomAxis = density("Z(E)  [cm-3・eV-1]"),
+     .leftAxis = kBandEnergyAxis,
+     .series = kDensityOfStatesHolePageSeries},
+    {.id = ChartFermiDiracDistributionFunctionHolePage,
+     .name = kChartFermiDiracDistributionFunctionHolePage,
+     .quantity = "f(E)",
+     .bottomAxis = kBandDistributionAxis,
+     .leftAxis = kBandEnergyAxis,
+     .series = kDistributionHolePageSeries},
+    {.id = ChartHoleConcentrationDistributionHolePage,
+     .name = kChartHoleConcentrationDistributionHolePage,
+     .quantity = "p(E)",
+     .bottomAxis = density("p(E)  [cm-3・eV-1]"),
+     .leftAxis = kBandEnergyAxis,
+     .series = kHoleSeries},
+    // The level chart plots E_F against T, the Arrhenius chart n against 1000/T.
+    {.id = ChartFermiLevelVsTemperature,
+     .name = kChartFermiLevelVsTemperature,
+     .quantity = "E_F(T)",
+     .bottomAxis = kTemperatureAxis,
+     .leftAxis = kLevelAxis,
+     .series = kFermiLevelSeries,
+     .legend = true},
+    {.id = ChartCarrierDensityVsTemperature,
+     .name = kChartCarrierDensityVsTemperature,
+     .quantity = "n(1000/T)",
+     .bottomAxis = kInverseTemperatureAxis,
+     .leftAxis = kCarrierDensityAxis,
+     .series = kCarrierDensitySeries,
+     .legend = true},
+}};
+
+// layoutOf indexes the table by id: a chart left out or out of place fails the build.
+constexpr bool listsEveryChartByItsId() {
+  for (size_t index = 0; index < kCharts.size(); ++index)
+    if (static_cast<size_t>(kCharts[index].id) != index) return false;
+  return true;
+}
+static_assert(listsEveryChartByItsId());
+
+}  // namespace
+
+std::span<const ChartLayout> mainWindowCharts() { return kCharts; }
+
+const ChartLayout& layoutOf(ChartId chart) { return kCharts[static_cast<size_t>(chart)]; }
+
+}  // namespace carrierstats

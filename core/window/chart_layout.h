@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace carrierstats {
+
+// The charts of the main window, in the order the replay dump lists them.
+enum class ChartId {
+  ChartFermiDiracPage,
+  ChartCopyPage,
+  ChartDensityOfStatesElectronPage,
+  ChartFermiDiracDistributionFunctionElectronPage,
+  ChartElectronConcentrationDistributionElectronPage,
+  ChartDensityOfStatesHolePage,
+  ChartFermiDiracDistributionFunctionHolePage,
+  ChartHoleConcentrationDistributionHolePage,
+  ChartFermiLevelVsTemperature,
+  ChartCarrierDensityVsTemperature,
+};
+inline constexpr int kChartCount = static_cast<int>(ChartId::ChartCarrierDensityVsTemperature) + 1;
+
+enum class SeriesColour { Automatic, Blue, Black, Red, Green, Magenta, Orange, Grey };
+
+// How a series' line is drawn: the usual thin line, dashed or dotted to set
+// a model curve or a reference level apart, or bold for the result itself.
+enum class SeriesPen { Solid, Dashed, Dotted, Bold };
+
+struct SeriesLayout {
+  std::string_view name;  // on a chart with a legend, the text that names the line there
+  SeriesColour colour;
+  // The Fermi-level marker: a horizontal line at E_F from x = 0 to a fixed
+  // length; its x is no value of the chart's quantity.
+  bool fermiLevelMarker = false;
+  SeriesPen pen = SeriesPen::Solid;
+  // A text drawn centred just below the series' last point (or below an
+  // earlier label it would cover), naming what the line marks; the series
+  // then stays out of the legend.
+  std::string_view lineLabel = {};
+};
+
+// One axis: fixed range and label step, or fitted to the points when
+// `automatic` is set. A label step of 0 lets the chart choose.
+struct AxisLayout {
+  bool automatic = false;
+  double minimum = 0, maximum = 0;  // in the axis' quantity (eV on the energy axis)
+  double labelStep = 0;
+  std::string_view title;
+  bool scientificLabels = false;  // "#.#E+##": one decimal, signed exponent, e.g. 2.8E+21
+  // Above 0: the axis is logarithmic, fitted to the positive values, and
+  // shows at most this many decades below the largest.
+  double logarithmicDecades = 0;
+};
+
+struct ChartLayout {
+  ChartId id;
+  std::string_view name;
+  std::string_view title;     // empty: no title shown
+  std::string_view quantity;  // what the chart plots, as its exported files are named
+  AxisLayout bottomAxis;      // the plotted quantity, or the temperature on the impurity page
+  AxisLayout leftAxis;        // the energy in eV, or the density on the impurity page's Arrhenius chart
+  std::span<const SeriesLayout> series;
+  // A legend under the plot names each series that has points and no line label.
+  bool legend = false;
+};
+
+// The series of the impurity page's level chart (x = T in K, y = eV from
+// E_V) and of its Arrhenius chart (x = 1000/T, y = cm⁻³), by index. The
+// marker and the regime boundaries are vertical lines of two points.
+enum LevelSeries : int {
+  kConductionBandEdgeSeries,
+  kValenceBandEdgeSeries,
+  kDonorLevelSeries,
+  kAcceptorLevelSeries,
+  kIntrinsicLevelSeries,
+  kFermiLevelSeries,
+  kTemperatureMarkerSeries,
+  kLevelSeriesCount
+};
+enum DensitySeries : int {
+  kElectronDensitySeries,
+  kBoltzmannElectronDensitySeries,
+  kHoleDensitySeries,
+  kIntrinsicDensitySeries,
+  kIonizedDonorSeries,
+  kIntrinsicSaturationBoundarySeries,
+  kSaturationFreezeOutBoundarySeries,
+  kIntrinsicFreezeOutBoundarySeries,
+  kCarrierDensitySeriesCount
+};
+// Decades the Arrhenius chart's density axis shows below its largest value:
+// from n_i at 1000 K down through the freeze-out of a common doping.
+inline constexpr double kArrheniusDecades = 14;
+
+std::span<const ChartLayout> mainWindowCharts();
+const ChartLayout& layoutOf(ChartId chart);
+
+}  // namespace carrierstats

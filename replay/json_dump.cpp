@@ -1,0 +1,178 @@
+#include "json_dump.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "chart_layout.h"
+#include "control_names.h"
+#include "json_text.h"
+#include "simulation_state_fields.h"
+#include "window_layout.h"
+
+namespace carrierstats {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The occupation is kept in extended precision: 21 significant digits, as text.
+Json extendedText(ExtendedReal value) {
+  std::array<char, 48> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), "%.20Le", value);
+  return buffer.data();
+}
+
+template <typename Element>
+Json arrayOf(const SampleArray<Element>& array) {
+  Json elements = Json::array();
+  for (int i = 0; i < array.length(); ++i) {
+    if constexpr (std::is_same_v<Element, ExtendedReal>)
+      elements.push_back(extendedText(array[i]));
+    else
+      elements.push_back(array[i]);
+  }
+  return elements;
+}
+
+constexpr auto kDumpedControls = std::to_array<std::string_view>({
+    kComboBoxName,
+    kEditAbsoluteTemperature,
+    kEditFermiLevelElectronPage,
+    kEditFermiLevelHolePage,
+    kLabelAbsoluteTemperatureFermiDiracPage,
+    kLabelTemperatureFermiDiracPage,
+    kLabelSemiconductorElectronPage,
+    kLabelAbsoluteTemperatureElectronPage,
+    kLabelTemperatureElectronPage,
+    kLabelFermiLevelElectronPage,
+    kLabelShowElectronConcentrationInEC,
+    kLabelSemiconductorHolePage,
+    kLabelAbsoluteTemperatureHolePage,
+    kLabelTemperatureHolePage,
+    kLabelFermiLevelHolePage,
+    kLabelShowHoleConcentrationInEV,
+    kLabelTemperatureCopyPage,
+    kLabelAbsoluteTemperatureCopyPage,
+    kButtonFermiDiracDistributionSimulation,
+    kButtonCopyPageSimulation,
+    kButtonElectronConcentrationDistributionSimulation,
+    kButtonHoleConcentrationDistributionSimulation,
+    kButtonShowElectronConcentrationInEC,
+    kButtonShowHoleConcentrationInEV,
+    kEditDonorDensity,
+    kEditAcceptorDensity,
+    kEditDonorIonizationEnergy,
+    kEditAcceptorIonizationEnergy,
+    kLabelDonorNameDoping,
+    kLabelAcceptorNameDoping,
+    kLabelSemiconductorDoping,
+    kLabelAbsoluteTemperatureDoping,
+    kLabelTemperatureDoping,
+    kLabelFermiLevelDoping,
+    kLabelFermiLevelBelowConductionBandDoping,
+    kLabelElectronDensityDoping,
+    kLabelHoleDensityDoping,
+    kLabelIntrinsicDensityDoping,
+    kLabelIonizedDonorsDoping,
+    kLabelIonizedAcceptorsDoping,
+    kLabelRegimeDoping,
+    kButtonDopingSimulation,
+    kButtonShowDistributionAtFermiLevel,
+});
+
+Json fieldsOf(const SimulationState& state) {
+  Json fields = Json::object();
+  for (const auto& [name, field] : kViewFlagFields) fields[std::string(name)] = state.*field;
+  for (const auto& [name, field] : kIndexFields) fields[std::string(name)] = state.*field;
+  for (const auto& [name, field] : kRealFields) fields[std::string(name)] = state.*field;
+  return fields;
+}
+
+Json arraysOf(const SimulationState& s) {
+  return {{"Energy", arrayOf(s.Energy)},
+          {"FermiDiracDistributionFunction", arrayOf(s.FermiDiracDistributionFunction)},
+          {"DensityOfStates", arrayOf(s.DensityOfStates)},
+          {"ElectronConcentrationDistribution", arrayOf(s.ElectronConcentrationDistribution)},
+          {"HoleConcentrationDistribution", arrayOf(s.HoleConcentrationDistribution)}};
+}
+
+// Buttons also say whether they are enabled.
+Json controlsOf(const HeadlessControls& controls) {
+  Json dumped = Json::object();
+  for (std::string_view name : kDumpedControls) {
+    Json control = {{"text", controls.text(name)}};
+    if (findControlLayout(name)->kind == ControlKind::PushButton) control["enabled"] = controls.isEnabled(name);
+    dumped[std::string(name)] = std::move(control);
+  }
+  return dumped;
+}
+
+// Each chart as the list of its series, each series as the list of its points [x, y].
+Json chartsOf(const Simulation& simulation) {
+  Json charts = Json::object();
+  for (const ChartLayout& layout : mainWindowCharts()) {
+    const ChartModel& chart = simulation.chart(layout.id);
+    Json seriesList = Json::array();
+    for (int series = 0; series < chart.seriesCount(); ++series) {
+      Json points = Json::array();
+      for (const ChartPoint& point : chart.series(series).points()) points.push_back(Json::array({point.x, point.y}));
+      seriesList.push_back(std::move(points));
+    }
+    charts[std::string(layout.name)] = std::move(seriesList);
+  }
+  return charts;
+}
+
+// Every page that derives quantities from its runs, under its name in the
+// dump's `derived` member.
+constexpr std::array<std::pair<std::string_view, const ConcentrationPage*>, 2> kDerivingPages{{
+    {"ECD", &kElectronConcentrationPage},
+    {"HCD", &kHoleConcentrationPage},
+}};
+
+Json derivedOf(const Simulation& simulation) {
+  Json derived = Json::object();
+  for (const auto& [name, page] : kDerivingPages) {
+    const ConcentrationRunRecord* run = simulation.completedRun(*page);
+    derived[std::string(name)] = run == nullptr ? Json(nullptr) : derivedStatistics(run->statistics);
+  }
+  const DopingRunRecord* doping = simulation.completedDopingRun();
+  derived["Doping"] = doping == nullptr ? Json(nullptr) : derivedDoping(doping->crystal);
+  return derived;
+}
+
+}  // namespace
+
+nlohmann::ordered_json derivedStatistics(const CarrierStatistics& statistics) {
+  return {{"T", statistics.temperature},
+          {"BandGap", statistics.bandGap},
+          {"FermiLevel", statistics.fermiLevel},
+          {"Nc", statistics.electrons.effectiveDensity},
+          {"Nv", statistics.holes.effectiveDensity},
+          {"n", statistics.electrons.density},
+          {"p", statistics.holes.density},
+          {"IntrinsicLevel", statistics.intrinsicLevel},
+          {"ni", statistics.intrinsicDensity}};
+}
+
+nlohmann::ordered_json derivedDoping(const DopingResult& crystal) {
+  Json members = derivedStatistics(crystal.statistics);
+  members["DonorDensity"] = crystal.doping.donorDensity;
+  members["AcceptorDensity"] = crystal.doping.acceptorDensity;
+  members["DonorLevel"] = crystal.donorLevel;
+  members["AcceptorLevel"] = crystal.acceptorLevel;
+  members["IonizedDonors"] = crystal.ionizedDonors;
+  members["IonizedAcceptors"] = crystal.ionizedAcceptors;
+  return members;
+}
+
+std::string dumpJson(const ReplaySession& session) {
+  const SimulationState& state = session.model().state();
+  const Json dump = {{"errors", session.errors()},          {"fields", fieldsOf(state)},
+                     {"arrays", arraysOf(state)},           {"controls", controlsOf(session.controls())},
+                     {"charts", chartsOf(session.model())}, {"derived", derivedOf(session.model())}};
+  return jsonText(dump);
+}
+
+}  // namespace carrierstats

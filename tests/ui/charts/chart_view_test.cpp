@@ -1,0 +1,1097 @@
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <QApplication>
+#include <QChart>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include "chart_layout.h"
+#include "chart_model.h"
+#include "chart_plot.h"
+#include "chart_readout.h"
+#include "chart_view.h"
+#include "paint_counter.h"
+
+using namespace carrierstats;
+
+namespace {
+
+// The sizes the main window gives these charts, so that label steps are
+// chosen for the room they really have.
+constexpr QSize kFermiDiracChartSize(713, 633);
+constexpr QSize kBandOccupationChartSize(177, 585);
+constexpr QSize kDensityChartSize(288, 585);
+constexpr QSize kImpurityChartSize(705, 320);
+
+QSize sizeOf(ChartId id) {
+  switch (id) {
+    case ChartId::ChartFermiDiracPage:
+    case ChartId::ChartCopyPage: return kFermiDiracChartSize;
+    case ChartId::ChartFermiDiracDistributionFunctionElectronPage:
+    case ChartId::ChartFermiDiracDistributionFunctionHolePage: return kBandOccupationChartSize;
+    case ChartId::ChartFermiLevelVsTemperature:
+    case ChartId::ChartCarrierDensityVsTemperature: return kImpurityChartSize;
+    default: return kDensityChartSize;
+  }
+}
+
+// The chart of Qt Charts behind a chart widget; asking for the widget's
+// points makes the plot of a chart never shown.
+QChart* chartOf(ChartView& view) {
+  view.drawnPoints(0);
+  return view.findChild<ChartPlot*>()->chart();
+}
+
+// A chart at its window size, shown and laid out.
+struct ShownChart {
+  explicit ShownChart(ChartId id) : view(layoutOf(id)) {
+    view.resize(sizeOf(id));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+  }
+  QChart* chart() const { return view.findChild<ChartPlot*>()->chart(); }
+  QLineSeries* series(int index) const { return static_cast<QLineSeries*>(chart()->series().at(index)); }
+  // The bottom axis in view: the density charts keep a hidden logarithmic one.
+  QAbstractAxis* bottomAxis() const {
+    QAbstractAxis* shownAxis = nullptr;
+    for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) {
+      if (axis->isVisible()) {
+        if (shownAxis) qFatal("two bottom axes in view");
+        shownAxis = axis;
+      }
+    }
+    return shownAxis;
+  }
+  QValueAxis* leftAxis() const { return qobject_cast<QValueAxis*>(chart()->axes(Qt::Vertical).at(0)); }
+  QValueAxis* linearBottomAxis() const { return qobject_cast<QValueAxis*>(bottomAxis()); }
+
+  static QString spaced(QString text) { return text.replace(QChar(0xA0), u' '); }
+
+  // An axis title as drawn, non-breaking spaces read as spaces.
+  QString drawnTitle(Qt::Orientation orientation) const {
+    const QString title =
+        spaced((orientation == Qt::Horizontal ? bottomAxis() : chart()->axes(Qt::Vertical).at(0))->titleText())
+            .simplified();
+    for (QGraphicsItem* item : chart()->scene()->items()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (text && text->isVisible() && spaced(text->toPlainText()).simplified() == title)
+        return spaced(text->toPlainText());
+    }
+    return {};
+  }
+
+  struct DrawnLabel {
+    QString text;
+    QRectF area;  // in the chart widget's pixels
+  };
+  // The labels the chart draws along one axis, as a reader sees them: left
+  // to right, or bottom to top.
+  QList<DrawnLabel> drawnLabelAreas(Qt::Orientation orientation) const {
+    // Axes lay out their labels from the event loop and drop old ones there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const QRectF area = chart()->mapRectToScene(chart()->plotArea());
+    QList<QPair<double, DrawnLabel>> labels;
+    for (QGraphicsItem* item : chart()->scene()->items()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+      const QPointF centre = text->sceneBoundingRect().center();
+      const DrawnLabel label{text->toPlainText(), widgetAreaOf(text->sceneBoundingRect())};
+      if (spaced(label.text) == drawnTitle(Qt::Horizontal) || spaced(label.text) == drawnTitle(Qt::Vertical)) continue;
+      if (orientation == Qt::Horizontal && centre.y() > area.bottom() && area.left() - 1 <= centre.x() &&
+          centre.x() <= area.right() + 1)
+        labels.append({centre.x(), label});
+      if (orientation == Qt::Vertical && centre.x() < area.left() && area.top() - 1 <= centre.y() &&
+          centre.y() <= area.bottom() + 1)
+        labels.append({-centre.y(), label});
+    }
+    std::sort(labels.begin(), labels.end(), [](const auto& one, const auto& other) { return one.first < other.first; });
+    QList<DrawnLabel> sorted;
+    for (const auto& label : labels) sorted << label.second;
+    return sorted;
+  }
+  QStringList drawnLabels(Qt::Orientation orientation) const {
+    QStringList texts;
+    for (const DrawnLabel& label : drawnLabelAreas(orientation)) texts << label.text;
+    return texts;
+  }
+
+  // A rectangle of the chart's scene in the chart widget's pixels: the plot
+  // draws its scene at the widget's size, from the widget's top left corner.
+  static QRectF widgetAreaOf(const QRectF& sceneArea) { return sceneArea; }
+  QRectF plotArea() const { return widgetAreaOf(chart()->mapRectToScene(chart()->plotArea())); }
+
+  // The chart widget's position where the chart draws a point.
+  QPoint screenPositionOf(const ChartPoint& point, int seriesIndex) const {
+    const QPointF scene = chart()->mapToScene(chart()->mapToPosition(QPointF(point.x, point.y), series(seriesIndex)));
+    return widgetAreaOf(QRectF(scene, QSizeF())).topLeft().toPoint();
+  }
+  void moveMouse(QPoint position) {
+    QMouseEvent move(QEvent::MouseMove, position, view.mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+  }
+
+  ChartView view;
+};
+
+QList<QPointF> pointsOf(const ChartSeries& series) {
+  QList<QPointF> points;
+  for (const ChartPoint& point : series.points()) points.append(QPointF(point.x, point.y));
+  return points;
+}
+
+// A concentration-like model: series 0 runs through the valence band with a
+// zero at the band edge, series 1 holds a conduction-band branch fed out of
+// order, series 2 the two-point Fermi-level marker, series 3 stays empty.
+ChartModel densityModel() {
+  ChartModel model(4);
+  for (double energy = -2; energy <= 0; energy += 0.5) model.append(0, std::exp(energy) * 1e19 * -energy, energy);
+  model.append(1, 3e20, 1.5);
+  model.append(1, 1e20, 1.2);  // goes before the point above: x is smaller
+  model.append(1, 2e21, 1.3);
+  model.append(2, 4e19, 0.5);
+  model.append(2, 0, 0.5);
+  return model;
+}
+
+std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+// The lines of the chart's CSV export, saved to a file of its own; none
+// when the export fails.
+QList<QByteArray> savedCsvLines(ChartView& view) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("chart.csv"));
+  QString error;
+  QFile file(path);
+  if (!view.saveCsv(path, &error) || !file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().split('\n');
+}
+
+// An Arrhenius-like model: n falling over 1000/T from 1E+20 down below the
+// smallest double (stored as 0), p from 1E+18 to 0, and two regime
+// boundaries close together, each a vertical line of two points.
+ChartModel arrheniusModel() {
+  ChartModel model(kCarrierDensitySeriesCount);
+  for (int step = 0; step <= 100; ++step) {
+    const double inverse = 1 + step * 0.99;
+    model.append(kElectronDensitySeries, inverse, step < 90 ? 1e20 * std::pow(10.0, -step * 0.5) : 0);
+    model.append(kHoleDensitySeries, inverse, step < 10 ? 1e18 / (step + 1) : 0);
+  }
+  for (int series : {kIntrinsicSaturationBoundarySeries, kSaturationFreezeOutBoundarySeries}) {
+    const double inverse = series == kIntrinsicSaturationBoundarySeries ? 5 : 6;
+    model.append(series, inverse, 1e6);
+    model.append(series, inverse, 1e20);
+  }
+  return model;
+}
+
+}  // namespace
+
+class ChartViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void takesItsSettingsFromTheLayout() {
+    for (const ChartLayout& layout : mainWindowCharts()) {
+      ChartView view(layout);
+      const QChart* chart = chartOf(view);
+      QCOMPARE(view.objectName(), QString::fromUtf8(layout.name));
+      QCOMPARE(chart->legend()->isVisible(), layout.legend);
+      QVERIFY(!chart->isPlotAreaBackgroundVisible());
+      QCOMPARE(chart->title(), QString::fromUtf8(layout.title));
+      QCOMPARE(chart->series().size(), static_cast<qsizetype>(layout.series.size()));
+    }
+  }
+
+  // A chart on a page behind the one in front keeps what it is given and
+  // builds its plot only when the page comes to the front.
+  void hiddenChartDrawsWhatItWasGivenOnceShown_data() {
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("linear") << false;
+    QTest::newRow("logarithmic chosen while hidden") << true;
+  }
+  void hiddenChartDrawsWhatItWasGivenOnceShown() {
+    QFETCH(bool, logarithmic);
+    QWidget page;
+    page.resize(kDensityChartSize);
+    ChartView view(layoutOf(ChartId::ChartElectronConcentrationDistributionElectronPage), &page);
+    view.resize(kDensityChartSize);
+    const ChartModel model = densityModel();
+    view.showModel(model);
+    view.setCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
+    view.setLogarithmicBottomAxis(logarithmic);
+    QVERIFY2(!view.findChild<ChartPlot*>(), "a chart never shown must not build its plot");
+
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto* plot = view.findChild<ChartPlot*>();
+    QVERIFY(plot);
+    QCOMPARE(plot->chart()->size(), QSizeF(view.size()));
+    const QList<QAbstractSeries*> series = plot->chart()->series();
+    for (int index = 0; index < model.seriesCount(); ++index) {
+      QList<QPointF> expected = pointsOf(model.series(index));
+      if (logarithmic) {
+        // A curve's zeros are left out; the Fermi-level line (series 2) starts at the axis' left end.
+        const double start = static_cast<QLogValueAxis*>(series.at(index)->attachedAxes().at(0))->min();
+        for (QPointF& point : expected)
+          if (index == 2 && point.x() <= 0) point.setX(start);
+        expected.removeIf([](const QPointF& point) { return point.x() <= 0; });
+      }
+      QCOMPARE(static_cast<QLineSeries*>(series.at(index))->points(), expected);
+      QCOMPARE(qobject_cast<QLogValueAxis*>(series.at(index)->attachedAxes().at(0)) != nullptr, logarithmic);
+    }
+    const auto items = plot->chart()->childItems();
+    QVERIFY(std::any_of(items.begin(), items.end(), [](QGraphicsItem* item) {
+      auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+      return text && text->isVisible() && text->text() == QStringLiteral("n = 9.7E+09 cm-3");
+    }));
+  }
+
+  // The window puts labels on some charts before any chart is shown.
+  void labelsPutOnTheChartStayInFrontOfThePlot() {
+    ChartView view(layoutOf(ChartId::ChartElectronConcentrationDistributionElectronPage));
+    view.resize(kDensityChartSize);
+    auto* label = new QLabel(QStringLiteral("全体の電子密度分布"), &view);
+    label->move(32, 0);
+    label->adjustSize();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.childAt(label->geometry().center()), label);
+  }
+
+  // Pictures of a chart that was never shown look as they would after showing it.
+  void picturesOfANeverShownChartMatchAShownOne() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    ChartView neverShown(layoutOf(ChartId::ChartElectronConcentrationDistributionElectronPage));
+    neverShown.resize(kDensityChartSize);
+    const ChartModel model = densityModel();
+    shown.view.showModel(model);
+    neverShown.showModel(model);
+    QCoreApplication::processEvents();
+
+    QTemporaryDir folder;
+    QString error;
+    const QString shownPath = folder.filePath(QStringLiteral("shown.png"));
+    const QString neverShownPath = folder.filePath(QStringLiteral("never-shown.png"));
+    QVERIFY2(shown.view.saveImage(shownPath, &error), qPrintable(error));
+    QVERIFY2(neverShown.saveImage(neverShownPath, &error), qPrintable(error));
+    QCOMPARE(QImage(neverShownPath), QImage(shownPath));
+
+    ChartView grabbed(layoutOf(ChartId::ChartElectronConcentrationDistributionElectronPage));
+    grabbed.resize(kDensityChartSize);
+    grabbed.showModel(model);
+    QCOMPARE(grabbed.grab().toImage(), shown.view.grab().toImage());
+  }
+
+  void axisTitlesAsWritten_data() {
+    QTest::addColumn<int>("chart");
+    QTest::newRow("f(E)") << int(ChartId::ChartFermiDiracPage);
+    QTest::newRow("n(E), two spaces before [") << int(ChartId::ChartElectronConcentrationDistributionElectronPage);
+  }
+  void axisTitlesAsWritten() {
+    QFETCH(int, chart);
+    ShownChart shown(static_cast<ChartId>(chart));
+    QCOMPARE(shown.drawnTitle(Qt::Horizontal),
+             QString::fromUtf8(layoutOf(static_cast<ChartId>(chart)).bottomAxis.title));
+    QCOMPARE(shown.drawnTitle(Qt::Vertical), QStringLiteral("エネルギー [eV]"));
+  }
+
+  void seriesColours_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("n(E) 1 blue") << int(ChartId::ChartElectronConcentrationDistributionElectronPage) << 1
+                                 << QColor(Qt::blue);
+    QTest::newRow("n(E) 2 black") << int(ChartId::ChartElectronConcentrationDistributionElectronPage) << 2
+                                  << QColor(Qt::black);
+    QTest::newRow("n(E) 3 blue") << int(ChartId::ChartElectronConcentrationDistributionElectronPage) << 3
+                                 << QColor(Qt::blue);
+    QTest::newRow("p(E) 3 red") << int(ChartId::ChartHoleConcentrationDistributionHolePage) << 3 << QColor(Qt::red);
+    QTest::newRow("Z(E) 1 blue") << int(ChartId::ChartDensityOfStatesHolePage) << 1 << QColor(Qt::blue);
+  }
+  void seriesColours() {
+    QFETCH(int, chart);
+    QFETCH(int, series);
+    QFETCH(QColor, colour);
+    ShownChart shown(static_cast<ChartId>(chart));
+    QCOMPARE(shown.series(series)->color(), colour);
+    // The automatic series keeps the colour the chart picked, whatever it is.
+    QVERIFY(shown.series(0)->color().isValid());
+  }
+
+  void showModelCopiesThePointsInStoredOrder() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    const ChartModel model = densityModel();
+    shown.view.showModel(model);
+    for (int index = 0; index < model.seriesCount(); ++index) {
+      QCOMPARE(shown.series(index)->points(), pointsOf(model.series(index)));
+    }
+    QCOMPARE(shown.series(1)->at(0), QPointF(1e20, 1.2));
+  }
+
+  // A run's 1401 points over some 550 pixels of energy: the line leaves out
+  // most of them, yet passes within a fifth of a pixel of every one, as Qt
+  // Charts itself places them.
+  void lineLeavesOutOnlyWhatTheEyeCannotSee_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("f(E)") << int(ChartId::ChartFermiDiracDistributionFunctionElectronPage) << false;
+    QTest::newRow("n(E)") << int(ChartId::ChartElectronConcentrationDistributionElectronPage) << false;
+    QTest::newRow("n(E), logarithmic") << int(ChartId::ChartElectronConcentrationDistributionElectronPage) << true;
+  }
+  void lineLeavesOutOnlyWhatTheEyeCannotSee() {
+    QFETCH(int, chart);
+    QFETCH(bool, logarithmic);
+    ShownChart shown(static_cast<ChartId>(chart));
+    ChartModel model(layoutOf(static_cast<ChartId>(chart)).series.size());
+    constexpr double kThermalEnergy = 0.02585;  // eV at 300 K
+    for (int index = 0; index <= 1400; ++index) {
+      const double energy = index * 0.005 - 2;
+      const double occupation = 1 / (std::exp((energy - 0.5) / kThermalEnergy) + 1);
+      const double density = energy > 1.12 ? 1e21 * std::sqrt(energy - 1.12) * occupation : 0;
+      model.append(0, chart == int(ChartId::ChartFermiDiracDistributionFunctionElectronPage) ? occupation : density,
+                   energy);
+    }
+    shown.view.showModel(model);
+    shown.view.setLogarithmicBottomAxis(logarithmic);
+    QCoreApplication::processEvents();
+    const QList<QPointF> given = shown.view.drawnPoints(0);
+    const QList<QPointF> line = shown.series(0)->points();
+    QVERIFY2(line.size() < given.size() / 4, qPrintable(QString::number(line.size())));
+    const auto place = [&](QPointF point) { return shown.chart()->mapToPosition(point, shown.series(0)); };
+    for (const QPointF& point : given) {
+      const QPointF pixel = place(point);
+      double nearest = std::numeric_limits<double>::infinity();
+      for (qsizetype index = 1; index < line.size(); ++index) {
+        const QPointF start = place(line[index - 1]), end = place(line[index]);
+        const QPointF along = end - start;
+        const double length = QPointF::dotProduct(along, along);
+        const double fraction =
+            length > 0 ? std::clamp(QPointF::dotProduct(pixel - start, along) / length, 0.0, 1.0) : 0.0;
+        const QPointF foot = start + fraction * along;
+        nearest = std::min(nearest, std::hypot(pixel.x() - foot.x(), pixel.y() - foot.y()));
+      }
+      QVERIFY2(nearest <= 0.2 + 1e-9,
+               qPrintable(QString("(%1, %2) lies %3 px off the line").arg(point.x()).arg(point.y()).arg(nearest)));
+    }
+  }
+
+  void unchangedRevisionIsNotRedrawn() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    ChartModel model = densityModel();
+    shown.view.showModel(model);
+    shown.series(0)->clear();  // a redraw would bring the points back
+    shown.view.showModel(model);
+    QVERIFY(shown.series(0)->points().isEmpty());
+    model.append(3, 1, 1);
+    shown.view.showModel(model);
+    QCOMPARE(shown.series(0)->points(), pointsOf(model.series(0)));
+  }
+
+  // The chart paints itself whenever its plot changes, and drawing the plot
+  // lays it out: once drawn after a change, it must fall quiet rather than
+  // keep repainting for nothing.
+  void aChangedChartIsRepaintedThenFallsQuiet() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    PaintCounter counter;
+    shown.view.installEventFilter(&counter);
+    shown.view.showModel(densityModel());
+    QTRY_VERIFY(counter.paints > 0);
+    QTest::qWait(100);  // ms: every repaint the change asked for has come
+    const int settled = counter.paints;
+    QTest::qWait(300);
+    QCOMPARE(counter.paints, settled);
+  }
+
+  void automaticAxisFitsAllSeries_data() {
+    QTest::addColumn<QList<QPointF>>("points");  // each point into its own series, at most four
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("spread over series") << QList<QPointF>{{2e19, 0}, {7e20, 1}, {3e18, 2}} << 3e18 << 7e20;
+    QTest::newRow("no points") << QList<QPointF>{} << 0.0 << 1.0;
+    // A marker at x = 0 alone must not give an axis without width.
+    QTest::newRow("all zero") << QList<QPointF>{{0, 0.5}, {0, 0.7}} << 0.0 << 1.0;
+    QTest::newRow("one value") << QList<QPointF>{{5e20, 1}} << 4.5e20 << 5.5e20;
+  }
+  void automaticAxisFitsAllSeries() {
+    QFETCH(QList<QPointF>, points);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    ChartModel model(4);
+    model.append(0, 1, 1);
+    shown.view.showModel(model);  // a range before, so the test sees it change
+    model.clear(0);
+    for (int index = 0; index < points.size(); ++index) model.append(index, points[index].x(), points[index].y());
+    shown.view.showModel(model);
+    QCOMPARE(shown.linearBottomAxis()->min(), minimum);
+    QCOMPARE(shown.linearBottomAxis()->max(), maximum);
+    QCOMPARE(shown.leftAxis()->min(), -2.0);
+    QCOMPARE(shown.leftAxis()->max(), 5.0);
+  }
+
+  void fixedAxesKeepTheirRange() {
+    ShownChart shown(ChartId::ChartFermiDiracPage);
+    ChartModel model(1);
+    // The Fermi-Dirac page samples from -1 eV on: far outside the fixed axis.
+    for (int index = 0; index <= 800; ++index) {
+      const double energy = -1 + 0.005 * index;
+      model.append(0, 1 / (1 + std::exp(energy / 0.0259)), energy);
+    }
+    shown.view.showModel(model);
+    QCOMPARE(shown.linearBottomAxis()->min(), 0.0);
+    QCOMPARE(shown.linearBottomAxis()->max(), 1.1);
+    QCOMPARE(shown.leftAxis()->min(), -0.5);
+    QCOMPARE(shown.leftAxis()->max(), 0.5);
+  }
+
+  void fixedAxisLabels() {
+    ShownChart shown(ChartId::ChartFermiDiracPage);
+    const QStringList bottom{"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.1"};
+    // 0 must come out as "0.0": a sum of steps from -0.5 writes "-0.0".
+    const QStringList left{"-0.5", "-0.4", "-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3", "0.4", "0.5"};
+    QCOMPARE(shown.drawnLabels(Qt::Horizontal), bottom);
+    QCOMPARE(shown.drawnLabels(Qt::Vertical), left);
+  }
+
+  // The window puts a 16-px label of what the chart shows at its top left
+  // corner; the plot and the energy labels keep clear of it.
+  void labelAtTheTopLeavesThePlotClear_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("text");
+    // Where the window puts them, in pixels from the chart's left edge.
+    QTest::newRow("n(E)") << int(ChartId::ChartElectronConcentrationDistributionElectronPage) << 32
+                          << QStringLiteral("全体の電子密度分布");
+    QTest::newRow("p(E)") << int(ChartId::ChartHoleConcentrationDistributionHolePage) << 24
+                          << QStringLiteral("全体の正孔密度分布");
+  }
+  void labelAtTheTopLeavesThePlotClear() {
+    QFETCH(int, chart);
+    QFETCH(int, left);
+    QFETCH(QString, text);
+    ShownChart shown(static_cast<ChartId>(chart));
+    auto* label = new QLabel(text, &shown.view);
+    QFont font = shown.view.font();
+    font.setPixelSize(16);  // the window's font size for these labels
+    label->setFont(font);
+    label->move(left, 0);
+    label->adjustSize();
+    label->show();
+    const QRectF labelArea(label->geometry());
+    QVERIFY2(labelArea.bottom() < shown.plotArea().top(), qPrintable(QString::number(shown.plotArea().top())));
+    const QList<ShownChart::DrawnLabel> energyLabels = shown.drawnLabelAreas(Qt::Vertical);
+    QCOMPARE(energyLabels.back().text, QStringLiteral("5.0"));
+    for (const ShownChart::DrawnLabel& energyLabel : energyLabels) {
+      QVERIFY2(labelArea.bottom() < energyLabel.area.top() || labelArea.right() < energyLabel.area.left(),
+               qPrintable(energyLabel.text));
+    }
+  }
+
+  void energyAxisLabelsOfTheBandCharts() {
+    ShownChart shown(ChartId::ChartDensityOfStatesElectronPage);
+    const QStringList labels = shown.drawnLabels(Qt::Vertical);
+    QVERIFY(labels.size() >= 3);
+    QVERIFY(labels.front().startsWith(u"-2"));
+    QVERIFY(labels.back().startsWith(u"5"));
+    QVERIFY2(!labels.contains(QStringLiteral("-0.0")) && !labels.contains(QStringLiteral("-0")),
+             qPrintable(labels.join(u' ')));
+  }
+
+  void scientificLabels() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    shown.view.showModel(densityModel());
+    QCoreApplication::processEvents();
+    const QStringList labels = shown.drawnLabels(Qt::Horizontal);
+    // "#.#E+##", whole: a label the axis had to cut short would end in "...".
+    const QRegularExpression pattern(QStringLiteral("^\\d\\.\\dE[+-]\\d\\d$"));
+    QVERIFY(labels.size() >= 2);
+    for (const QString& label : labels) QVERIFY2(pattern.match(label).hasMatch(), qPrintable(label));
+    QCOMPARE(labels.front(), QStringLiteral("0.0E+00"));
+    QCOMPARE(labels.back(), QStringLiteral("2.0E+21"));  // the largest x of the model
+  }
+
+  // The requested step where the labels fit, a wider one where they would overlap.
+  void labelStepsFitTheChart_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<double>("requestedStep");
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("f(E) page, wide") << int(ChartId::ChartFermiDiracPage) << 0.1 << false;
+    QTest::newRow("f(E) beside n(E), 177 px")
+        << int(ChartId::ChartFermiDiracDistributionFunctionElectronPage) << 0.01 << true;
+  }
+  void labelStepsFitTheChart() {
+    QFETCH(int, chart);
+    QFETCH(double, requestedStep);
+    QFETCH(bool, widened);
+    ShownChart shown(static_cast<ChartId>(chart));
+    const QStringList labels = shown.drawnLabels(Qt::Horizontal);
+    QVERIFY(labels.size() >= 2);
+    const double step = labels[1].toDouble() - labels[0].toDouble();
+    QCOMPARE(step > requestedStep * 1.5, widened);
+    const double multiple = step / requestedStep;
+    QVERIFY2(std::abs(multiple - std::round(multiple)) < 1e-6, "the step must stay a multiple of the requested one");
+    QValueAxis* axis = shown.linearBottomAxis();
+    const QFontMetricsF metrics(axis->labelsFont());
+    const double spacing = step * shown.chart()->plotArea().width() / (axis->max() - axis->min());
+    for (const QString& label : labels) QVERIFY2(spacing > metrics.horizontalAdvance(label), "labels overlap");
+  }
+
+  void readoutShowsTheNearestStoredPoint_data() {
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("linear") << false;
+    QTest::newRow("logarithmic") << true;
+  }
+  void readoutShowsTheNearestStoredPoint() {
+    QFETCH(bool, logarithmic);
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    const ChartModel model = densityModel();
+    shown.view.showModel(model);
+    shown.view.setLogarithmicBottomAxis(logarithmic);
+    QCoreApplication::processEvents();
+    for (int seriesIndex : {0, 1}) {
+      for (const ChartPoint& point : model.series(seriesIndex).points()) {
+        if (point.x <= 0) continue;  // not drawn on a logarithmic axis; on a linear one it meets series 2
+        // A few pixels off the point towards the middle, as a hand would be.
+        const QPoint onPoint = shown.screenPositionOf(point, seriesIndex);
+        const QPointF middle = shown.chart()->plotArea().center();
+        shown.moveMouse(onPoint + QPoint(onPoint.x() < middle.x() ? 2 : -2, onPoint.y() < middle.y() ? 1 : -1));
+        QCOMPARE(QToolTip::text(),
+                 readoutText(point, layoutOf(ChartId::ChartElectronConcentrationDistributionElectronPage).bottomAxis));
+      }
+    }
+    shown.moveMouse(QPoint(1, 1));        // outside the plot area
+    QTRY_VERIFY(!QToolTip::isVisible());  // a tooltip fades out
+  }
+
+  void readoutOnTheFermiLevelLineNamesTheLevel_data() {
+    QTest::addColumn<bool>("logarithmic");
+    QTest::addColumn<double>("along");  // how far along the drawn line, 0 its left end, 1 its right end
+    QTest::newRow("linear, right end") << false << 1.0;
+    QTest::newRow("linear, middle") << false << 0.5;
+    QTest::newRow("logarithmic, right end") << true << 1.0;
+    QTest::newRow("logarithmic, middle") << true << 0.5;
+    QTest::newRow("logarithmic, left end") << true << 0.0;
+  }
+  // The line's length is no value of n(E): on it, the readout gives E_F.
+  void readoutOnTheFermiLevelLineNamesTheLevel() {
+    QFETCH(bool, logarithmic);
+    QFETCH(double, along);
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    shown.view.showModel(densityModel());  // the marker, series 2, lies at E = 0.5 eV
+    shown.view.setLogarithmicBottomAxis(logarithmic);
+    QCoreApplication::processEvents();
+    const QList<QPointF> line = shown.series(2)->points();
+    QCOMPARE(line.size(), 2);
+    const QPoint left = shown.screenPositionOf({line[0].x(), line[0].y()}, 2);
+    const QPoint right = shown.screenPositionOf({line[1].x(), line[1].y()}, 2);
+    // A pixel above the line, as a hand would be.
+    const QPoint onLine = left + (right - left) * along + QPoint(along == 0 ? 1 : along == 1 ? -1 : 0, -1);
+    shown.moveMouse(onLine);
+    QCOMPARE(QToolTip::text(), QStringLiteral("E_F = 0.5 eV"));
+  }
+
+  void cornerTextSitsInTheUpperRightOfThePlotArea() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    shown.view.setCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
+    QCoreApplication::processEvents();
+    const auto items = shown.chart()->childItems();
+    const auto corner = std::find_if(items.begin(), items.end(), [](QGraphicsItem* item) {
+      auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+      return text && text->text() == QStringLiteral("n = 9.7E+09 cm-3");
+    });
+    QVERIFY(corner != items.end());
+    const QRectF area = shown.chart()->plotArea();
+    const QRectF text = (*corner)->mapRectToParent((*corner)->boundingRect());
+    QVERIFY((*corner)->isVisible());
+    QVERIFY(area.contains(text));
+    // Near the corner: closer to it than the text's own height.
+    QVERIFY(area.right() - text.right() < text.height() && text.top() - area.top() < text.height());
+    shown.view.setCornerText(QString());
+    QVERIFY(!(*corner)->isVisible());
+  }
+
+  void csvReadsBackBitForBit() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    ChartModel model = densityModel();
+    // Doubles that a short decimal text would not give back exactly.
+    model.append(3, 0.1 + 0.2, -0.0);
+    model.append(3, 5e-324, 1.0 / 3);
+    model.append(3, 1.7976931348623157e308, 2 - 0.005 * 3);
+    shown.view.showModel(model);
+    shown.view.setExportHeader([] {
+      return QStringList{QStringLiteral("carrierstats 1.0"), QStringLiteral("材料: Si")};
+    });
+    // The export holds the stored points, not what the logarithmic view leaves out.
+    shown.view.setLogarithmicBottomAxis(true);
+
+    const QList<QByteArray> lines = savedCsvLines(shown.view);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("# carrierstats 1.0"));
+    QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("# 材料: Si"));
+    QCOMPARE(QString::fromUtf8(lines[2]), QStringLiteral("series,n(E) [cm-3・eV-1],E [eV]"));
+
+    std::vector<std::vector<ChartPoint>> readBack(static_cast<size_t>(model.seriesCount()));
+    for (qsizetype row = 3; row < lines.size() && !lines[row].isEmpty(); ++row) {
+      const QList<QByteArray> fields = lines[row].split(',');
+      QCOMPARE(fields.size(), 3);
+      ChartPoint point;
+      std::from_chars(fields[1].begin(), fields[1].end(), point.x);
+      std::from_chars(fields[2].begin(), fields[2].end(), point.y);
+      readBack.at(fields[0].toULong()).push_back(point);
+    }
+    for (int index = 0; index < model.seriesCount(); ++index) {
+      const std::vector<ChartPoint>& stored = model.series(index).points();
+      QCOMPARE(readBack[static_cast<size_t>(index)].size(), stored.size());
+      for (size_t point = 0; point < stored.size(); ++point) {
+        QCOMPARE(bitsOf(readBack[static_cast<size_t>(index)][point].x), bitsOf(stored[point].x));
+        QCOMPARE(bitsOf(readBack[static_cast<size_t>(index)][point].y), bitsOf(stored[point].y));
+      }
+    }
+  }
+
+  void savedPicturesOpen() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    shown.view.showModel(densityModel());
+    QTemporaryDir folder;
+    QString error;
+
+    const QString png = folder.filePath(QStringLiteral("chart.png"));
+    QVERIFY2(shown.view.saveImage(png, &error), qPrintable(error));
+    QCOMPARE(QImage(png).size(), kDensityChartSize * 2);
+
+    const QString svg = folder.filePath(QStringLiteral("chart.svg"));
+    QVERIFY2(shown.view.saveImage(svg, &error), qPrintable(error));
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox().size(), kDensityChartSize);
+
+    const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+    QVERIFY2(shown.view.saveImage(pdf, &error), qPrintable(error));
+    QFile pdfFile(pdf);
+    QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+    QVERIFY(pdfFile.read(5) == "%PDF-");
+  }
+
+  // The caption goes in a strip under the chart; the chart itself is drawn as without one.
+  void picturesCarryTheCaptionUnderTheChart() {
+    ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionElectronPage);  // the narrowest chart
+    shown.view.showModel(densityModel());
+    QTemporaryDir folder;
+    QString error;
+    const QString plainPath = folder.filePath(QStringLiteral("plain.png"));
+    QVERIFY2(shown.view.saveImage(plainPath, &error), qPrintable(error));
+
+    const QString caption = QStringLiteral("GaAs, T = 77.5 K, E_F = E_V + 0.75 eV");
+    shown.view.setPictureCaption([&] { return caption; });
+    const QSize pictureSize = shown.view.pictureSize();
+    QCOMPARE(pictureSize.width(), kBandOccupationChartSize.width());
+    QVERIFY(pictureSize.height() > kBandOccupationChartSize.height());
+    const QString captionedPath = folder.filePath(QStringLiteral("captioned.png"));
+    QVERIFY2(shown.view.saveImage(captionedPath, &error), qPrintable(error));
+    const QImage plain(plainPath);
+    const QImage captioned(captionedPath);
+    QCOMPARE(captioned.size(), pictureSize * 2);
+    QCOMPARE(captioned.copy(QRect(QPoint(0, 0), plain.size())), plain);
+
+    // The strip holds the text: dark pixels on the chart's light ground, none at its edges.
+    const QImage strip = captioned.copy(0, plain.height(), captioned.width(), captioned.height() - plain.height());
+    int darkColumns = 0;
+    for (int x = 0; x < strip.width(); ++x) {
+      bool dark = false;
+      for (int y = 0; y < strip.height(); ++y) dark = dark || qGray(strip.pixel(x, y)) < 128;
+      darkColumns += dark;
+    }
+    QVERIFY2(darkColumns > strip.width() / 4, qPrintable(QString::number(darkColumns)));
+    for (int y = 0; y < strip.height(); ++y) {
+      QVERIFY(qGray(strip.pixel(0, y)) >= 128);
+      QVERIFY(qGray(strip.pixel(strip.width() - 1, y)) >= 128);
+    }
+
+    const QString svgPath = folder.filePath(QStringLiteral("captioned.svg"));
+    QVERIFY2(shown.view.saveImage(svgPath, &error), qPrintable(error));
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(svg.readAll()).contains(caption));
+
+    QApplication::clipboard()->clear();
+    shown.view.copyImage();
+    QCOMPARE(QApplication::clipboard()->image().size(), pictureSize * shown.view.devicePixelRatioF());
+  }
+
+  void unwritablePathsFailAndLeaveNoFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << QStringLiteral("out.csv");
+    QTest::newRow("png") << QStringLiteral("out.png");
+    QTest::newRow("svg") << QStringLiteral("out.svg");
+    QTest::newRow("pdf") << QStringLiteral("out.pdf");
+  }
+  void unwritablePathsFailAndLeaveNoFile() {
+    QFETCH(QString, name);
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    shown.view.showModel(densityModel());
+    QTemporaryDir folder;
+    // A plain file where a folder should be: unwritable even for root.
+    const QString notAFolder = folder.filePath(QStringLiteral("plain"));
+    QFile plain(notAFolder);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = notAFolder + u'/' + name;
+    QString error;
+    const bool saved = name.endsWith(u".csv") ? shown.view.saveCsv(path, &error) : shown.view.saveImage(path, &error);
+    QVERIFY(!saved);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(path));
+  }
+
+  // The reason in the error box is Japanese and names what is wrong with the path.
+  void saveErrorsGiveTheReasonInJapanese_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pathInFolder");  // where the file is saved, inside the test's folder
+    QTest::addColumn<QString>("reason");        // %1: the folder the test made
+    QTest::newRow("csv, missing folder") << "out.csv"
+                                         << "missing/out.csv"
+                                         << "保存先のフォルダ「%1/missing」がありません。";
+    QTest::newRow("png, missing folder") << "out.png"
+                                         << "missing/out.png"
+                                         << "保存先のフォルダ「%1/missing」がありません。";
+    QTest::newRow("svg, a file for the folder") << "out.svg"
+                                                << "plain/out.svg"
+                                                << "「%1/plain」はフォルダではなくファイルです。";
+    QTest::newRow("csv, a folder of that name") << "out.csv"
+                                                << "folder.csv"
+                                                << "「%1/folder.csv」はフォルダです。別のファイル名を選んでください。";
+    QTest::newRow("pdf, a folder of that name") << "out.pdf"
+                                                << "folder.pdf"
+                                                << "「%1/folder.pdf」はフォルダです。別のファイル名を選んでください。";
+  }
+  void saveErrorsGiveTheReasonInJapanese() {
+    QFETCH(QString, name);
+    QFETCH(QString, pathInFolder);
+    QFETCH(QString, reason);
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    shown.view.showModel(densityModel());
+    QTemporaryDir folder;
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.csv")));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.pdf")));
+    const QString path = folder.filePath(pathInFolder);
+    QString error;
+    const bool saved = name.endsWith(u".csv") ? shown.view.saveCsv(path, &error) : shown.view.saveImage(path, &error);
+    QVERIFY(!saved);
+    QCOMPARE(error, reason.arg(QDir::toNativeSeparators(folder.path())));
+  }
+
+  void unknownPictureSuffixIsRefused() {
+    ShownChart shown(ChartId::ChartFermiDiracPage);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chart.bmp"));
+    QString error;
+    QVERIFY(!shown.view.saveImage(path, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(path));
+  }
+
+  void copyPutsThePictureOnTheClipboard() {
+    ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionElectronPage);
+    QApplication::clipboard()->clear();
+    shown.view.copyImage();
+    QCOMPARE(QApplication::clipboard()->image().size(), kBandOccupationChartSize * shown.view.devicePixelRatioF());
+  }
+
+  void logarithmicAxisBothWays() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    ChartModel model = densityModel();
+    shown.view.showModel(model);
+    const double linearMinimum = shown.linearBottomAxis()->min();
+    const double linearMaximum = shown.linearBottomAxis()->max();
+    const QStringList linearLabels = shown.drawnLabels(Qt::Horizontal);
+
+    QVERIFY(shown.view.offersLogarithmicBottomAxis());
+    shown.view.setLogarithmicBottomAxis(true);
+    auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
+    QVERIFY(logarithmic);
+    QCOMPARE(logarithmic->labelFormat(), QStringLiteral("%.1E"));
+    for (int index = 0; index < model.seriesCount(); ++index) {
+      for (const QPointF& point : shown.series(index)->points()) QVERIFY(point.x() > 0);
+      QCOMPARE(shown.series(index)->attachedAxes().size(), 2);
+      QVERIFY(shown.series(index)->attachedAxes().contains(logarithmic));
+    }
+    QCOMPARE(logarithmic->min(), std::exp(-2.0) * 1e19 * 2);  // the smallest positive x, series 0 at -2 eV
+    QCOMPARE(logarithmic->max(), 2e21);
+    // The Fermi-level line has no end at x = 0 here: it starts at the axis' left end.
+    QCOMPARE(shown.series(2)->points(), (QList<QPointF>{{logarithmic->min(), 0.5}, {4e19, 0.5}}));
+
+    // The choice stays for the next run.
+    model.append(3, 5e21, 2);
+    shown.view.showModel(model);
+    QVERIFY(qobject_cast<QLogValueAxis*>(shown.bottomAxis()));
+    QCOMPARE(logarithmic->max(), 5e21);
+    model.clear(3);
+
+    shown.view.showModel(model);
+    shown.view.setLogarithmicBottomAxis(false);
+    QVERIFY(shown.linearBottomAxis());
+    QCOMPARE(shown.linearBottomAxis()->min(), linearMinimum);
+    QCOMPARE(shown.linearBottomAxis()->max(), linearMaximum);
+    QCOMPARE(shown.drawnLabels(Qt::Horizontal), linearLabels);
+    for (int index = 0; index < model.seriesCount(); ++index) {
+      QCOMPARE(shown.series(index)->points(), pointsOf(model.series(index)));
+    }
+  }
+
+  // The exponential tail of n(E) reaches some seventy decades below its peak.
+  void logarithmicViewOfALongTail() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    ChartModel model(4);
+    // One point per decade from 1E-49 up to the peak 2E+21, over the energy axis.
+    for (int exponent = -49; exponent <= 21; ++exponent)
+      model.append(0, 2 * std::pow(10.0, exponent), -2 + 0.1 * (exponent + 49));
+    shown.view.showModel(model);
+    shown.view.setLogarithmicBottomAxis(true);
+    auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
+    QVERIFY(logarithmic);
+    QCOMPARE(logarithmic->max(), 2e21);
+    QCOMPARE(logarithmic->min(), 1e1);               // 2E+21 / 1E+20, down to a whole decade
+    QCOMPARE(shown.view.drawnPoints(0).size(), 71);  // the plot area cuts off the tail, the series keeps it
+
+    const QStringList labels = shown.drawnLabels(Qt::Horizontal);
+    QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u' ')));
+    const QRegularExpression wholeDecade(QStringLiteral("^1\\.0E([+-]\\d\\d)$"));
+    QList<int> exponents;
+    for (const QString& label : labels) {
+      const QRegularExpressionMatch match = wholeDecade.match(label);
+      QVERIFY2(match.hasMatch(), qPrintable(label));
+      exponents << match.captured(1).toInt();
+    }
+    const int step = exponents[1] - exponents[0];
+    QVERIFY2(QList<int>({1, 2, 5, 10}).contains(step), qPrintable(labels.join(u' ')));
+    for (qsizetype index = 1; index < exponents.size(); ++index)
+      QCOMPARE(exponents[index] - exponents[index - 1], step);
+  }
+
+  void logarithmicAxisOnlyForDensities() {
+    ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionElectronPage);
+    QVERIFY(!shown.view.offersLogarithmicBottomAxis());
+    shown.view.setLogarithmicBottomAxis(true);
+    QVERIFY(!shown.view.logarithmicBottomAxis());
+    QVERIFY(shown.linearBottomAxis());
+  }
+
+  // A logarithmic left axis: the positive values of the last 14 decades
+  // below the largest, labelled on whole decades; zeros are not drawn.
+  void logarithmicLeftAxisShowsThePositiveDecades() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    const ChartModel model = arrheniusModel();
+    shown.view.showModel(model);
+    auto* left = qobject_cast<QLogValueAxis*>(shown.chart()->axes(Qt::Vertical).at(0));
+    QVERIFY(left);
+    QCOMPARE(left->max(), 1e20);
+    QCOMPARE(left->min(), 1e6);
+    QCOMPARE(shown.view.drawnPoints(kElectronDensitySeries).size(), 90);
+    QCOMPARE(shown.view.drawnPoints(kHoleDensitySeries).size(), 10);
+    const QStringList labels = shown.drawnLabels(Qt::Vertical);
+    QVERIFY2(labels.size() >= 3, qPrintable(labels.join(u' ')));
+    const QRegularExpression wholeDecade(QStringLiteral("^1\\.0E\\+\\d\\d$"));
+    for (const QString& label : labels) QVERIFY2(wholeDecade.match(label).hasMatch(), qPrintable(label));
+    const QList<ShownChart::DrawnLabel> areas = shown.drawnLabelAreas(Qt::Vertical);
+    for (qsizetype index = 1; index < areas.size(); ++index)
+      QVERIFY(!areas[index].area.intersects(areas[index - 1].area));
+  }
+
+  void pensFollowTheLayout_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<int>("style");
+    QTest::newRow("E_C solid") << int(ChartId::ChartFermiLevelVsTemperature) << int(kConductionBandEdgeSeries)
+                               << int(Qt::SolidLine);
+    QTest::newRow("E_D dashed") << int(ChartId::ChartFermiLevelVsTemperature) << int(kDonorLevelSeries)
+                                << int(Qt::DashLine);
+    QTest::newRow("E_i dotted") << int(ChartId::ChartFermiLevelVsTemperature) << int(kIntrinsicLevelSeries)
+                                << int(Qt::DotLine);
+    QTest::newRow("Boltzmann n dashed") << int(ChartId::ChartCarrierDensityVsTemperature)
+                                        << int(kBoltzmannElectronDensitySeries) << int(Qt::DashLine);
+    QTest::newRow("n(E) unchanged") << int(ChartId::ChartElectronConcentrationDistributionElectronPage) << 1
+                                    << int(Qt::SolidLine);
+  }
+  // Dashed and dotted lines keep their colour; the result, E_F, is drawn
+  // wider than every other line of its chart.
+  void pensFollowTheLayout() {
+    QFETCH(int, chart);
+    QFETCH(int, series);
+    QFETCH(int, style);
+    ShownChart shown(static_cast<ChartId>(chart));
+    QCOMPARE(int(shown.series(series)->pen().style()), style);
+    const SeriesLayout& layout = layoutOf(static_cast<ChartId>(chart)).series[static_cast<size_t>(series)];
+    if (layout.colour != SeriesColour::Automatic)
+      QCOMPARE(shown.series(series)->pen().color(), shown.series(series)->color());
+    ShownChart levels(ChartId::ChartFermiLevelVsTemperature);
+    for (int other = 0; other < kLevelSeriesCount; ++other)
+      if (other != kFermiLevelSeries)
+        QVERIFY(levels.series(kFermiLevelSeries)->pen().widthF() > levels.series(other)->pen().widthF());
+  }
+
+  // The legend names every line drawn but those that carry their own label:
+  // a series without points (no donors, say) leaves it, and comes back.
+  void legendNamesTheLinesDrawnWithoutLabels() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    ChartModel model = arrheniusModel();
+    auto named = [&] {
+      QStringList names;
+      for (QLegendMarker* marker : shown.chart()->legend()->markers())
+        if (marker->isVisible()) names << marker->label();
+      return names;
+    };
+    shown.view.showModel(model);
+    QVERIFY(shown.chart()->legend()->isVisible());
+    QCOMPARE(named(), (QStringList{"n", "p"}));
+    model.append(kIonizedDonorSeries, 2, 1e15);
+    model.append(kIonizedDonorSeries, 3, 1e15);
+    shown.view.showModel(model);
+    QCOMPARE(named(), (QStringList{"n", "p", "N_D+"}));
+    model.clear(kIonizedDonorSeries);
+    shown.view.showModel(model);
+    QCOMPARE(named(), (QStringList{"n", "p"}));
+    ShownChart occupation(ChartId::ChartFermiDiracDistributionFunctionElectronPage);
+    QVERIFY(!occupation.chart()->legend()->isVisible());
+  }
+
+  // Each boundary's label stands under the top of its line, inside the plot
+  // area; two lines close together get labels that do not cover each other.
+  // A boundary without points has no label.
+  void lineLabelsStandUnderTheirLinesApart() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    shown.view.showModel(arrheniusModel());
+    QCoreApplication::processEvents();
+    auto* plot = shown.view.findChild<ChartPlot*>();
+    const QRectF area = shown.plotArea();
+    QList<QRectF> labels;
+    for (int series : {kIntrinsicSaturationBoundarySeries, kSaturationFreezeOutBoundarySeries}) {
+      QCOMPARE(plot->lineLabelText(series),
+               QString::fromUtf8(
+                   layoutOf(ChartId::ChartCarrierDensityVsTemperature).series[static_cast<size_t>(series)].lineLabel));
+      const QRectF label = plot->lineLabelArea(series);
+      QVERIFY(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(label));
+      const double lineX =
+          shown.screenPositionOf({series == kIntrinsicSaturationBoundarySeries ? 5.0 : 6.0, 1e20}, series).x();
+      QVERIFY2(std::abs(label.center().x() - lineX) <= 1, qPrintable(QString::number(label.center().x())));
+      labels << label;
+    }
+    QVERIFY(!labels[0].intersects(labels[1]));
+    QVERIFY(plot->lineLabelText(kIntrinsicFreezeOutBoundarySeries).isEmpty());
+  }
+
+  // A legend's chart writes its series by name and both axes' quantities.
+  void csvOfALegendsChartNamesItsSeriesAndAxes() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    shown.view.showModel(arrheniusModel());
+    const QList<QByteArray> lines = savedCsvLines(shown.view);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("series,1000/T [1/K],密度 [cm-3]"));
+    QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("n,1,1e+20"));
+    QVERIFY(lines.contains(QByteArray("真性｜飽和,5,1e+06")));
+  }
+
+  void menuOpensFromTheKeyboardOnceTheChartHasFocus_data() {
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("Menu key") << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("Shift+F10") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+  }
+  void menuOpensFromTheKeyboardOnceTheChartHasFocus() {
+    QFETCH(QKeyCombination, key);
+    ShownChart shown(ChartId::ChartDensityOfStatesElectronPage);
+    shown.view.showModel(densityModel());
+    shown.view.activateWindow();
+    QTest::mouseClick(&shown.view, Qt::LeftButton, {}, QPoint(100, 100));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr && (focused == &shown.view || shown.view.isAncestorOf(focused)));
+
+    QStringList seen;
+    QPoint menuAt;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator()) seen << action->text();
+      menuAt = menu->pos();
+      menu->close();
+    });
+    QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen.front(), QStringLiteral("画像をコピー"));
+    // Opened over the chart, not wherever the mouse happens to be.
+    QVERIFY(QRect(shown.view.mapToGlobal(QPoint(0, 0)), shown.view.size()).contains(menuAt));
+  }
+
+  void contextMenu_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QStringList>("actions");
+    const QStringList common{QStringLiteral("画像をコピー"), QStringLiteral("画像を保存…"),
+                             QStringLiteral("データをCSVで保存…")};
+    QTest::newRow("density, mouse") << int(ChartId::ChartDensityOfStatesHolePage) << int(QContextMenuEvent::Mouse)
+                                    << common + QStringList{QStringLiteral("対数目盛")};
+    QTest::newRow("density, Menu key") << int(ChartId::ChartHoleConcentrationDistributionHolePage)
+                                       << int(QContextMenuEvent::Keyboard)
+                                       << common + QStringList{QStringLiteral("対数目盛")};
+    QTest::newRow("occupation, mouse") << int(ChartId::ChartFermiDiracPage) << int(QContextMenuEvent::Mouse) << common;
+  }
+  void contextMenu() {
+    QFETCH(int, chart);
+    QFETCH(int, reason);
+    QFETCH(QStringList, actions);
+    ShownChart shown(static_cast<ChartId>(chart));
+    QWidget* receiver = &shown.view;
+    const QPoint position(50, 50);
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) seen << action->text();
+      }
+      menu->close();
+    });
+    QContextMenuEvent event(static_cast<QContextMenuEvent::Reason>(reason), position, receiver->mapToGlobal(position));
+    QApplication::sendEvent(receiver, &event);
+    QCOMPARE(seen, actions);
+  }
+};
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  ChartViewTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "chart_view_test.moc"

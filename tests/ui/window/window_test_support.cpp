@@ -1,0 +1,135 @@
+#include "window_test_support.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "chart_view.h"
+#include "window_layout.h"
+
+namespace carrierstats {
+
+namespace {
+
+struct Action {
+  QString verb;
+  QString control;
+  QString value;
+};
+
+Action parse(const QString& action) {
+  const int first = action.indexOf(' ');
+  const int second = action.indexOf(' ', first + 1);
+  if (second < 0) return {action.left(first), action.mid(first + 1), {}};
+  return {action.left(first), action.mid(first + 1, second - first - 1), action.mid(second + 1)};
+}
+
+// Typing replaces the selection, so the whole old text goes with the first key.
+void typeOver(QWidget* target, QLineEdit* field, const QString& text) {
+  target->setFocus();
+  field->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(target, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(target, text);
+}
+
+// A user brings a button's page to the front before clicking it; the copy
+// page's button is never shown, so only code can press it.
+void clickLikeUser(MainWindow& window, QAbstractButton* button) {
+  auto* pages = window.control<QTabWidget>(kMainPageControl);
+  for (int page = 0; page < pages->count(); ++page)
+    if (pages->widget(page)->isAncestorOf(button)) pages->setCurrentIndex(page);
+  if (button->isVisible())
+    QTest::mouseClick(button, Qt::LeftButton);
+  else
+    button->click();
+}
+
+}  // namespace
+
+QString shownText(const QWidget* widget) {
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+  if (auto* comboBox = qobject_cast<const QComboBox*>(widget)) return comboBox->lineEdit()->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  return {};
+}
+
+void performInWindow(MainWindow& window, const QString& action) {
+  const Action parsed = parse(action);
+  const std::string control = parsed.control.toStdString();
+  if (parsed.verb == "click") {
+    clickLikeUser(window, window.control<QAbstractButton>(control));
+  } else if (auto* comboBox = qobject_cast<QComboBox*>(window.control(control))) {
+    typeOver(comboBox, comboBox->lineEdit(), parsed.value);
+  } else {
+    auto* edit = window.control<QLineEdit>(control);
+    typeOver(edit, edit, parsed.value);
+  }
+}
+
+void performInReplay(ReplaySession& session, const QString& action) {
+  const Action parsed = parse(action);
+  const bool known = parsed.verb == "click"
+                         ? session.click(parsed.control.toStdString())
+                         : session.typeText(parsed.control.toStdString(), parsed.value.toStdString());
+  QVERIFY2(known, qPrintable(action));
+}
+
+void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
+  for (const ControlLayout& control : mainWindowControls()) {
+    const std::string name(control.name);
+    switch (control.kind) {
+      case ControlKind::PushButton:
+        QCOMPARE(window.control(name)->isEnabled(), session.controls().isEnabled(name));
+        [[fallthrough]];
+      case ControlKind::Label:
+      case ControlKind::LineEdit:
+      case ControlKind::ComboBox: {
+        // A text that names a control is a placeholder the program never
+        // wrote over; the window shows nothing in its place.
+        const std::string replayText = session.controls().text(name);
+        const QString expected =
+            findControlLayout(replayText) != nullptr ? QString() : QString::fromStdString(replayText);
+        QVERIFY2(shownText(window.control(name)) == expected,
+                 qPrintable(QString::fromStdString(name) + ": " + shownText(window.control(name))));
+        break;
+      }
+      default: break;
+    }
+  }
+  for (const ChartLayout& chart : mainWindowCharts()) {
+    auto* view = window.control<ChartView>(chart.name);
+    const ChartModel& expected = session.model().chart(chart.id);
+    for (int series = 0; series < expected.seriesCount(); ++series) {
+      const QList<QPointF> drawn = view->drawnPoints(series);
+      // A logarithmic axis draws no point at y <= 0 (a density below the
+      // smallest double); the others are drawn exactly.
+      std::vector<ChartPoint> points = expected.series(series).points();
+      if (chart.leftAxis.logarithmicDecades > 0)
+        std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
+      QVERIFY2(drawn.size() == static_cast<qsizetype>(points.size()),
+               qPrintable(QString("%1 series %2: %3 points drawn, %4 expected")
+                              .arg(QString::fromUtf8(chart.name))
+                              .arg(series)
+                              .arg(drawn.size())
+                              .arg(points.size())));
+      // Exactly the stored doubles: Qt's own comparisons of reals are fuzzy.
+      for (size_t point = 0; point < points.size(); ++point) {
+        if (drawn[point].x() != points[point].x || drawn[point].y() != points[point].y)
+          QFAIL(qPrintable(
+              QString("%1 series %2 point %3 differs").arg(QString::fromUtf8(chart.name)).arg(series).arg(point)));
+      }
+    }
+  }
+}
+
+void useOffscreenPlatformUnlessSet() {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+}  // namespace carrierstats

@@ -1,0 +1,168 @@
+#include "window_builder.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <QTabWidget>
+
+#include "chart_layout.h"
+#include "chart_view.h"
+#include "control_names.h"
+#include "control_texts.h"
+#include "fixed_page_control.h"
+#include "full_width_number_input.h"
+#include "material_combo_box.h"
+#include "picture_files.h"
+#include "window_font.h"
+#include "window_layout.h"
+
+namespace carrierstats {
+
+namespace {
+
+// A design text that names a control is a placeholder for what the program
+// writes there; the window shows nothing until it does, so that no control's
+// name is ever seen, not even on the copy page whose labels are never written.
+QString initialText(const ControlLayout& control) {
+  if (findControlLayout(control.text) != nullptr) return {};
+  return windowText(control.text);
+}
+
+constexpr int kVisibleMaterialItems = 8;
+// The hole page's nested page control opens on its second page; the first is
+// a copy of the Fermi–Dirac page that the window never shows.
+constexpr std::string_view kNestedPageControl = kHolePageControl;
+constexpr std::string_view kNestedActivePage = kTabSheetHoleConcentrationDistribution;
+
+const ChartLayout& chartLayoutNamed(std::string_view name) {
+  for (const ChartLayout& chart : mainWindowCharts())
+    if (chart.name == name) return chart;
+  throw std::out_of_range("no chart layout named " + std::string(name));
+}
+
+QWidget* makeLabel(const ControlLayout& control, QWidget* parent) {
+  auto* label = new QLabel(initialText(control), parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QWidget* makeMaterialComboBox(QWidget* parent) {
+  QStringList items;
+  for (std::string_view item : materialListItems()) items << QString::fromUtf8(item);
+  return new MaterialComboBox(items, kVisibleMaterialItems, parent);
+}
+
+// A picture reads its drawing when it is first shown, so that the pages
+// behind the front one cost no drawing at start-up.
+class Picture : public QSvgWidget {
+ public:
+  Picture(const char* file, QWidget* parent) : QSvgWidget(parent), file_(file) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (file_ != nullptr) load(QString::fromLatin1(std::exchange(file_, nullptr)));
+    QSvgWidget::showEvent(event);
+  }
+
+ private:
+  const char* file_;
+};
+
+QWidget* makePicture(const ControlLayout& control, QWidget* parent) {
+  auto* picture = new Picture(pictureResourcePath(control.name), parent);
+  // The drawings are black on an opaque white ground, whatever the file leaves transparent.
+  QPalette palette = picture->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  picture->setPalette(palette);
+  picture->setAutoFillBackground(true);
+  return picture;
+}
+
+QWidget* makeWidget(const ControlLayout& control, QWidget* parent) {
+  switch (control.kind) {
+    case ControlKind::Label: return makeLabel(control, parent);
+    case ControlKind::LineEdit: {
+      auto* edit = new QLineEdit(initialText(control), parent);
+      convertTypedFullWidthNumbers(edit);
+      return edit;
+    }
+    case ControlKind::PushButton: return new QPushButton(initialText(control), parent);
+    case ControlKind::ComboBox: return makeMaterialComboBox(parent);
+    case ControlKind::Picture: return makePicture(control, parent);
+    case ControlKind::TabWidget:
+      if (control.name == kNestedPageControl) return new FixedPageControl(parent);
+      return new QTabWidget(parent);
+    case ControlKind::Page: {
+      auto* page = new QWidget;
+      qobject_cast<QTabWidget*>(parent)->addTab(page, initialText(control));
+      return page;
+    }
+    case ControlKind::Chart: return new ChartView(chartLayoutNamed(control.name), parent);
+  }
+  throw std::logic_error("unknown control kind");
+}
+
+void placeWidget(const ControlLayout& control, QWidget* widget) {
+  if (control.kind == ControlKind::Page) return;  // the page control places its pages
+  if (control.kind == ControlKind::Label) {
+    widget->move(control.left, control.top);
+    widget->adjustSize();
+    return;
+  }
+  widget->setGeometry(control.left, control.top, control.width, control.height);
+}
+
+// The controls as they are built, by name: the builder looks up each parent
+// here rather than searching the window's whole tree again for every control.
+using BuiltControls = std::unordered_map<std::string_view, QWidget*>;
+
+// The focus moves through a parent's controls in their tab order and enters a
+// container right after the container itself, as the layout numbers them. A
+// control that takes no focus at all has no place in the chain.
+void appendFocusChain(std::string_view parent, const BuiltControls& built, std::vector<QWidget*>& chain) {
+  std::vector<const ControlLayout*> children;
+  for (const ControlLayout& control : mainWindowControls())
+    if (control.parent == parent) children.push_back(&control);
+  auto sortKey = [](const ControlLayout* control) {
+    return control->tabOrder == kNoTabStop ? INT_MAX : control->tabOrder;
+  };
+  std::ranges::stable_sort(children, {}, sortKey);
+  for (const ControlLayout* child : children) {
+    QWidget* widget = built.at(child->name);
+    if (child->tabOrder != kNoTabStop && widget->focusPolicy() != Qt::NoFocus) chain.push_back(widget);
+    appendFocusChain(child->name, built, chain);
+  }
+}
+
+}  // namespace
+
+void buildMainWindowControls(QWidget* window) {
+  BuiltControls built;
+  for (const ControlLayout& control : mainWindowControls()) {
+    QWidget* widget = makeWidget(control, control.parent.empty() ? window : built.at(control.parent));
+    widget->setObjectName(QString::fromUtf8(control.name));
+    if (control.fontHeight > 0) {
+      QFont font = widget->font();
+      font.setPixelSize(control.fontHeight);
+      widget->setFont(font);
+    }
+    placeWidget(control, widget);
+    built.emplace(control.name, widget);
+  }
+  qobject_cast<QTabWidget*>(built.at(kNestedPageControl))->setCurrentWidget(built.at(kNestedActivePage));
+
+  std::vector<QWidget*> chain;
+  appendFocusChain("", built, chain);
+  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+}  // namespace carrierstats
