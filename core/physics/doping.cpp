@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "allowed_range.h"
 #include "root_finding.h"
 #include "simulation_error.h"
 
@@ -25,17 +26,16 @@ constexpr int kBracketDoublings = 64;
 // Each quantity's range and the message that names it, in the order of DopingQuantity.
 struct QuantityRange {
   std::string_view message;
-  double lowest;
-  bool lowestAllowed;
-  double highest;
+  AllowedRange allowed;
 };
 
 constexpr auto kRanges = std::to_array<QuantityRange>({
-    {"ドナー密度 N_D は 0 以上 1E+22 cm-3 以下で入力してください", 0, true, kLargestDopantDensity},
-    {"アクセプタ密度 N_A は 0 以上 1E+22 cm-3 以下で入力してください", 0, true, kLargestDopantDensity},
-    {"ドナーのイオン化エネルギー ΔE_D は 0 より大きく 1 eV 以下で入力してください", 0, false, kLargestIonizationEnergy},
-    {"アクセプタのイオン化エネルギー ΔE_A は 0 より大きく 1 eV 以下で入力してください", 0, false,
-     kLargestIonizationEnergy},
+    {"ドナー密度 N_D は 0 以上 1E+22 cm-3 以下で入力してください", {0, true, kLargestDopantDensity}},
+    {"アクセプタ密度 N_A は 0 以上 1E+22 cm-3 以下で入力してください", {0, true, kLargestDopantDensity}},
+    {"ドナーのイオン化エネルギー ΔE_D は 0 より大きく 1 eV 以下で入力してください",
+     {0, false, kLargestIonizationEnergy}},
+    {"アクセプタのイオン化エネルギー ΔE_A は 0 より大きく 1 eV 以下で入力してください",
+     {0, false, kLargestIonizationEnergy}},
 });
 
 const QuantityRange& rangeOf(DopingQuantity quantity) { return kRanges.at(static_cast<size_t>(quantity)); }
@@ -190,8 +190,7 @@ std::string dopingRangeMessage(DopingQuantity quantity) { return std::string(ran
 
 void checkDopingValue(DopingQuantity quantity, double value) {
   const QuantityRange& range = rangeOf(quantity);
-  const bool aboveLowest = range.lowestAllowed ? value >= range.lowest : value > range.lowest;
-  if (!(aboveLowest && value <= range.highest)) throw SimulationError(std::string(range.message));
+  if (!range.allowed.contains(value)) throw SimulationError(std::string(range.message));
 }
 
 void checkDoping(const Doping& doping) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "allowed_range.h"
 #include "carrier_statistics.h"
 #include "extended_real.h"
 #include "material_statistics.h"
@@ -35,17 +36,15 @@ struct QuantityRange {
   std::string_view label;      // symbol and unit, as the window shows them
   std::string_view rangeText;  // the range in words
   std::string_view message;    // for a value outside the range
-  double lowest;
-  bool lowestAllowed;
-  double highest;
+  AllowedRange allowed;
 };
 
 constexpr auto kRanges = std::to_array<QuantityRange>({
-    {"E_g(0) [eV]", "0 より大きく 10 以下", "E_g(0) は 0 より大きく 10 eV 以下で入力してください", 0, false, 10},
-    {"α [eV/K]", "0 以上 0.1 以下", "α は 0 以上 0.1 eV/K 以下で入力してください", 0, true, 0.1},
-    {"β [K]", "0 より大きく 1000000 以下", "β は 0 より大きく 1000000 K 以下で入力してください", 0, false, 1e6},
-    {"m_e*/m0", "0.001 以上 20 以下", "m_e*/m0 は 0.001 以上 20 以下で入力してください", 0.001, true, 20},
-    {"m_h*/m0", "0.001 以上 20 以下", "m_h*/m0 は 0.001 以上 20 以下で入力してください", 0.001, true, 20},
+    {"E_g(0) [eV]", "0 より大きく 10 以下", "E_g(0) は 0 より大きく 10 eV 以下で入力してください", {0, false, 10}},
+    {"α [eV/K]", "0 以上 0.1 以下", "α は 0 以上 0.1 eV/K 以下で入力してください", {0, true, 0.1}},
+    {"β [K]", "0 より大きく 1000000 以下", "β は 0 より大きく 1000000 K 以下で入力してください", {0, false, 1e6}},
+    {"m_e*/m0", "0.001 以上 20 以下", "m_e*/m0 は 0.001 以上 20 以下で入力してください", {0.001, true, 20}},
+    {"m_h*/m0", "0.001 以上 20 以下", "m_h*/m0 は 0.001 以上 20 以下で入力してください", {0.001, true, 20}},
 });
 
 const QuantityRange& rangeOf(MaterialQuantity quantity) { return kRanges.at(static_cast<size_t>(quantity)); }
@@ -97,8 +96,7 @@ std::variant<double, std::string> readQuantity(MaterialQuantity quantity, const 
   // Beyond the double range the value is out of range, not an overflow.
   if (std::fabs(value) > std::numeric_limits<double>::max()) return std::string(range.message);
   const double stored = static_cast<double>(value);
-  const bool aboveLowest = range.lowestAllowed ? stored >= range.lowest : stored > range.lowest;
-  if (!(aboveLowest && stored <= range.highest)) return std::string(range.message);
+  if (!range.allowed.contains(stored)) return std::string(range.message);
   return stored;
 }
 
