@@ -12,7 +12,8 @@ int main(int, char* argv[]) {
   QApplication application(qtArgumentCount, argv);
   displayRequirement.end();
   fontConfiguration.wait();
-  // Where the user's settings live: ~/.config/carrierstats/carrierstats.conf on Linux.
+  // Where the user's files live: ~/.config/carrierstats/ on Linux, with the
+  // materials in materials.json and the settings of earlier versions in carrierstats.conf.
   QCoreApplication::setOrganizationName(QStringLiteral("carrierstats"));
   QCoreApplication::setApplicationName(QStringLiteral("carrierstats"));
   return carrierstats::runGuarded(

@@ -17,18 +17,26 @@ namespace {
 
 // One box for everything skipped, opened over the main window without
 // stopping start-up; a file of many bad entries is summed up.
-void reportSkippedMaterials(const QStringList& skipped, const QString& fileName, QWidget* parent) {
+void reportSkippedMaterials(const QStringList& skipped, const UserMaterialStore& store, QWidget* parent) {
   constexpr qsizetype kListed = 20;  // lines
   QStringList lines = skipped.mid(0, kListed);
   if (skipped.size() > kListed)
     lines << QCoreApplication::translate("StartUp", "ほか %1 件").arg(skipped.size() - kListed);
-  auto* box = new QMessageBox(
-      QMessageBox::Warning, QApplication::applicationDisplayName(),
-      QCoreApplication::translate("StartUp",
-                                  "設定ファイル %1 の自分の材料のうち、次のものは使えないため読み込みませんでした。"
-                                  "次に材料を保存するとき、これらは設定から消えます。")
-          .arg(fileName),
-      QMessageBox::Ok, parent);
+  // Entries skipped while carrying the settings file's materials over stay
+  // in that file, which the program does not write.
+  const QString text = store.loadedFrom() == store.fileName()
+                           ? QCoreApplication::translate(
+                                 "StartUp",
+                                 "材料ファイル %1 の自分の材料のうち、次のものは使えないため読み込みませんでした。"
+                                 "次に材料を保存するとき、これらはファイルから消えます。")
+                                 .arg(store.fileName())
+                           : QCoreApplication::translate(
+                                 "StartUp",
+                                 "設定ファイル %1 の自分の材料のうち、次のものは使えないため読み込みませんでした。"
+                                 "これらは材料ファイル %2 には移さず、設定ファイルにだけ残ります。")
+                                 .arg(store.loadedFrom(), store.fileName());
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
   box->setObjectName(QStringLiteral("SkippedMaterialsBox"));
   box->setInformativeText(lines.join(QLatin1Char('\n')));
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -50,7 +58,7 @@ ProgramWindows openProgramWindows() {
   windows.viewer = std::make_unique<LaboratoryViewer>();
   windows.mainWindow->setLaboratoryViewer(windows.viewer.get());
   windows.mainWindow->showCentred();
-  if (!skipped.isEmpty()) reportSkippedMaterials(skipped, windows.materialStore->fileName(), windows.mainWindow.get());
+  if (!skipped.isEmpty()) reportSkippedMaterials(skipped, *windows.materialStore, windows.mainWindow.get());
   return windows;
 }
 

@@ -19,10 +19,10 @@ struct ProgramWindows {
 };
 
 // Loads Qt's Japanese translations, creates the main window (which runs the
-// simulation's start-up), adds the user's materials from the settings, then
+// simulation's start-up), adds the user's materials from their file, then
 // creates the viewer, hidden, and shows the main window centred on the
-// screen; settings entries that could not be used are listed in one message
-// box over it.
+// screen; entries that could not be used are listed in one message box over
+// it.
 ProgramWindows openProgramWindows();
 
 // Runs the program's start-up and event loop inside the start-up guard: an

@@ -110,8 +110,9 @@ void StartUpTest::japaneseIsDrawnFromTheProgramsOwnFace() {
 }
 
 // A hand-edited settings file with one good material among bad ones: the
-// program starts, offers the good one and lists the rest in one box over
-// the main window.
+// program starts, offers the good one, lists the rest in one box over the
+// main window and carries the good one over to the materials file, so that
+// the next start has nothing to report.
 void StartUpTest::damagedSettingsLoadWhatIsValidInOneBox() {
   const QString path = settingsFolder_.filePath(QStringLiteral("carrierstats/carrierstats.conf"));
   QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -140,8 +141,15 @@ void StartUpTest::damagedSettingsLoadWhatIsValidInOneBox() {
   QVERIFY(listed.contains("Bad 3"));
   QVERIFY(listed.contains("ほか"));  // 29 bad entries and the format error, 20 of them listed
   QVERIFY(!listed.contains("Good"));
+  const QString materialsPath = settingsFolder_.filePath(QStringLiteral("carrierstats/materials.json"));
+  QVERIFY(boxes.front()->text().contains(materialsPath));
   boxes.front()->close();
+
+  const ProgramWindows next = openProgramWindows();
+  QVERIFY(next.mainWindow->model().materials().find("Good"));
+  QVERIFY(next.mainWindow->findChildren<QMessageBox*>().isEmpty());
   QFile::remove(path);
+  QFile::remove(materialsPath);
 }
 
 void StartUpTest::guardShowsWhatWasThrown_data() {

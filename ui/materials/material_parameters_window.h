@@ -47,7 +47,7 @@ class MaterialParametersWindow : public QWidget {
 
   // Reads the materials and the temperature again.
   void refresh();
-  // A line under the table, e.g. that the settings could not be saved; empty hides it.
+  // A line under the table, e.g. that the materials could not be saved; empty hides it.
   void showStatus(const QString& text);
   // The question asked before a material is deleted; tests answer it themselves.
   void setDeleteConfirmation(std::function<bool(const QString& name)> confirm) { confirmDelete_ = std::move(confirm); }

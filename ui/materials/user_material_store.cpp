@@ -1,16 +1,19 @@
 #include "user_material_store.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryFile>
 
 namespace carrierstats {
 
@@ -30,6 +33,90 @@ QString shortened(const QString& text) {
   return text.size() <= kShown ? text : text.left(kShown) + QStringLiteral("…");
 }
 
+// An entry's value under a key as text, or nothing when the entry holds none
+// or another type.
+using TextValue = std::function<std::optional<QString>(const char* key)>;
+
+// Adds the entry numbered `number` (from 1) to `loaded` when it makes a
+// material that `accepted` does not have yet, and otherwise says why not.
+void admit(int number, const TextValue& valueOf, MaterialCatalogue& accepted, UserMaterialStore::Loaded& loaded) {
+  MaterialTexts texts;
+  QString problem;
+  const std::optional<QString> name = valueOf(kNameKey);
+  if (!name) problem = tr("名前がないか、文字列ではありません");
+  texts.name = name.value_or(QString()).toStdString();
+  for (size_t i = 0; i < kMaterialQuantityCount && problem.isEmpty(); ++i) {
+    const std::optional<QString> value = valueOf(kValueKeys[i]);
+    if (!value)
+      problem = tr("%1 の値がないか、文字列ではありません")
+                    .arg(QString::fromUtf8(quantityLabel(static_cast<MaterialQuantity>(i))));
+    else
+      texts.values[i] = value->toStdString();
+  }
+  if (problem.isEmpty()) {
+    const auto checked = accepted.check(texts);
+    if (const auto* message = std::get_if<std::string>(&checked)) {
+      problem = QString::fromStdString(*message);
+    } else {
+      accepted.add(texts);
+      loaded.materials.push_back(texts);
+    }
+  }
+  if (!problem.isEmpty())
+    loaded.skipped
+        << tr("%1 番目（「%2」）: %3").arg(number).arg(shortened(name.value_or(QString())), shortened(problem));
+}
+
+UserMaterialStore::Loaded readMaterialsFile(const QString& fileName) {
+  UserMaterialStore::Loaded loaded;
+  QFile file(fileName);
+  QByteArray contents;
+  if (file.open(QIODevice::ReadOnly)) contents = file.readAll();
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    loaded.skipped << tr("材料ファイルを読めませんでした");
+    return loaded;
+  }
+  QJsonParseError parseError;
+  const QJsonDocument document = QJsonDocument::fromJson(contents, &parseError);
+  if (parseError.error != QJsonParseError::NoError) {
+    // A line number, which any text editor shows, rather than Qt's English message.
+    const qsizetype line = contents.left(parseError.offset).count('\n') + 1;
+    loaded.skipped << tr("材料ファイルの %1 行目に書式の誤りがあり、材料をひとつも読めませんでした").arg(line);
+    return loaded;
+  }
+  const QJsonValue list = document.object().value(QLatin1String(kArray));
+  if (!list.isArray()) {
+    loaded.skipped << tr("材料ファイルに材料の一覧「%1」がありません").arg(QLatin1String(kArray));
+    return loaded;
+  }
+  MaterialCatalogue accepted;
+  int number = 0;
+  for (const QJsonValue& entry : list.toArray()) {
+    ++number;
+    if (!entry.isObject()) {
+      loaded.skipped << tr("%1 番目: 名前と値の組ではありません").arg(number);
+      continue;
+    }
+    const QJsonObject object = entry.toObject();
+    admit(
+        number,
+        [&object](const char* key) -> std::optional<QString> {
+          const QJsonValue value = object.value(QLatin1String(key));
+          if (!value.isString()) return std::nullopt;
+          return value.toString();
+        },
+        accepted, loaded);
+  }
+  return loaded;
+}
+
+// Whether the old settings file holds the array, however few its entries.
+bool holdsMaterials(QSettings& settings) {
+  const QString prefix = QLatin1String(kArray) + QLatin1Char('/');
+  const QStringList keys = settings.allKeys();
+  return std::any_of(keys.cbegin(), keys.cend(), [&prefix](const QString& key) { return key.startsWith(prefix); });
+}
+
 // The entries' numbers in order: the array's groups "1", "2", … as the file
 // holds them, whatever its "size" key says. A group of another name is no
 // entry Qt writes, and is reported.
@@ -47,14 +134,9 @@ std::vector<int> entryNumbers(QSettings& settings, QStringList& skipped) {
   return numbers;
 }
 
-// A value as text, or nothing when the entry holds none or another type.
-std::optional<QString> textValue(const QSettings& settings, const char* key) {
-  const QVariant value = settings.value(QLatin1String(key));
-  if (value.typeId() != QMetaType::QString) return std::nullopt;
-  return value.toString();
-}
-
-UserMaterialStore::Loaded readMaterials(QSettings& settings) {
+// The materials as earlier versions kept them in the settings file: an array
+// "materials" of groups whose values are text.
+UserMaterialStore::Loaded readSettingsMaterials(QSettings& settings) {
   UserMaterialStore::Loaded loaded;
   MaterialCatalogue accepted;
   // Qt parses a file's sections as they are first asked for, and asked for
@@ -65,32 +147,15 @@ UserMaterialStore::Loaded readMaterials(QSettings& settings) {
   settings.beginGroup(QLatin1String(kArray));
   for (int number : entryNumbers(settings, loaded.skipped)) {
     settings.beginGroup(QString::number(number));
-    MaterialTexts texts;
-    QString problem;
-    const std::optional<QString> name = textValue(settings, kNameKey);
-    if (!name) problem = tr("名前がないか、文字列ではありません");
-    texts.name = name.value_or(QString()).toStdString();
-    for (size_t i = 0; i < kMaterialQuantityCount && problem.isEmpty(); ++i) {
-      const std::optional<QString> value = textValue(settings, kValueKeys[i]);
-      if (!value)
-        problem = tr("%1 の値がないか、文字列ではありません")
-                      .arg(QString::fromUtf8(quantityLabel(static_cast<MaterialQuantity>(i))));
-      else
-        texts.values[i] = value->toStdString();
-    }
-    if (problem.isEmpty()) {
-      const auto checked = accepted.check(texts);
-      if (const auto* message = std::get_if<std::string>(&checked)) {
-        problem = QString::fromStdString(*message);
-      } else {
-        accepted.add(texts);
-        loaded.materials.push_back(texts);
-      }
-    }
+    admit(
+        number,
+        [&settings](const char* key) -> std::optional<QString> {
+          const QVariant value = settings.value(QLatin1String(key));
+          if (value.typeId() != QMetaType::QString) return std::nullopt;
+          return value.toString();
+        },
+        accepted, loaded);
     settings.endGroup();
-    if (!problem.isEmpty())
-      loaded.skipped
-          << tr("%1 番目（「%2」）: %3").arg(number).arg(shortened(name.value_or(QString())), shortened(problem));
   }
   settings.endGroup();
   // Only now has every section been parsed and every format error met.
@@ -99,83 +164,55 @@ UserMaterialStore::Loaded readMaterials(QSettings& settings) {
   return loaded;
 }
 
-// The settings other than the materials, to be kept by a save.
-QVariantMap otherSettings(QSettings& settings) {
-  QVariantMap others;
-  const QString prefix = QLatin1String(kArray) + QLatin1Char('/');
-  for (const QString& key : settings.allKeys())
-    if (!key.startsWith(prefix)) others.insert(key, settings.value(key));
-  return others;
-}
-
-// A name beside `fileName` that no file has: the temporary files of a save
-// live in the same folder, so that the last step is a rename.
-std::optional<QString> freeSiblingName(const QString& fileName) {
-  QTemporaryFile reserved(fileName + QStringLiteral(".XXXXXX"));
-  if (!reserved.open()) return std::nullopt;
-  return reserved.fileName();  // removed again when `reserved` goes
+QByteArray materialsDocument(const std::vector<MaterialTexts>& materials) {
+  QJsonArray list;
+  for (const MaterialTexts& texts : materials) {
+    QJsonObject entry;
+    entry.insert(QLatin1String(kNameKey), QString::fromStdString(texts.name));
+    for (size_t i = 0; i < kMaterialQuantityCount; ++i)
+      entry.insert(QLatin1String(kValueKeys[i]), QString::fromStdString(texts.values[i]));
+    list.append(entry);
+  }
+  return QJsonDocument(QJsonObject{{QLatin1String(kArray), list}}).toJson(QJsonDocument::Indented);
 }
 
 }  // namespace
 
-UserMaterialStore::UserMaterialStore() : UserMaterialStore(QSettings().fileName()) {}
+UserMaterialStore::UserMaterialStore()
+    : UserMaterialStore(QFileInfo(QSettings().fileName()).dir().filePath(QStringLiteral("materials.json")),
+                        QSettings().fileName()) {}
 
-UserMaterialStore::UserMaterialStore(const QString& fileName) : fileName_(fileName) {}
+UserMaterialStore::UserMaterialStore(const QString& fileName, const QString& oldSettingsFileName)
+    : fileName_(fileName), oldSettingsFileName_(oldSettingsFileName) {}
 
-UserMaterialStore::Loaded UserMaterialStore::load() const {
-  QSettings settings(fileName_, QSettings::NativeFormat);
-  return readMaterials(settings);
+UserMaterialStore::Loaded UserMaterialStore::load() {
+  loadedFrom_ = fileName_;
+  if (QFileInfo::exists(fileName_)) return readMaterialsFile(fileName_);
+  QSettings settings(oldSettingsFileName_, QSettings::NativeFormat);
+  if (!holdsMaterials(settings)) return {};
+  loadedFrom_ = oldSettingsFileName_;
+  const Loaded loaded = readSettingsMaterials(settings);
+  // The texts as the settings file holds them. Should this save fail, the
+  // next load carries them over again, and a change in the window says
+  // that it could not be saved.
+  saveTexts(loaded.materials);
+  return loaded;
 }
 
-// Qt writes a settings file through a temporary file and a rename, which a
-// crash cannot leave half-written; but Qt 6.4 renames even when the last
-// write into the temporary file failed (a full disk, a file size limit), and
-// the file is then cut short. So the new file is made under a name of its
-// own, read back through a second name (Qt keeps what it wrote for a name and
-// would not read the file again), compared, and only then renamed over the
-// old one.
 bool UserMaterialStore::save(const std::vector<UserMaterial>& materials) {
-  error_ = tr("設定ファイル %1 に書き込めませんでした").arg(fileName_);
+  std::vector<MaterialTexts> texts;
+  for (const UserMaterial& material : materials) texts.push_back(textsOf(material));
+  return saveTexts(texts);
+}
+
+bool UserMaterialStore::saveTexts(const std::vector<MaterialTexts>& materials) {
   QDir().mkpath(QFileInfo(fileName_).absolutePath());
-  const std::optional<QString> staging = freeSiblingName(fileName_);
-  const std::optional<QString> check = freeSiblingName(fileName_);
-  if (!staging || !check) return false;
-
-  std::vector<MaterialTexts> written;
-  QVariantMap others;
-  {
-    QSettings old(fileName_, QSettings::NativeFormat);
-    others = otherSettings(old);
-  }
-  {
-    QSettings next(*staging, QSettings::NativeFormat);
-    next.setAtomicSyncRequired(true);
-    for (auto it = others.cbegin(); it != others.cend(); ++it) next.setValue(it.key(), it.value());
-    next.beginWriteArray(QLatin1String(kArray), static_cast<int>(materials.size()));
-    for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
-      next.setArrayIndex(i);
-      const MaterialTexts texts = textsOf(materials[static_cast<size_t>(i)]);
-      next.setValue(QLatin1String(kNameKey), QString::fromStdString(texts.name));
-      for (size_t value = 0; value < kMaterialQuantityCount; ++value)
-        next.setValue(QLatin1String(kValueKeys[value]), QString::fromStdString(texts.values[value]));
-      written.push_back(texts);
-    }
-    next.endArray();
-    next.sync();
-  }
-
-  // A second name for the same file; a file system without hard links gets a copy.
-  bool whole = ::link(QFile::encodeName(*staging).constData(), QFile::encodeName(*check).constData()) == 0 ||
-               QFile::copy(*staging, *check);
-  if (whole) {
-    QSettings reread(*check, QSettings::NativeFormat);
-    const Loaded back = readMaterials(reread);
-    whole = back.skipped.isEmpty() && back.materials == written && otherSettings(reread) == others;
-    QFile::remove(*check);
-  }
-  whole = whole && ::rename(QFile::encodeName(*staging).constData(), QFile::encodeName(fileName_).constData()) == 0;
-  if (!whole) {
-    QFile::remove(*staging);
+  // QSaveFile writes a temporary file beside the old one and renames it over
+  // the old one only when every write into it went through.
+  QSaveFile file(fileName_);
+  const QByteArray document = materialsDocument(materials);
+  if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
+    error_ = tr("材料ファイル %1 に書き込めませんでした").arg(fileName_);
     return false;
   }
   error_.clear();

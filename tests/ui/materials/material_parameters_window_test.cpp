@@ -1,14 +1,13 @@
 // The window of the materials' parameters: what it shows, the user's own
 // materials added, edited and deleted through it, the material box and the
-// pages using them exactly as the replay tool does, and the settings file
-// that keeps them.
+// pages using them exactly as the replay tool does, and the file that keeps
+// them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,11 +29,11 @@ constexpr int kNiColumn = 9;
 
 MaterialTexts sixValleySilicon() { return {"Si (6 valleys)", {"1.169", "0.00049", "655", "1.08", "0.55"}}; }
 
-// The main window with a settings file of the test's own, and the
+// The main window with a materials file of the test's own, and the
 // parameters window opened by its button as a user opens it.
 struct Fixture {
   QTemporaryDir folder;
-  UserMaterialStore store{settingsPath()};
+  UserMaterialStore store{materialsPath(), settingsPath()};
   MainWindow window;
   MaterialParametersWindow* parameters = nullptr;
   QStringList deleteQuestions;
@@ -51,6 +50,7 @@ struct Fixture {
       return true;
     });
   }
+  QString materialsPath() const { return folder.filePath(QStringLiteral("materials.json")); }
   QString settingsPath() const { return folder.filePath(QStringLiteral("carrierstats.conf")); }
 
   QTableWidget* table() const { return parameters->findChild<QTableWidget*>(kTableMaterials); }
@@ -192,7 +192,7 @@ void MaterialParametersWindowTest::badInputIsRefusedWithItsReasonAndChangesNothi
   mine.name = "Mine";
   QCOMPARE(fixture.submit(kButtonAddMaterial, mine), nullptr);
   const QByteArray savedBefore = [&] {
-    QFile file(fixture.settingsPath());
+    QFile file(fixture.materialsPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
   const QStringList namesBefore = fixture.names();
@@ -214,7 +214,7 @@ void MaterialParametersWindowTest::badInputIsRefusedWithItsReasonAndChangesNothi
   QCOMPARE(form->texts().values, bad.values);
   QCOMPARE(fixture.names(), namesBefore);
   QCOMPARE(fixture.listItems(), itemsBefore);
-  QFile file(fixture.settingsPath());
+  QFile file(fixture.materialsPath());
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), savedBefore);
 
@@ -283,7 +283,7 @@ void MaterialParametersWindowTest::editingAndDeletingAreSavedAndFollowedByTheBox
   QVERIFY(hint->isVisible());
   QVERIFY(hint->text().contains("削除"));
 
-  const UserMaterialStore::Loaded saved = UserMaterialStore(fixture.settingsPath()).load();
+  const UserMaterialStore::Loaded saved = UserMaterialStore(fixture.materialsPath(), fixture.settingsPath()).load();
   QCOMPARE(saved.materials.size(), size_t{1});
   QCOMPARE(saved.materials.front().name, std::string("Si (6 valleys)"));
 }
@@ -318,15 +318,16 @@ void MaterialParametersWindowTest::theHintKnowsTheUsersMaterials() {
 
 void MaterialParametersWindowTest::savedMaterialsComeBackOnTheNextStart() {
   QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("carrierstats.conf"));
+  const QString path = folder.filePath(QStringLiteral("materials.json"));
+  const QString settingsPath = folder.filePath(QStringLiteral("carrierstats.conf"));
   {
-    UserMaterialStore store(path);
+    UserMaterialStore store(path, settingsPath);
     MaterialCatalogue catalogue;
     catalogue.add(sixValleySilicon());
     catalogue.add({"窒化ガリウム", {"3.484", "0.00128", "1190", "0.2", "1.4"}});
     QVERIFY(store.save(catalogue.userMaterials()));
   }
-  UserMaterialStore store(path);
+  UserMaterialStore store(path, settingsPath);
   MainWindow window;
   QCOMPARE(window.restoreUserMaterials(store), QStringList());
   auto* box = window.control<MaterialComboBox>(kComboBoxName);
@@ -343,7 +344,7 @@ void MaterialParametersWindowTest::aSaveThatFailsIsSaidAndTheChangeStaysForTheSe
   QFile blocker(folder.filePath(QStringLiteral("file")));
   QVERIFY(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  UserMaterialStore store(blocker.fileName() + "/carrierstats.conf");
+  UserMaterialStore store(blocker.fileName() + "/materials.json", blocker.fileName() + "/carrierstats.conf");
   MainWindow window;
   window.restoreUserMaterials(store);
   window.show();
