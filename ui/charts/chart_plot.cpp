@@ -7,14 +7,17 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPen>
+#include <QTextDocument>
 #include <QValueAxis>
 
 #include "line_simplification.h"
@@ -23,8 +26,15 @@ namespace carrierstats {
 
 namespace {
 
-constexpr double kCornerTextInset = 4;        // pixels between the corner text and the plot area's edges
+constexpr double kCornerTextInset = 4;    // pixels between the corner text's box and the plot area's edges
+constexpr double kCornerTextPadding = 2;  // pixels between the corner text and its box's edges
+// The corner text's box lies above everything Qt Charts draws in the plot
+// area (grid, series, axes), whose stacking values stay far below this.
+constexpr double kCornerTextZ = 1000;
 constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
+// The logarithmic axes label whole decades only: "1E+21".
+constexpr char kDecadeFormat[] = "%.0E";
+constexpr double kUprightLabelAngle = -90;  // degrees: read from below, as a y-axis title
 // The logarithmic view shows this many decades below the largest value: the
 // exponential tail of a density would otherwise stretch the axis over some
 // seventy decades and leave labels fifty decades apart.
@@ -166,7 +176,10 @@ struct ChartPlot::Chart {
   QLogValueAxis* logarithmicLeftAxis = nullptr;    // instead of leftAxis where the layout asks for it
   std::vector<QLineSeries*> series;
   std::vector<QGraphicsSimpleTextItem*> lineLabels;  // by series; nullptr for a series without one
-  QGraphicsSimpleTextItem* cornerText;
+  // The corner text on an opaque box of the background's colour, so that no
+  // grid line or curve crosses it: a line through "E−07" would hide its minus.
+  QGraphicsRectItem* cornerBox;
+  QGraphicsTextItem* cornerText;  // a child of cornerBox
 
   QAbstractAxis* shownBottomAxis(bool logarithmic) const {
     return logarithmic ? static_cast<QAbstractAxis*>(logarithmicBottomAxis) : bottomAxis;
@@ -244,10 +257,13 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
     chart_->lineLabels.push_back(label);
   }
 
-  chart_->cornerText = new QGraphicsSimpleTextItem(chart);
+  chart_->cornerBox = new QGraphicsRectItem(chart);
+  chart_->cornerBox->setPen(Qt::NoPen);
+  chart_->cornerBox->setZValue(kCornerTextZ);
+  chart_->cornerBox->hide();
+  chart_->cornerText = new QGraphicsTextItem(chart_->cornerBox);
+  chart_->cornerText->document()->setDocumentMargin(kCornerTextPadding);
   chart_->cornerText->setFont(font);
-  chart_->cornerText->setZValue(1);  // above the series
-  chart_->cornerText->hide();
 
   // Qt Charts does not report every area that a new set of points or labels
   // leaves behind: redrawn piece by piece, the old curve and tick labels of
@@ -357,9 +373,10 @@ void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
 }
 
 void ChartPlot::setCornerText(const QString& text) {
-  if (text == chart_->cornerText->text() && chart_->cornerText->isVisible() == !text.isEmpty()) return;
-  chart_->cornerText->setText(text);
-  chart_->cornerText->setVisible(!text.isEmpty());
+  if (text == cornerText_) return;
+  cornerText_ = text;
+  chart_->cornerText->setHtml(text);
+  chart_->cornerBox->setVisible(!text.isEmpty());
   placeCornerText();
 }
 
@@ -382,7 +399,8 @@ void ChartPlot::setFontAndMargins(const QFont& font, const QMargins& margins) {
 void ChartPlot::setColours(const QColor& background, const QColor& text) {
   chart_->chart->setBackgroundBrush(background);
   chart_->chart->legend()->setLabelColor(text);
-  chart_->cornerText->setBrush(text);
+  chart_->cornerBox->setBrush(background);
+  chart_->cornerText->setDefaultTextColor(text);
   for (QGraphicsSimpleTextItem* label : chart_->lineLabels)
     if (label != nullptr) label->setBrush(text);
 }
@@ -505,7 +523,13 @@ void ChartPlot::placeLineLabels() {
 void ChartPlot::placeCornerText() {
   const QRectF area = plotArea();
   const QRectF text = chart_->cornerText->boundingRect();
-  chart_->cornerText->setPos(area.right() - text.width() - kCornerTextInset, area.top() + kCornerTextInset);
+  chart_->cornerBox->setRect(QRectF(QPointF(0, 0), text.size()));
+  chart_->cornerBox->setPos(area.right() - text.width() - kCornerTextInset, area.top() + kCornerTextInset);
+}
+
+QRectF ChartPlot::cornerTextArea() const {
+  if (!chart_->cornerBox->isVisible()) return {};
+  return chart_->cornerBox->mapRectToParent(chart_->cornerBox->rect());
 }
 
 }  // namespace carrierstats

@@ -22,6 +22,8 @@
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -267,11 +269,7 @@ class ChartViewTest : public QObject {
       QCOMPARE(static_cast<QLineSeries*>(series.at(index))->points(), expected);
       QCOMPARE(qobject_cast<QLogValueAxis*>(series.at(index)->attachedAxes().at(0)) != nullptr, logarithmic);
     }
-    const auto items = plot->chart()->childItems();
-    QVERIFY(std::any_of(items.begin(), items.end(), [](QGraphicsItem* item) {
-      auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
-      return text && text->isVisible() && text->text() == QStringLiteral("n = 9.7E+09 cm-3");
-    }));
+    QVERIFY(!plot->cornerTextArea().isEmpty());
   }
 
   // The window puts labels on some charts before any chart is shown.
@@ -620,22 +618,59 @@ class ChartViewTest : public QObject {
 
   void cornerTextSitsInTheUpperRightOfThePlotArea() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
-    shown.view.setCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
+    shown.view.setCornerText(QStringLiteral("<i>n</i> = 9.7×10<sup>9</sup> cm<sup>−3</sup>"));
     QCoreApplication::processEvents();
-    const auto items = shown.chart()->childItems();
-    const auto corner = std::find_if(items.begin(), items.end(), [](QGraphicsItem* item) {
-      auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
-      return text && text->text() == QStringLiteral("n = 9.7E+09 cm-3");
-    });
-    QVERIFY(corner != items.end());
     const QRectF area = shown.chart()->plotArea();
-    const QRectF text = (*corner)->mapRectToParent((*corner)->boundingRect());
-    QVERIFY((*corner)->isVisible());
+    const QRectF text = shown.view.findChild<ChartPlot*>()->cornerTextArea();
+    QVERIFY(!text.isEmpty());
     QVERIFY(area.contains(text));
     // Near the corner: closer to it than the text's own height.
     QVERIFY(area.right() - text.right() < text.height() && text.top() - area.top() < text.height());
     shown.view.setCornerText(QString());
-    QVERIFY(!(*corner)->isVisible());
+    QVERIFY(shown.view.findChild<ChartPlot*>()->cornerTextArea().isEmpty());
+  }
+
+  // A grid line or a curve through the readout hid its minus signs: the
+  // readout's box holds only the background and the text, here red on
+  // white, blended by antialiasing; a grey grid or the blue curve differs.
+  void readoutBoxHoldsNoLinePixels() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    QPalette colours = shown.view.palette();
+    colours.setColor(QPalette::Button, Qt::white);
+    colours.setColor(QPalette::ButtonText, Qt::red);
+    shown.view.setPalette(colours);
+    // A curve through the upper right corner, where the readout stands.
+    ChartModel model = densityModel();
+    for (double energy = 1.5; energy <= 5; energy += 0.05) model.append(3, 2.5e21 - (5 - energy) * 1e20, energy);
+    shown.view.showModel(model);
+    shown.view.setCornerText(
+        QStringLiteral("<i>n</i> = 2.847×10<sup>−7</sup> cm<sup>−3</sup><br>"
+                       "(E<sub>F</sub> − E<sub>C</sub>)/<i>kT</i> = −24.08<br>"
+                       "<i>n</i>·<i>p</i>/<i>n</i><sub>i</sub><sup>2</sup> = 1"));
+    QCoreApplication::processEvents();
+    const QRectF box = shown.view.findChild<ChartPlot*>()->cornerTextArea();
+    QVERIFY(!box.isEmpty());
+    for (const double scale : {1.0, 2.0}) {
+      QImage image(shown.view.size() * scale, QImage::Format_ARGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      painter.scale(scale, scale);
+      shown.view.render(&painter);
+      painter.end();
+      int textPixels = 0;
+      const QRect inside = QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect().adjusted(1, 1, -1, -1);
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+          const QColor pixel = image.pixelColor(x, y);
+          // Red on white blends to (255, t, t).
+          QVERIFY2(pixel.red() >= 250 && std::abs(pixel.green() - pixel.blue()) <= 6,
+                   qPrintable(QStringLiteral("(%1, %2) is %3 at scale %4").arg(x).arg(y).arg(pixel.name()).arg(scale)));
+          if (pixel.green() < 128) ++textPixels;
+        }
+      }
+      QVERIFY(textPixels > 50);
+    }
   }
 
   void csvReadsBackBitForBit() {
