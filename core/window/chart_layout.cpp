@@ -32,6 +32,8 @@ constexpr std::array<SeriesLayout, 4> kHoleSeries{
 
 constexpr AxisLayout kFermiDiracAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.1, .title = "f(E)"};
 constexpr AxisLayout kBandDistributionAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.01, .title = "f(E)"};
+// The hole page plots the probability that a state is empty.
+constexpr AxisLayout kBandVacancyAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.01, .title = "1 − f(E)"};
 
 // The impurity page: the levels against T, and the densities against 1000/T.
 constexpr AxisLayout kTemperatureAxis{
@@ -108,8 +110,8 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .series = kDensityOfStatesHolePageSeries},
     {.id = ChartFermiDiracDistributionFunctionHolePage,
      .name = kChartFermiDiracDistributionFunctionHolePage,
-     .quantity = "f(E)",
-     .bottomAxis = kBandDistributionAxis,
+     .quantity = "1-f(E)",
+     .bottomAxis = kBandVacancyAxis,
      .leftAxis = kBandEnergyAxis,
      .series = kDistributionHolePageSeries},
     {.id = ChartHoleConcentrationDistributionHolePage,
