@@ -72,6 +72,13 @@ int positionOfFermiLevel(double energy) { return static_cast<int>(std::lround(en
 
 QString textOf(const std::string& text) { return QString::fromStdString(text); }
 
+// The concentration page that a "計算" runs, or nullptr for the other pages.
+const ConcentrationPage* concentrationPageOfRunButton(std::string_view runButton) {
+  for (const ConcentrationPage* page : {&kElectronConcentrationPage, &kHoleConcentrationPage})
+    if (pageWithTab(page->tabSheet).runButton == runButton) return page;
+  return nullptr;
+}
+
 }  // namespace
 
 LiveExploration::LiveExploration(QWidget* clientArea, const Simulation& simulation, PageRun runPage,
@@ -198,9 +205,16 @@ ValueSlider* LiveExploration::addDensitySlider(std::string_view boxName, std::st
 }
 
 // A failure is shown in the message beside the boxes, not in an error box
-// per step; the next completed run takes it away.
+// per step; the next completed run takes it away. A run shows a
+// concentration page's whole distribution; a page whose close-up was on
+// returns to it as a press of its toggle after the run would, so that a
+// student can watch the band while moving E_F or T.
 void LiveExploration::runFromSlider(std::string_view runButton) {
-  const std::optional<QString> error = runPage_(runButton);
+  const ConcentrationPage* page = concentrationPageOfRunButton(runButton);
+  const bool closeUp =
+      page != nullptr && simulation_.completedRun(*page) != nullptr && simulation_.state().*page->wholeView == 0;
+  std::optional<QString> error = runPage_(runButton);
+  if (!error && closeUp) error = runPage_(page->toggleButton);
   if (!error) return;
   message_->setText(*error);
   message_->show();

@@ -98,6 +98,8 @@ class LiveExplorationTest : public QObject {
   void fermiLineDragMatchesTypedRun_data();
   void fermiLineDragMatchesTypedRun();
   void closeUpHasNoLineToGrab();
+  void liveMovesKeepTheCloseUp_data();
+  void liveMovesKeepTheCloseUp();
   void manyStepsRunAtMostOnePending();
   void badOtherTextShowsInlineMessageUntilARunCompletes_data();
   void badOtherTextShowsInlineMessageUntilARunCompletes();
@@ -223,6 +225,50 @@ void LiveExplorationTest::closeUpHasNoLineToGrab() {
   QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
   QCOMPARE(shown.handlerRuns, runs);
   QCOMPARE(shown.window.control<QLineEdit>(kEditFermiLevelElectronPage)->text(), QString("0.5"));
+}
+
+void LiveExplorationTest::liveMovesKeepTheCloseUp_data() {
+  QTest::addColumn<SliderOfPage>("slider");
+  QTest::addColumn<QString>("toggleName");
+  QTest::addColumn<QString>("text");  // where one step up leads, as typed
+  QTest::newRow("electron E_F") << kElectronFermiLevel << nameOf(kButtonShowElectronConcentrationInEC) << "0.505";
+  QTest::newRow("hole E_F") << kHoleFermiLevel << nameOf(kButtonShowHoleConcentrationInEV) << "0.505";
+  QTest::newRow("T on the electron page")
+      << kElectronTemperature << nameOf(kButtonShowElectronConcentrationInEC) << "301";
+}
+
+// A step of a slider with the page's close-up on returns to the close-up
+// after its run, as a press of the toggle after the run would; the f(E)
+// chart's line drag alike.
+void LiveExplorationTest::liveMovesKeepTheCloseUp() {
+  QFETCH(SliderOfPage, slider);
+  QFETCH(QString, toggleName);
+  QFETCH(QString, text);
+  const std::string toggle = toggleName.toStdString();
+  ShownWindow shown(slider.page);
+  const QStringList before{clickAction(slider.runButton), clickAction(toggle)};
+  for (const QString& action : before) performInWindow(shown.window, action);
+  auto* widget = shown.window.control<QSlider>(slider.slider);
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_Up);
+  shown.settle();
+  QCOMPARE(shown.window.control<QLineEdit>(slider.box)->text(), text);
+  ReplaySession session;
+  for (const QString& action : before + QStringList{typeAction(slider.box, text.toStdString()),
+                                                    clickAction(slider.runButton), clickAction(toggle)})
+    performInReplay(session, action);
+  compareWithReplay(shown.window, session);
+  QVERIFY(shown.errorBoxes.isEmpty());
+
+  // A step in the whole view stays there.
+  performInWindow(shown.window, clickAction(toggle));
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_Down);
+  shown.settle();
+  performInReplay(session, clickAction(toggle));
+  performInReplay(session, typeAction(slider.box, shown.window.control<QLineEdit>(slider.box)->text().toStdString()));
+  performInReplay(session, clickAction(slider.runButton));
+  compareWithReplay(shown.window, session);
 }
 
 // Fifty key presses with no turn of the event loop between them: the first
