@@ -120,8 +120,9 @@ void LiveExplorationTest::keysOnSliderMatchTypedRun_data() {
   QTest::newRow("hole E_F down") << kHoleFermiLevel << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down}
                                  << "0.295";
   QTest::newRow("electron E_F to the bottom") << kElectronFermiLevel << QList<int>{Qt::Key_Home} << "-0.5";
-  // Si at 300 K: E_g = 1.12 eV, so the top is the last 5 meV step at or below E_g + 0.5 eV.
-  QTest::newRow("hole E_F to the top") << kHoleFermiLevel << QList<int>{Qt::Key_End} << "1.62";
+  // Si at 300 K: E_g = 1.12 eV; a typed value is bounded at the first tenth
+  // of an eV at or below the gap plus 0.5 eV, 1.6 eV, and so is the slider.
+  QTest::newRow("hole E_F to the top") << kHoleFermiLevel << QList<int>{Qt::Key_End} << "1.6";
   QTest::newRow("Fermi–Dirac T down") << kFermiDiracTemperature
                                       << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Left} << "279";
   QTest::newRow("Fermi–Dirac T lowest") << kFermiDiracTemperature << QList<int>{Qt::Key_Home} << "4";
@@ -131,13 +132,17 @@ void LiveExplorationTest::keysOnSliderMatchTypedRun_data() {
   QTest::newRow("impurity page T down") << kDopingTemperature << QList<int>{Qt::Key_PageDown, Qt::Key_Left} << "289";
   // Densities in tenths of a decade, rounded to two digits: from N_D = 1E16,
   // a decade and a tenth up is 10^17.1 = 1.26E17; from N_A = 0 one step
-  // reaches the lowest density, 1E10, which the default text writes out in
-  // full below 1E15; the far end is 1E21.
+  // reaches the lowest density, 1E10, written as every other density is;
+  // the far end is 1E21.
   QTest::newRow("N_D up") << kDonorDensity << QList<int>{Qt::Key_PageUp, Qt::Key_Right} << "1.3E17";
   QTest::newRow("N_D three tenths down") << kDonorDensity << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}
                                          << "5E15";
   QTest::newRow("N_D to none") << kDonorDensity << QList<int>{Qt::Key_Home} << "0";
-  QTest::newRow("N_A from none") << kAcceptorDensity << QList<int>{Qt::Key_Right} << "10000000000";
+  QTest::newRow("N_A from none") << kAcceptorDensity << QList<int>{Qt::Key_Right} << "1E10";
+  QTest::newRow("N_A up to 7.9E14") << kAcceptorDensity
+                                    << QList<int>{Qt::Key_Right,  Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp,
+                                                  Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Left}
+                                    << "7.9E14";
   QTest::newRow("N_A to the top") << kAcceptorDensity << QList<int>{Qt::Key_End} << "1E21";
 }
 
@@ -361,22 +366,23 @@ void LiveExplorationTest::slidersShowWhatRunsUsed_data() {
   QTest::addColumn<QString>("slider");
   QTest::addColumn<int>("value");
   QTest::addColumn<int>("maximum");
-  // Si at 300 K: E_g = 1.12 eV; the slider's top is the last 5 meV step at or below E_g + 0.5 eV (1.62 eV).
+  // Si at 300 K: E_g = 1.12 eV; the slider's top is where a run brings a typed
+  // value beyond E_g + 0.5 eV: the tenth of an eV at or below E_g, plus 0.5 eV (1.6 eV).
   QTest::newRow("typed E_F") << QStringList{typeAction(kEditFermiLevelElectronPage, "0.9"),
                                             clickAction(kButtonElectronConcentrationDistributionSimulation)}
-                             << nameOf(kSliderFermiLevelElectronPage) << 180 << 324;
+                             << nameOf(kSliderFermiLevelElectronPage) << 180 << 320;
   // Beyond E_g + 0.5 eV the run clamps E_F to 1.6 eV.
   QTest::newRow("clamped E_F") << QStringList{typeAction(kEditFermiLevelHolePage, "7"),
                                               clickAction(kButtonHoleConcentrationDistributionSimulation)}
-                               << nameOf(kSliderFermiLevelHolePage) << 320 << 324;
-  // GaAs at 300 K: E_g = 1.42 eV, so the top moves to 1.92 eV.
+                               << nameOf(kSliderFermiLevelHolePage) << 320 << 320;
+  // GaAs at 300 K: E_g = 1.42 eV, so the top moves to 1.9 eV.
   QTest::newRow("range follows the gap") << QStringList{typeAction(kComboBoxName, "GaAs"),
                                                         clickAction(kButtonElectronConcentrationDistributionSimulation)}
-                                         << nameOf(kSliderFermiLevelElectronPage) << 100 << 384;
+                                         << nameOf(kSliderFermiLevelElectronPage) << 100 << 380;
   // Ge's gap (0.66 eV at 300 K) leaves the hole slider, whose page did not run, as it was.
   QTest::newRow("other page's run") << QStringList{typeAction(kComboBoxName, "Ge"),
                                                    clickAction(kButtonElectronConcentrationDistributionSimulation)}
-                                    << nameOf(kSliderFermiLevelHolePage) << 100 << 324;
+                                    << nameOf(kSliderFermiLevelHolePage) << 100 << 320;
   QTest::newRow("T clamped high") << QStringList{typeAction(kEditAbsoluteTemperature, "2000"),
                                                  clickAction(kButtonFermiDiracDistributionSimulation)}
                                   << nameOf(kSliderAbsoluteTemperature) << 1000 << 1000;
@@ -401,7 +407,7 @@ void LiveExplorationTest::slidersShowWhatRunsUsed_data() {
   // A failed run moves nothing.
   QTest::newRow("failed run") << QStringList{typeAction(kEditFermiLevelElectronPage, "1,0"),
                                              clickAction(kButtonElectronConcentrationDistributionSimulation)}
-                              << nameOf(kSliderFermiLevelElectronPage) << 100 << 324;
+                              << nameOf(kSliderFermiLevelElectronPage) << 100 << 320;
 }
 
 void LiveExplorationTest::slidersShowWhatRunsUsed() {
