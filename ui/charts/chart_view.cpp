@@ -1,6 +1,7 @@
 #include "chart_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <QApplication>
@@ -10,13 +11,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include "chart_csv.h"
@@ -115,9 +118,29 @@ QString ChartView::fileNameStem() const { return fileNameStem_ ? fileNameStem_()
 
 void ChartView::setPictureCaption(std::function<QString()> caption) { pictureCaption_ = std::move(caption); }
 
+// A caption wider than the chart wraps, at a space where it can and
+// anywhere in a long name, in the chart's own font: shrunk to fit, a long
+// material name under a narrow chart could no longer be read.
+void ChartView::layOutCaption(QTextLayout& layout) const {
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setFont(chartFont());
+  layout.setTextOption(option);
+  layout.beginLayout();
+  double height = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width() - 2.0 * kCaptionPadding);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  layout.endLayout();
+}
+
 int ChartView::captionStripHeight(const QString& caption) const {
   if (caption.isEmpty()) return 0;
-  return QFontMetrics(chartFont()).height() + 2 * kCaptionPadding;
+  QTextLayout layout(caption);
+  layOutCaption(layout);
+  return static_cast<int>(std::ceil(layout.boundingRect().height())) + 2 * kCaptionPadding;
 }
 
 QSize ChartView::pictureSize() const {
@@ -275,25 +298,21 @@ void ChartView::renderPicture(QPainter& painter, const QRectF& target) {
   painter.scale(scale, scale);
   const QRectF strip(0, 0, width(), stripHeight);
   painter.fillRect(strip, palette().color(QPalette::Button));
-  // A long caption on a narrow chart gets a smaller font rather than a cut.
-  QFont font = chartFont();
-  const double room = width() - 2.0 * kCaptionPadding;
-  const double needed = QFontMetricsF(font).horizontalAdvance(caption);
-  if (needed > room) font.setPixelSize(std::max(1, static_cast<int>(kFontPixels * room / needed)));
-  painter.setFont(font);
+  QTextLayout layout(caption);
+  layOutCaption(layout);
   painter.setPen(palette().color(QPalette::ButtonText));
-  painter.drawText(strip, Qt::AlignCenter, caption);
+  layout.draw(&painter, QPointF(kCaptionPadding, kCaptionPadding));
   painter.restore();
 }
 
+// The copy is the picture that Save writes as PNG, at the same scale: a
+// copy pasted beside a saved one matches it.
 void ChartView::copyImage() {
-  const double scale = devicePixelRatioF();
-  QImage image(pictureSize() * scale, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(scale);
+  QImage image(pictureSize() * kPngScale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  renderPicture(painter, QRectF(QPointF(0, 0), QSizeF(pictureSize())));
+  renderPicture(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
   painter.end();
   QApplication::clipboard()->setImage(image);
 }

@@ -16,6 +16,7 @@
 #include "chart_model.h"
 
 class QPainter;
+class QTextLayout;
 
 namespace carrierstats {
 
@@ -94,6 +95,7 @@ class ChartView : public QWidget {
   void applyPalette();
   // The chart with the caption under it, into target, a rectangle of pictureSize() scaled.
   void renderPicture(QPainter& painter, const QRectF& target);
+  void layOutCaption(QTextLayout& layout) const;
   int captionStripHeight(const QString& caption) const;
   void showReadout(QPoint position, QPoint globalPosition);
   void hideReadout();

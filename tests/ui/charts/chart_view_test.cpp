@@ -774,11 +774,45 @@ class ChartViewTest : public QObject {
     QVERIFY2(shown.view.saveImage(svgPath, &error), qPrintable(error));
     QFile svg(svgPath);
     QVERIFY(svg.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(svg.readAll()).contains(caption));
+    const QString drawing = QString::fromUtf8(svg.readAll());
+    for (const QString& word : caption.split(u' ')) QVERIFY2(drawing.contains(word), qPrintable(word));
 
+    // The copy is the picture Save writes as PNG.
     QApplication::clipboard()->clear();
     shown.view.copyImage();
-    QCOMPARE(QApplication::clipboard()->image().size(), pictureSize * shown.view.devicePixelRatioF());
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(captioned.format()), captioned);
+  }
+
+  // A caption wider than the chart wraps in the chart's font instead of
+  // shrinking until a long material name can no longer be read; a short
+  // one keeps a single line.
+  void longCaptionsWrapInTheirOwnFont() {
+    ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionElectronPage);  // the narrowest chart
+    const int line = QFontMetrics(shown.view.font()).height();
+    QString caption = QStringLiteral("Si");
+    shown.view.setPictureCaption([&] { return caption; });
+    const int oneLine = shown.view.pictureSize().height() - kBandOccupationChartSize.height();
+    QVERIFY(oneLine > 0);
+    caption = QStringLiteral("ガリウムヒ素アルミニウム混晶の試料番号十二号, T = 77.5 K, E_F = E_V + 0.75 eV");
+    const int wrapped = shown.view.pictureSize().height() - kBandOccupationChartSize.height();
+    QVERIFY2(wrapped >= oneLine + 2 * line, qPrintable(QStringLiteral("%1 against %2").arg(wrapped).arg(oneLine)));
+
+    // Every line of the strip stays inside the picture: no dark pixel at its edges.
+    QTemporaryDir folder;
+    QString error;
+    const QString path = folder.filePath(QStringLiteral("long.png"));
+    QVERIFY2(shown.view.saveImage(path, &error), qPrintable(error));
+    const QImage picture(path);
+    const QImage strip = picture.copy(0, kBandOccupationChartSize.height() * 2, picture.width(),
+                                      picture.height() - kBandOccupationChartSize.height() * 2);
+    int darkRows = 0;
+    for (int y = 0; y < strip.height(); ++y) {
+      QVERIFY(qGray(strip.pixel(0, y)) >= 128 && qGray(strip.pixel(strip.width() - 1, y)) >= 128);
+      bool dark = false;
+      for (int x = 0; x < strip.width(); ++x) dark = dark || qGray(strip.pixel(x, y)) < 128;
+      darkRows += dark;
+    }
+    QVERIFY2(darkRows > 2 * line, qPrintable(QString::number(darkRows)));
   }
 
   void unwritablePathsFailAndLeaveNoFile_data() {
@@ -860,7 +894,7 @@ class ChartViewTest : public QObject {
     ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionElectronPage);
     QApplication::clipboard()->clear();
     shown.view.copyImage();
-    QCOMPARE(QApplication::clipboard()->image().size(), kBandOccupationChartSize * shown.view.devicePixelRatioF());
+    QCOMPARE(QApplication::clipboard()->image().size(), kBandOccupationChartSize * 2);
   }
 
   void logarithmicAxisBothWays() {
