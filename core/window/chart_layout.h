@@ -38,6 +38,10 @@ struct SeriesLayout {
   // earlier label it would cover), naming what the line marks; the series
   // then stays out of the legend.
   std::string_view lineLabel = {};
+  // The series' name in the first column of the chart's CSV export, for a
+  // chart without a legend (Japanese, translated where written); a chart
+  // with a legend writes the legend's name.
+  std::string_view exportName = {};
 };
 
 // One axis: fixed range and label step, or fitted to the points when

@@ -325,11 +325,13 @@ bool ChartView::saveImage(const QString& path, QString* error) {
 bool ChartView::saveCsv(const QString& path, QString* error) {
   const QStringList header = exportHeader_ ? exportHeader_() : QStringList();
   // A chart whose legend names its lines names them in the file too, and
-  // its left axis names the second quantity; the others plot against E.
+  // its left axis names the second quantity; the others plot against E and
+  // name their lines by what they are (価電子帯, ...).
   CsvColumns columns{columnTitleOfAxisTitle(layout_.bottomAxis.title), QStringLiteral("E [eV]"), {}};
-  if (layout_.legend) {
-    columns.leftQuantity = columnTitleOfAxisTitle(layout_.leftAxis.title);
-    for (const SeriesLayout& series : layout_.series) columns.seriesNames << QString::fromUtf8(series.name);
+  if (layout_.legend) columns.leftQuantity = columnTitleOfAxisTitle(layout_.leftAxis.title);
+  for (const SeriesLayout& series : layout_.series) {
+    columns.seriesNames << (layout_.legend ? QString::fromUtf8(series.name)
+                                           : QCoreApplication::translate("ChartSeries", series.exportName.data()));
   }
   return writeChartCsv(path, header, columns, shownSeries_, error);
 }

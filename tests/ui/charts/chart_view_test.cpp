@@ -687,21 +687,39 @@ class ChartViewTest : public QObject {
     // The export holds the stored points, not what the logarithmic view leaves out.
     shown.view.setLogarithmicBottomAxis(true);
 
-    const QList<QByteArray> lines = savedCsvLines(shown.view);
+    QList<QByteArray> lines = savedCsvLines(shown.view);
     QVERIFY(!lines.isEmpty());
+    // A byte order mark, so that a spreadsheet reads the Japanese as UTF-8.
+    QVERIFY(lines[0].startsWith("\xEF\xBB\xBF"));
+    lines[0].remove(0, 3);
     QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("# carrierstats 1.0"));
     QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("# 材料: Si"));
-    QCOMPARE(QString::fromUtf8(lines[2]), QStringLiteral("series,n(E) [cm-3・eV-1],E [eV]"));
+    QCOMPARE(QString::fromUtf8(lines[2]), QStringLiteral("系列,n(E) [cm-3・eV-1],E [eV]"));
 
+    // The series by name, in the window's language.
+    const QStringList names{QStringLiteral("価電子帯"), QStringLiteral("伝導帯 (ピークまで)"),
+                            QStringLiteral("E_F の線"), QStringLiteral("伝導帯 (ピークから)")};
     std::vector<std::vector<ChartPoint>> readBack(static_cast<size_t>(model.seriesCount()));
+    QStringList numbers;
     for (qsizetype row = 3; row < lines.size() && !lines[row].isEmpty(); ++row) {
       const QList<QByteArray> fields = lines[row].split(',');
       QCOMPARE(fields.size(), 3);
       ChartPoint point;
-      std::from_chars(fields[1].begin(), fields[1].end(), point.x);
-      std::from_chars(fields[2].begin(), fields[2].end(), point.y);
-      readBack.at(fields[0].toULong()).push_back(point);
+      // Read as a spreadsheet reads a number: in full, with an exponent in either case.
+      bool readX = false, readY = false;
+      point.x = fields[1].toDouble(&readX);
+      point.y = fields[2].toDouble(&readY);
+      QVERIFY(readX && readY);
+      numbers << QString::fromUtf8(fields[1]) << QString::fromUtf8(fields[2]);
+      const qsizetype series = names.indexOf(QString::fromUtf8(fields[0]));
+      QVERIFY2(series >= 0, fields[0].constData());
+      readBack.at(static_cast<size_t>(series)).push_back(point);
     }
+    // One style: fixed from 1E-4 up to 1E15, an exponent without "+" beyond.
+    for (const QString& number :
+         {QStringLiteral("0.30000000000000004"), QStringLiteral("-0"), QStringLiteral("5E-324"),
+          QStringLiteral("1.7976931348623157E308"), QStringLiteral("4E19"), QStringLiteral("0.5")})
+      QVERIFY2(numbers.contains(number), qPrintable(number));
     for (int index = 0; index < model.seriesCount(); ++index) {
       const std::vector<ChartPoint>& stored = model.series(index).points();
       QCOMPARE(readBack[static_cast<size_t>(index)].size(), stored.size());
@@ -1085,9 +1103,9 @@ class ChartViewTest : public QObject {
     shown.view.showModel(arrheniusModel());
     const QList<QByteArray> lines = savedCsvLines(shown.view);
     QVERIFY(!lines.isEmpty());
-    QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("series,1000/T [1/K],密度 [cm-3]"));
-    QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("n,1,1e+20"));
-    QVERIFY(lines.contains(QByteArray("真性｜飽和,5,1e+06")));
+    QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBF") + QStringLiteral("系列,1000/T [1/K],密度 [cm-3]").toUtf8());
+    QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("n,1,1E20"));
+    QVERIFY(lines.contains(QByteArray("真性｜飽和,5,1000000")));
   }
 
   void menuOpensFromTheKeyboardOnceTheChartHasFocus_data() {
