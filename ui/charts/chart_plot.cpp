@@ -150,15 +150,15 @@ void setScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Q
   if (wasFixed) axis->setTickType(QValueAxis::TicksDynamic);
 }
 
-// Labels side by side need their width and half a line between them;
-// stacked labels a line between them, as on the linear axes.
+// A bottom axis over twenty decades has some ten pixels a decade: its
+// labels stand upright, side by side a line and a half apart, so that each
+// decade or every other one gets its label; stacked labels on a left axis
+// keep a line between them, as on the linear axes.
 void setLogarithmicBase(QLogValueAxis* axis, Qt::Orientation orientation, const QFont& font, const QRectF& plotArea) {
   const QFontMetricsF metrics(font);
   const AxisRange range{axis->min(), axis->max()};
-  const double labelWidth = std::max(metrics.horizontalAdvance(labelText(range.minimum, 0, true)),
-                                     metrics.horizontalAdvance(labelText(range.maximum, 0, true)));
   const double base = orientation == Qt::Horizontal
-                          ? logarithmicLabelBase(range, plotArea.width(), labelWidth + metrics.height() / 2)
+                          ? logarithmicLabelBase(range, plotArea.width(), 1.5 * metrics.height())
                           : logarithmicLabelBase(range, plotArea.height(), 2 * metrics.height());
   if (axis->base() != base) axis->setBase(base);
 }
@@ -219,7 +219,7 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
   if (layout_.leftAxis.logarithmicDecades > 0) {
     chart_->logarithmicLeftAxis = new QLogValueAxis;
     chart_->logarithmicLeftAxis->setTitleText(titleOf(layout_.leftAxis.title));
-    chart_->logarithmicLeftAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
+    chart_->logarithmicLeftAxis->setLabelFormat(QString::fromLatin1(kDecadeFormat));
     addAxis(chart_->logarithmicLeftAxis, Qt::AlignLeft);
   } else {
     chart_->leftAxis = new QValueAxis;
@@ -232,7 +232,8 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
   if (layout_.bottomAxis.scientificLabels) {
     chart_->logarithmicBottomAxis = new QLogValueAxis;
     chart_->logarithmicBottomAxis->setTitleText(titleOf(layout_.bottomAxis.title));
-    chart_->logarithmicBottomAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
+    chart_->logarithmicBottomAxis->setLabelFormat(QString::fromLatin1(kDecadeFormat));
+    chart_->logarithmicBottomAxis->setLabelsAngle(kUprightLabelAngle);
     addAxis(chart_->logarithmicBottomAxis, Qt::AlignBottom);
     chart_->shownBottomAxis(!logarithmicBottomAxis_)->hide();
   }

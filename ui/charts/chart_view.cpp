@@ -62,9 +62,9 @@ constexpr PictureFilter kPictureFilters[] = {
 ChartView::ChartView(const ChartLayout& layout, QWidget* parent)
     : QWidget(parent), layout_(layout), shownSeries_(layout.series.size()) {
   setObjectName(QString::fromUtf8(layout.name));
-  // Focus by click only, so that the Menu key works on a chart without the
-  // charts joining the window's tab order.
-  setFocusPolicy(Qt::ClickFocus);
+  // Tab reaches a chart too, so that its menu (Menu key, Shift+F10) and
+  // export need no mouse; a frame shows where the focus is.
+  setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
 }
 
@@ -95,6 +95,12 @@ void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   plot().render(painter, rect());
+  if (!hasFocus()) return;
+  constexpr int kFocusFrameWidth = 2;  // pixels, inside the chart's edges
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void ChartView::showModel(const ChartModel& model) {

@@ -305,6 +305,7 @@ class ChartViewTest : public QObject {
     ChartView grabbed(layoutOf(ChartId::ChartElectronConcentrationDistributionElectronPage));
     grabbed.resize(kDensityChartSize);
     grabbed.showModel(model);
+    shown.view.clearFocus();  // the shown chart, alone in its window, took the focus and framed itself
     QCOMPARE(grabbed.grab().toImage(), shown.view.grab().toImage());
   }
 
@@ -927,7 +928,7 @@ class ChartViewTest : public QObject {
     shown.view.setLogarithmicBottomAxis(true);
     auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
     QVERIFY(logarithmic);
-    QCOMPARE(logarithmic->labelFormat(), QStringLiteral("%.1E"));
+    QCOMPARE(logarithmic->labelFormat(), QStringLiteral("%.0E"));  // whole decades: 1E+21
     for (int index = 0; index < model.seriesCount(); ++index) {
       for (const QPointF& point : shown.series(index)->points()) QVERIFY(point.x() > 0);
       QCOMPARE(shown.series(index)->attachedAxes().size(), 2);
@@ -971,9 +972,10 @@ class ChartViewTest : public QObject {
     QCOMPARE(logarithmic->min(), 1e1);               // 2E+21 / 1E+20, down to a whole decade
     QCOMPARE(shown.view.drawnPoints(0).size(), 71);  // the plot area cuts off the tail, the series keeps it
 
+    // Twenty decades on 288 pixels: each decade or every other one is labelled.
     const QStringList labels = shown.drawnLabels(Qt::Horizontal);
-    QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u' ')));
-    const QRegularExpression wholeDecade(QStringLiteral("^1\\.0E([+-]\\d\\d)$"));
+    QVERIFY2(labels.size() >= 10, qPrintable(labels.join(u' ')));
+    const QRegularExpression wholeDecade(QStringLiteral("^1E([+-]\\d\\d)$"));
     QList<int> exponents;
     for (const QString& label : labels) {
       const QRegularExpressionMatch match = wholeDecade.match(label);
@@ -981,9 +983,13 @@ class ChartViewTest : public QObject {
       exponents << match.captured(1).toInt();
     }
     const int step = exponents[1] - exponents[0];
-    QVERIFY2(QList<int>({1, 2, 5, 10}).contains(step), qPrintable(labels.join(u' ')));
+    QVERIFY2(QList<int>({1, 2}).contains(step), qPrintable(labels.join(u' ')));
     for (qsizetype index = 1; index < exponents.size(); ++index)
       QCOMPARE(exponents[index] - exponents[index - 1], step);
+    // Upright, the labels stand apart.
+    const QList<ShownChart::DrawnLabel> areas = shown.drawnLabelAreas(Qt::Horizontal);
+    for (qsizetype index = 1; index < areas.size(); ++index)
+      QVERIFY(!areas[index].area.intersects(areas[index - 1].area));
   }
 
   void logarithmicAxisOnlyForDensities() {
@@ -1008,7 +1014,7 @@ class ChartViewTest : public QObject {
     QCOMPARE(shown.view.drawnPoints(kHoleDensitySeries).size(), 10);
     const QStringList labels = shown.drawnLabels(Qt::Vertical);
     QVERIFY2(labels.size() >= 3, qPrintable(labels.join(u' ')));
-    const QRegularExpression wholeDecade(QStringLiteral("^1\\.0E\\+\\d\\d$"));
+    const QRegularExpression wholeDecade(QStringLiteral("^1E\\+\\d\\d$"));
     for (const QString& label : labels) QVERIFY2(wholeDecade.match(label).hasMatch(), qPrintable(label));
     const QList<ShownChart::DrawnLabel> areas = shown.drawnLabelAreas(Qt::Vertical);
     for (qsizetype index = 1; index < areas.size(); ++index)
