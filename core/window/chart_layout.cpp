@@ -63,8 +63,13 @@ constexpr AxisLayout kLevelAxis{.automatic = true, .title = "エネルギー (E_
 // the sweep's colder end (to 10 K, 1000/T = 100) only continues the
 // freeze-out slope, and the level chart shows it.
 constexpr AxisLayout kInverseTemperatureAxis{.minimum = 0, .maximum = 40, .labelStep = 5, .title = "1000/T [1/K]"};
-constexpr AxisLayout kCarrierDensityAxis{
-    .automatic = true, .title = "密度 [cm-3]", .scientificLabels = true, .logarithmicDecades = kArrheniusDecades};
+// Two decades above the largest density keep the regime boundaries' names
+// clear of the curves, which reach the top at the intrinsic end.
+constexpr AxisLayout kCarrierDensityAxis{.automatic = true,
+                                         .title = "密度 [cm-3]",
+                                         .scientificLabels = true,
+                                         .logarithmicDecades = kArrheniusDecades,
+                                         .logarithmicHeadroom = 2};
 constexpr std::array<SeriesLayout, kLevelSeriesCount> kFermiLevelSeries{{
     {"E_C", Blue},
     {"E_V", Red},

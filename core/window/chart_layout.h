@@ -55,6 +55,9 @@ struct AxisLayout {
   // Above 0: the axis is logarithmic, fitted to the positive values, and
   // shows at most this many decades below the largest.
   double logarithmicDecades = 0;
+  // On a logarithmic axis, decades left clear above the largest value: room
+  // for the labels drawn above lines that end there.
+  double logarithmicHeadroom = 0;
 };
 
 struct ChartLayout {

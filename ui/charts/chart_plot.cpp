@@ -83,7 +83,8 @@ AxisRange logarithmicBottomRange(std::span<const ChartSeries> series) {
 }
 
 AxisRange logarithmicLeftRange(std::span<const ChartSeries> series, const AxisLayout& left) {
-  return logarithmicRange(fittedRange(series, Coordinate::Y, true), left.logarithmicDecades);
+  const AxisRange range = logarithmicRange(fittedRange(series, Coordinate::Y, true), left.logarithmicDecades);
+  return {range.minimum, range.maximum * std::pow(10.0, left.logarithmicHeadroom)};
 }
 
 void setPenOf(QLineSeries* line, SeriesPen style) {
@@ -205,6 +206,9 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
   };
   chart->legend()->setVisible(layout_.legend);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // Each name beside a short piece of its line, so that the dashed n of the
+  // Boltzmann approximation is told from the bold n in the legend too.
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   chart->setBackgroundRoundness(0);
   chart->setDropShadowEnabled(false);
   chart->setPlotAreaBackgroundVisible(false);
@@ -489,8 +493,9 @@ void ChartPlot::updateAxesOnce() {
            Qt::Vertical, font_, area);
 }
 
-// Each label sits centred under the last point its line is drawn through,
-// kept inside the plot area; a line without points shows no label.
+// Each label sits centred just above the last point its line is drawn
+// through, where the axis leaves room clear of the curves (under it where
+// there is none), kept inside the plot area; a line without points shows no label.
 void ChartPlot::placeLineLabels() {
   const QRectF area = plotArea();
   std::vector<QRectF> placed;  // a label that would cover an earlier one moves down below it
@@ -506,7 +511,8 @@ void ChartPlot::placeLineLabels() {
     const QSizeF size = label->boundingRect().size();
     const double left =
         std::clamp(end.x() - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));
-    QRectF spot(QPointF(left, std::max(area.top(), end.y() + kLineLabelGap)), size);
+    const double above = end.y() - kLineLabelGap - size.height();
+    QRectF spot(QPointF(left, above >= area.top() ? above : std::max(area.top(), end.y() + kLineLabelGap)), size);
     for (bool moved = true; moved;) {
       moved = false;
       for (const QRectF& other : placed) {

@@ -1008,7 +1008,8 @@ class ChartViewTest : public QObject {
     shown.view.showModel(model);
     auto* left = qobject_cast<QLogValueAxis*>(shown.chart()->axes(Qt::Vertical).at(0));
     QVERIFY(left);
-    QCOMPARE(left->max(), 1e20);
+    // Two decades clear above the largest density, for the boundaries' names.
+    QCOMPARE(left->max(), 1e22);
     QCOMPARE(left->min(), 1e6);
     QCOMPARE(shown.view.drawnPoints(kElectronDensitySeries).size(), 90);
     QCOMPARE(shown.view.drawnPoints(kHoleDensitySeries).size(), 10);
@@ -1047,10 +1048,47 @@ class ChartViewTest : public QObject {
     const SeriesLayout& layout = layoutOf(static_cast<ChartId>(chart)).series[static_cast<size_t>(series)];
     if (layout.colour != SeriesColour::Automatic)
       QCOMPARE(shown.series(series)->pen().color(), shown.series(series)->color());
+    // A legend shows each name beside a piece of its line.
+    if (shown.chart()->legend()->isVisible())
+      QCOMPARE(shown.chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
     ShownChart levels(ChartId::ChartFermiLevelVsTemperature);
     for (int other = 0; other < kLevelSeriesCount; ++other)
       if (other != kFermiLevelSeries)
         QVERIFY(levels.series(kFermiLevelSeries)->pen().widthF() > levels.series(other)->pen().widthF());
+  }
+
+  // The bold n and the dashed n of the Boltzmann approximation, both blue,
+  // differ in the legend as on the plot: each marker is a piece of its line.
+  void legendMarkersShowTheLineStyles() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    QPalette colours = shown.view.palette();
+    colours.setColor(QPalette::Button, Qt::white);
+    shown.view.setPalette(colours);
+    ChartModel model = arrheniusModel();
+    for (int step = 0; step <= 10; ++step) model.append(kBoltzmannElectronDensitySeries, 1 + step, 1e19 / (step + 1));
+    shown.view.showModel(model);
+    QCoreApplication::processEvents();
+    const QImage picture = shown.view.grab().toImage();
+    const QRect legend = shown.chart()->legend()->geometry().toAlignedRect() & picture.rect();
+    QVERIFY(!legend.isEmpty());
+    // The blue pixels of the legend, in groups of columns apart from each other.
+    QList<QList<QPoint>> markers;  // each marker's pixels, from its first one
+    QList<QPoint> origins;
+    int lastBlueColumn = -100;
+    for (int x = legend.left(); x <= legend.right(); ++x) {
+      for (int y = legend.top(); y <= legend.bottom(); ++y) {
+        const QColor pixel = picture.pixelColor(x, y);
+        if (!(pixel.blue() > 150 && pixel.red() < 120 && pixel.green() < 120)) continue;
+        if (x - lastBlueColumn > 6) {
+          markers.append(QList<QPoint>());
+          origins.append(QPoint(x, y));
+        }
+        lastBlueColumn = x;
+        markers.last() << QPoint(x, y) - origins.last();
+      }
+    }
+    QVERIFY2(markers.size() >= 2, qPrintable(QString::number(markers.size())));
+    QVERIFY(markers[0] != markers[1]);
   }
 
   // The legend names every line drawn but those that carry their own label:
@@ -1081,7 +1119,7 @@ class ChartViewTest : public QObject {
   // Each boundary's label stands under the top of its line, inside the plot
   // area; two lines close together get labels that do not cover each other.
   // A boundary without points has no label.
-  void lineLabelsStandUnderTheirLinesApart() {
+  void lineLabelsStandAtTheirLinesApart() {
     ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
     shown.view.showModel(arrheniusModel());
     QCoreApplication::processEvents();
@@ -1101,6 +1139,9 @@ class ChartViewTest : public QObject {
     }
     QVERIFY(!labels[0].intersects(labels[1]));
     QVERIFY(plot->lineLabelText(kIntrinsicFreezeOutBoundarySeries).isEmpty());
+    // The first name stands above every curve, in the room clear above the largest density.
+    const double top = shown.screenPositionOf({1, 1e20}, kElectronDensitySeries).y();
+    QVERIFY2(labels[0].bottom() <= top, qPrintable(QStringLiteral("%1 below %2").arg(labels[0].bottom()).arg(top)));
   }
 
   // A legend's chart writes its series by name and both axes' quantities.
