@@ -179,8 +179,19 @@ double ChartView::heightOfLeftValue(double value) {
 
 QFont ChartView::chartFont() const {
   QFont font = this->font();
-  font.setPixelSize(kFontPixels);
+  font.setPixelSize(static_cast<int>(std::lround(kFontPixels * textScale_)));
   return font;
+}
+
+void ChartView::setTextScale(double scale) {
+  if (scale == textScale_) return;
+  textScale_ = scale;
+  if (plot_ != nullptr) applyFont();
+}
+
+void ChartView::setPresentation(std::function<bool()> presenting, std::function<void()> toggle) {
+  presenting_ = std::move(presenting);
+  togglePresentation_ = std::move(toggle);
 }
 
 // Every chart without a title leaves room for the label at the top, not only
@@ -285,6 +296,16 @@ void ChartView::showContextMenu(QPoint globalPosition) {
     logarithmic->setCheckable(true);
     logarithmic->setChecked(logarithmicBottomAxis_);
     connect(logarithmic, &QAction::toggled, this, &ChartView::setLogarithmicBottomAxis);
+  }
+  if (togglePresentation_) {
+    menu.addSeparator();
+    QAction* presentation = menu.addAction(tr("発表用の表示"));
+    presentation->setCheckable(true);
+    presentation->setChecked(presenting_ && presenting_());
+    presentation->setShortcut(QKeySequence(Qt::Key_F11));  // said in the menu; the window owns the key
+    // The menu goes before the view changes the chart's window.
+    connect(presentation, &QAction::triggered, this,
+            [this, toggle = togglePresentation_] { QMetaObject::invokeMethod(this, toggle, Qt::QueuedConnection); });
   }
   menu.exec(globalPosition);
 }

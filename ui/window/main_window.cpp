@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -25,6 +26,7 @@
 #include "material_combo_box.h"
 #include "material_parameters_window.h"
 #include "page_table.h"
+#include "presentation_view.h"
 #include "simulation_error.h"
 #include "user_material_store.h"
 #include "window_builder.h"
@@ -75,7 +77,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     view->setExportHeader([this, id = chart.id] { return exportHeader(model(), id); });
     view->setFileNameStem([this, id = chart.id] { return exportFileStem(model(), id); });
     view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
+    view->setPresentation([this] { return presentation_->presenting(); }, [this] { togglePresentation(); });
   }
+  presentation_ = new PresentationView(clientArea_);
+  auto* presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+  connect(presentationKey, &QShortcut::activated, this, &MainWindow::togglePresentation);
   presentErrorBox_ = [this](const QString& boxText) { showErrorBox(boxText, this); };
 
   panel_ = std::make_unique<WidgetControls>(clientArea_);
@@ -121,6 +127,15 @@ void MainWindow::bindEvents() {
           &MainWindow::showMaterialParameters);
   connect(control<QLineEdit>(kEditAbsoluteTemperature), &QLineEdit::returnPressed, this,
           [this] { clickRunButton(frontRunButton()); });
+}
+
+void MainWindow::togglePresentation() {
+  if (presentation_->presenting()) {
+    presentation_->end();
+    return;
+  }
+  const QWidget* page = control<QTabWidget>(kMainPageControl)->currentWidget();
+  presentation_->present(pageWithTab(page->objectName().toStdString()), screen());
 }
 
 std::string_view MainWindow::frontRunButton() const {

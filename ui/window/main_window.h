@@ -27,6 +27,7 @@ class ChartView;
 class LaboratoryViewer;
 class LiveExploration;
 class MaterialParametersWindow;
+class PresentationView;
 class UserMaterialStore;
 
 // The main window: the material chooser and the temperature box beside four
@@ -59,6 +60,11 @@ class MainWindow : public QWidget {
     return findControl<Widget>(clientArea_, name);
   }
   const Simulation& model() const { return *simulation_; }
+
+  // The page in front shown large on the window's screen (F11, or the
+  // charts' menu), or, while so shown, the window again.
+  void togglePresentation();
+  PresentationView* presentation() const { return presentation_; }
 
   // Adds the user's materials that the store holds to the material box and
   // saves every later change there; returns one line for each entry the
@@ -112,6 +118,7 @@ class MainWindow : public QWidget {
   UserMaterialStore* materialStore_ = nullptr;
   ErrorBoxPresenter presentErrorBox_;
   LiveExploration* liveExploration_ = nullptr;  // a child of the client area, going after the controls it drives
+  PresentationView* presentation_ = nullptr;    // a window of its own, a child of the client area
 };
 
 }  // namespace carrierstats
