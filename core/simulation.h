@@ -35,6 +35,7 @@ class Simulation {
   void ButtonShowHoleConcentrationInEVClick();
   void ButtonDopingSimulationClick();
   void ButtonShowDistributionAtFermiLevelClick();
+  void CheckBoxIonizationLoweringClick();
 
   const SimulationState& state() const { return state_; }
   const ChartModel& chart(ChartId chart) const { return charts_[static_cast<size_t>(chart)]; }
@@ -78,6 +79,7 @@ class Simulation {
                        std::string_view temperatureLabel);
   void showDopantDefaults(std::string_view material);
   Doping readDoping() const;
+  HeavyDoping readHeavyDoping() const;
   void showDopingRun(const DopingRunRecord& run);
   void plotDopingSweep(const DopingSweep& sweep, const DopingResult& crystal);
   void readFermiLevel(const ConcentrationPage& page);

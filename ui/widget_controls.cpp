@@ -27,7 +27,8 @@ const ControlLayout& unbuiltLayout(std::string_view control, bool withText) {
   const ControlLayout* layout = findControlLayout(control);
   if (layout == nullptr) throw std::out_of_range("no such control: " + std::string(control));
   const bool holdsText = layout->kind == ControlKind::LineEdit || layout->kind == ControlKind::ComboBox ||
-                         layout->kind == ControlKind::Label || layout->kind == ControlKind::PushButton;
+                         layout->kind == ControlKind::Label || layout->kind == ControlKind::PushButton ||
+                         layout->kind == ControlKind::CheckBox;
   if (withText && !holdsText) throw noText(control);
   return *layout;
 }
@@ -100,6 +101,15 @@ void WidgetControls::setEnabled(std::string_view control, bool enabled) {
   }
   unbuiltLayout(control, false);
   kept_[std::string(control)].enabled = enabled;
+}
+
+bool WidgetControls::isChecked(std::string_view control) const {
+  if (const QWidget* widget = findCreatedControl(window_, control)) {
+    if (auto* box = qobject_cast<const QAbstractButton*>(widget)) return box->isChecked();
+    throw std::invalid_argument("control without a check: " + std::string(control));
+  }
+  unbuiltLayout(control, false);
+  return false;
 }
 
 void WidgetControls::showKeptWrites() {
