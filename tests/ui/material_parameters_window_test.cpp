@@ -124,7 +124,7 @@ void MaterialParametersWindowTest::showsEveryMaterialAtTheLastRunsTemperature() 
   QCOMPARE(fixture.cellText("Si", kNcColumn), QString("4.76E+18"));
   QCOMPARE(fixture.cellText("Si", kNiColumn), QString("2.61E+09"));
   const QString notes = fixture.parameters->findChild<QTextBrowser*>(kTextMaterialNotes)->toPlainText();
-  for (const char* fact : {"6^(2/3) × 0.33 ≈ 1.08", "N_c = 2.8E19", "0.66 eV", "2.26 eV", "Sze"})
+  for (const char* fact : {"6^(2/3) × 0.33 ≈ 1.09", "N_c = 2.8E19", "0.66 eV", "2.26 eV", "Sze"})
     QVERIFY2(notes.contains(QString::fromUtf8(fact)), fact);
 
   // A run at another temperature moves the numbers with it.
