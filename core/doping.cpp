@@ -18,8 +18,10 @@ constexpr ExtendedReal kLn2 = 0.693147180559945309417232121458176568L;
 // n, p, N_D⁺ and N_A⁻ then carry at most about this relative error, and E_F
 // at most 1e-11·kT < 1e-12 eV.
 constexpr double kRootTolerance = 1e-11;
+constexpr double kRelativeRootTolerance = 1e-15;  // of |u| where that is larger
 // Steps doubling from 1 kT reach 2^64 kT, far beyond any level a crystal of
-// at most 1e22 cm⁻³ dopants can have (some 20 kT inside a band at most).
+// at most 1e22 cm⁻³ dopants can have (some 1e5 kT inside a band at most,
+// with 1e22 cm⁻³ donors merged with the band of InAs at 10 K).
 constexpr int kBracketDoublings = 64;
 
 // Each quantity's range and the message that names it, in the order of DopingQuantity.
@@ -196,7 +198,10 @@ double neutralU(Neutrality& neutrality, double start) {
   if (std::isnan(atFar)) raiseCalculationFailure("F½");
   if (!beyondRoot(atFar)) raiseCalculationFailure("E_F: no bracket");
   if (atFar == 0) return far;
-  return brentRoot(&balanceAt, &neutrality, std::min(near, far), std::max(near, far), kRootTolerance, "E_F");
+  // Impurities merged with their band (ionised whole) may hold E_F some 1e5 kT
+  // inside it, where a double u has fewer digits than kRootTolerance asks.
+  const double tolerance = std::max(kRootTolerance, kRelativeRootTolerance * std::max(std::fabs(near), std::fabs(far)));
+  return brentRoot(&balanceAt, &neutrality, std::min(near, far), std::max(near, far), tolerance, "E_F");
 }
 
 // The regime (see DopingRegime) from the carrier densities at the neutral
@@ -286,11 +291,18 @@ DopingResult solveNeutralCrystal(const BandModel& bands, const Doping& doping, E
 
 BoltzmannCrystal solveBoltzmannCrystal(const BandModel& bands, const Doping& doping, ExtendedReal startLevel,
                                        const HeavyDoping& heavyDoping) {
+  // u is measured from this crystal's own intrinsic level, E_g/2 + (kT/2)·ln(N_v/N_c),
+  // near which the solution lies within a few thousand kT, so that a double u
+  // holds it to the root's tolerance; the search starts at startLevel.
+  const ExtendedReal logValence = std::log(bands.valenceBandDensity);
+  const ExtendedReal logConduction = std::log(bands.conductionBandDensity);
+  const ExtendedReal origin = bands.bandGap / 2.0L + bands.thermalEnergy / 2 * (logValence - logConduction);
   Neutrality neutrality{bands,
-                        startLevel,
+                        origin,
                         {donorSide(bands, doping, heavyDoping), acceptorSide(doping, heavyDoping)},
                         BandStatistics::MaxwellBoltzmann};
-  const ExtendedReal fermiLevel = neutrality.levelAt(neutralU(neutrality, 0));
+  const ExtendedReal fermiLevel =
+      neutrality.levelAt(neutralU(neutrality, static_cast<double>((startLevel - origin) / bands.thermalEnergy)));
   const auto density = [&](Band band, ExtendedReal logEffectiveDensity) {
     return storedResult(std::exp(logEffectiveDensity + reducedFermiLevel(bands, band, fermiLevel)));
   };

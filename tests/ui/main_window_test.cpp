@@ -563,7 +563,8 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
                                                 nameOf(kEditDonorIonizationEnergy),
                                                 nameOf(kEditAcceptorIonizationEnergy),
                                                 nameOf(kButtonDopingSimulation),
-                                                nameOf(kButtonShowDistributionAtFermiLevel)} +
+                                                nameOf(kButtonShowDistributionAtFermiLevel),
+                                                nameOf(kCheckBoxIonizationLowering)} +
                                         shared;
 }
 
