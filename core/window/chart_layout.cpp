@@ -55,7 +55,7 @@ constexpr std::array<SeriesLayout, kLevelSeriesCount> kFermiLevelSeries{{
 }};
 constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySeries{{
     {"n", Blue, false, SeriesPen::Bold},
-    {"n (ボルツマン近似)", Blue, false, SeriesPen::Dashed},
+    {"n (ボルツマン統計で解いた結晶)", Blue, false, SeriesPen::Dashed},
     {"p", Red},
     {"n_i", Grey, false, SeriesPen::Dotted},
     {"N_D+", Green, false, SeriesPen::Dashed},

@@ -27,7 +27,7 @@ check(len(dumps) == 2, f"example: {len(dumps)} dumps")
 for dump in dumps:
     check(set(dump) == {"errors", "fields", "arrays", "controls", "charts", "derived"}, f"members {sorted(dump)}")
     check(len(dump["fields"]) == 23, "23 fields")
-    check(len(dump["controls"]) == 43, "43 controls")
+    check(len(dump["controls"]) == 45, "45 controls")
     check(len(dump["charts"]) == 10, "10 charts")
 whole, close_up = dumps
 check(whole["controls"]["LabelSemiconductorECD"]["text"] == "GaAs", "material label")

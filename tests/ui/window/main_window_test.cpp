@@ -517,7 +517,8 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
                                                 nameOf(kEditDonorIonizationEnergy),
                                                 nameOf(kEditAcceptorIonizationEnergy),
                                                 nameOf(kButtonDopingSimulation),
-                                                nameOf(kButtonShowDistributionAtFermiLevel)} +
+                                                nameOf(kButtonShowDistributionAtFermiLevel),
+                                                nameOf(kCheckBoxIonizationLowering)} +
                                         shared;
 }
 
