@@ -20,15 +20,21 @@ constexpr AxisLayout density(std::string_view title) {
 constexpr std::array<SeriesLayout, 1> kFermiDiracPageSeries{{{"Series1", Automatic}}};
 constexpr std::array<SeriesLayout, 1> kCopyPageSeries{{{"LineSeries1", Automatic}}};
 constexpr std::array<SeriesLayout, 3> kDensityOfStatesElectronPageSeries{
-    {{"Series3", Automatic}, {"Series5", Blue}, {"Series7", Black, true}}};
+    {{"Series3", Automatic}, {"Series5", Blue}, {.name = "Series7", .colour = Black, .fermiLevelMarker = true}}};
 constexpr std::array<SeriesLayout, 1> kDistributionElectronPageSeries{{{"Series2", Automatic}}};
-constexpr std::array<SeriesLayout, 4> kElectronSeries{
-    {{"Series4", Automatic}, {"Series6", Blue}, {"Series8", Black, true}, {"Series9", Blue}}};
+constexpr std::array<SeriesLayout, 4> kElectronSeries{{{"Series4", Automatic},
+                                                       {"Series6", Blue},
+                                                       {.name = "Series8", .colour = Black, .fermiLevelMarker = true},
+                                                       {"Series9", Blue}}};
 constexpr std::array<SeriesLayout, 3> kDensityOfStatesHolePageSeries{
-    {{"LineSeries2", Automatic}, {"LineSeries3", Blue}, {"LineSeries4", Black, true}}};
+    {{"LineSeries2", Automatic},
+     {"LineSeries3", Blue},
+     {.name = "LineSeries4", .colour = Black, .fermiLevelMarker = true}}};
 constexpr std::array<SeriesLayout, 1> kDistributionHolePageSeries{{{"LineSeries5", Automatic}}};
-constexpr std::array<SeriesLayout, 4> kHoleSeries{
-    {{"LineSeries6", Automatic}, {"LineSeries7", Blue}, {"LineSeries8", Black, true}, {"Series10", Red}}};
+constexpr std::array<SeriesLayout, 4> kHoleSeries{{{"LineSeries6", Automatic},
+                                                   {"LineSeries7", Blue},
+                                                   {.name = "LineSeries8", .colour = Black, .fermiLevelMarker = true},
+                                                   {"Series10", Red}}};
 
 constexpr AxisLayout kFermiDiracAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.1, .title = "f(E)"};
 constexpr AxisLayout kBandDistributionAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.01, .title = "f(E)"};
@@ -47,21 +53,21 @@ constexpr AxisLayout kCarrierDensityAxis{
 constexpr std::array<SeriesLayout, kLevelSeriesCount> kFermiLevelSeries{{
     {"E_C", Blue},
     {"E_V", Red},
-    {"E_D", Green, false, SeriesPen::Dashed},
-    {"E_A", Magenta, false, SeriesPen::Dashed},
-    {"E_i", Grey, false, SeriesPen::Dotted},
-    {"E_F", Black, false, SeriesPen::Bold},
+    {.name = "E_D", .colour = Green, .pen = SeriesPen::Dashed},
+    {.name = "E_A", .colour = Magenta, .pen = SeriesPen::Dashed},
+    {.name = "E_i", .colour = Grey, .pen = SeriesPen::Dotted},
+    {.name = "E_F", .colour = Black, .pen = SeriesPen::Bold},
     {"計算した T", Grey},
 }};
 constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySeries{{
-    {"n", Blue, false, SeriesPen::Bold},
-    {"n (ボルツマン統計で解いた結晶)", Blue, false, SeriesPen::Dashed},
+    {.name = "n", .colour = Blue, .pen = SeriesPen::Bold},
+    {.name = "n (ボルツマン統計で解いた結晶)", .colour = Blue, .pen = SeriesPen::Dashed},
     {"p", Red},
-    {"n_i", Grey, false, SeriesPen::Dotted},
-    {"N_D+", Green, false, SeriesPen::Dashed},
-    {"真性｜飽和", Grey, false, SeriesPen::Solid, "真性｜飽和"},
-    {"飽和｜凍結", Grey, false, SeriesPen::Solid, "飽和｜凍結"},
-    {"真性｜凍結", Grey, false, SeriesPen::Solid, "真性｜凍結"},
+    {.name = "n_i", .colour = Grey, .pen = SeriesPen::Dotted},
+    {.name = "N_D+", .colour = Green, .pen = SeriesPen::Dashed},
+    {.name = "真性｜飽和", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜飽和"},
+    {.name = "飽和｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "飽和｜凍結"},
+    {.name = "真性｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜凍結"},
 }};
 
 constexpr std::string_view kFermiDiracTitle = "フェルミ・ディラック分布関数";
