@@ -3,6 +3,7 @@
 #            every test; then the core, the replay tool and their tests again
 #            with sanitizers (each fuzz target's seed corpus among them)
 # make format  lay the sources out as .clang-format says
+# make package  build the Debian package build/package/carrierstats_VERSION_ARCH.deb
 # make fuzz  build the fuzz targets with clang and run each for FUZZ_SECONDS
 #            (more libFuzzer options in FUZZ_FLAGS); new inputs and findings
 #            go to fuzz-corpus-work/
@@ -15,12 +16,12 @@ FUZZ_FLAGS ?=
 # Every tests/fuzz/fuzz_NAME.cpp is a target.
 FUZZ_TARGETS = $(patsubst tests/fuzz/fuzz_%.cpp,%,$(wildcard tests/fuzz/fuzz_*.cpp))
 # Every C++ source of the program, its tests, tools and benchmarks.
-SOURCES = $(shell find app assets bench core docs replay tests ui viewer -name '*.cpp' -o -name '*.h' | sort)
+SOURCES = $(shell find app assets bench core docs packaging replay tests ui viewer -name '*.cpp' -o -name '*.h' | sort)
 # A sanitizer finding ends the test that made it and fails it.
 SANITIZER_ENVIRONMENT = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
                         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps configure build run test format-check format bench sanitize-test fuzz-build fuzz
+.PHONY: all deps configure build run package test format-check format bench sanitize-test fuzz-build fuzz
 
 all: build
 
@@ -35,6 +36,9 @@ build: configure
 
 run: build
 	$(BUILD_DIR)/app/carrierstats
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 # First and cheap: a source that clang-format would change fails the test.
 format-check: deps

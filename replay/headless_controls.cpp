@@ -20,6 +20,7 @@ auto& entry(Map& map, std::string_view control) {
 HeadlessControls::HeadlessControls() {
   for (const ControlLayout& control : mainWindowControls()) {
     switch (control.kind) {
+      case ControlKind::CheckBox: checked_.emplace(control.name, false); [[fallthrough]];
       case ControlKind::PushButton: enabled_.emplace(control.name, true); [[fallthrough]];
       case ControlKind::Label:
       case ControlKind::LineEdit:
@@ -36,5 +37,12 @@ void HeadlessControls::setText(std::string_view control, const std::string& text
 bool HeadlessControls::isEnabled(std::string_view control) const { return entry(enabled_, control); }
 
 void HeadlessControls::setEnabled(std::string_view control, bool enabled) { entry(enabled_, control) = enabled; }
+
+bool HeadlessControls::isChecked(std::string_view control) const { return entry(checked_, control); }
+
+void HeadlessControls::toggle(std::string_view control) {
+  bool& checked = entry(checked_, control);
+  checked = !checked;
+}
 
 }  // namespace carrierstats

@@ -8,7 +8,8 @@
 namespace carrierstats {
 
 // The window's controls without a window: each text-bearing control of the
-// layout starts with its design-time text, each button enabled.
+// layout starts with its design-time text, each button and check box
+// enabled, each check box unchecked.
 class HeadlessControls : public ControlPanel {
  public:
   HeadlessControls();
@@ -16,10 +17,14 @@ class HeadlessControls : public ControlPanel {
   void setText(std::string_view control, const std::string& text) override;
   bool isEnabled(std::string_view control) const override;
   void setEnabled(std::string_view control, bool enabled) override;
+  bool isChecked(std::string_view control) const override;
+  // Checks an unchecked check box, or unchecks a checked one, as a click does.
+  void toggle(std::string_view control);
 
  private:
   std::map<std::string, std::string, std::less<>> texts_;
   std::map<std::string, bool, std::less<>> enabled_;
+  std::map<std::string, bool, std::less<>> checked_;
 };
 
 }  // namespace carrierstats

@@ -79,6 +79,8 @@ constexpr auto kDumpedControls = std::to_array<std::string_view>({
     kLabelRegimeDoping,
     kButtonDopingSimulation,
     kButtonShowDistributionAtFermiLevel,
+    kCheckBoxIonizationLowering,
+    kLabelNoteDoping,
 });
 
 Json fieldsOf(const SimulationState& state) {
@@ -97,12 +99,14 @@ Json arraysOf(const SimulationState& s) {
           {"HoleConcentrationDistribution", arrayOf(s.HoleConcentrationDistribution)}};
 }
 
-// Buttons also say whether they are enabled.
+// Buttons also say whether they are enabled, check boxes whether they are checked.
 Json controlsOf(const HeadlessControls& controls) {
   Json dumped = Json::object();
   for (std::string_view name : kDumpedControls) {
     Json control = {{"text", controls.text(name)}};
-    if (findControlLayout(name)->kind == ControlKind::PushButton) control["enabled"] = controls.isEnabled(name);
+    const ControlKind kind = findControlLayout(name)->kind;
+    if (kind == ControlKind::PushButton) control["enabled"] = controls.isEnabled(name);
+    if (kind == ControlKind::CheckBox) control["checked"] = controls.isChecked(name);
     dumped[std::string(name)] = std::move(control);
   }
   return dumped;

@@ -7,6 +7,7 @@
 #include "handler_bindings.h"
 #include "page_table.h"
 #include "simulation_error.h"
+#include "window_layout.h"
 
 namespace carrierstats {
 
@@ -32,7 +33,10 @@ bool ReplaySession::typeText(std::string_view control, const std::string& text) 
 bool ReplaySession::click(std::string_view button) {
   const HandlerBinding* binding = findBinding(buttonClickBindings(), button);
   if (binding == nullptr) return false;
-  if (controls_.isEnabled(button)) runHandler(binding->handler);
+  if (!controls_.isEnabled(button)) return true;
+  // A check box changes before its handler runs, as the window's does.
+  if (findControlLayout(button)->kind == ControlKind::CheckBox) controls_.toggle(button);
+  runHandler(binding->handler);
   return true;
 }
 

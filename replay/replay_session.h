@@ -21,7 +21,8 @@ class ReplaySession {
   // runs its change handler once, as pasting would. False for a control that
   // takes no typed text.
   bool typeText(std::string_view control, const std::string& text);
-  // Presses a button; a disabled button ignores it. False for an unknown button.
+  // Presses a button, or toggles a check box and runs its handler; a
+  // disabled one ignores it. False for an unknown button.
   bool click(std::string_view button);
   // Adds a user material for the rest of the session: the reason it is
   // refused, or nothing when it was added.

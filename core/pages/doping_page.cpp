@@ -13,6 +13,7 @@
 #include "page_table.h"
 #include "real_text.h"
 #include "simulation.h"
+#include "textbook_materials.h"
 
 namespace carrierstats {
 
@@ -58,8 +59,38 @@ std::string carriedFermiLevelText(double fermiLevel, double thermalEnergy) {
   return defaultDecimalText(carried);
 }
 
-// Which regime boundary series holds the line between two neighbouring regimes.
+// The notes under the readouts, one line each: why a crystal lies beyond the
+// model, that the lowering needs a Mott density the material lacks, and
+// where the textbook's N_c and N_v are for a material whose one valley
+// makes them differ.
+std::string runNotes(const DopingRunRecord& run) {
+  const DopingResult& crystal = run.crystal;
+  const HeavyDoping& heavy = crystal.heavyDoping;
+  std::string notes;
+  const auto addLine = [&](const std::string& line) { notes += (notes.empty() ? "" : "\n") + line; };
+  if (crystal.regime == DopingRegime::BeyondModel) {
+    const bool donors = donorsAboveMottDensity(crystal.doping, heavy);
+    const bool acceptors = acceptorsAboveMottDensity(crystal.doping, heavy);
+    if (donors && acceptors)
+      addLine("N_D, N_A ≥ Mott 密度:");
+    else if (donors)
+      addLine("N_D ≥ Mott 密度 " + formatted("%.1E", heavy.mott->donors) + " cm-3:");
+    else
+      addLine("N_A ≥ Mott 密度 " + formatted("%.1E", heavy.mott->acceptors) + " cm-3:");
+    addLine("準位が帯と重なり、全部イオン化する");
+  }
+  if (heavy.lowerIonizationEnergies && !heavy.mott) addLine("この材料の Mott 密度は不明: ΔE は一定");
+  for (const TextbookMaterial& textbook : textbookMaterials())
+    if (textbook.base == run.materialName) addLine("教科書の N_c, N_v → 材料パラメータの窓");
+  return notes;
+}
+
+// Which regime boundary series holds the line between two neighbouring
+// regimes; -1 where one of them is no stage of the temperature sequence
+// (a compensated crystal, or one beyond the model).
 int boundarySeries(DopingRegime one, DopingRegime other) {
+  for (DopingRegime regime : {one, other})
+    if (regime == DopingRegime::Compensated || regime == DopingRegime::BeyondModel) return -1;
   const bool intrinsic = one == DopingRegime::Intrinsic || other == DopingRegime::Intrinsic;
   const bool freezeOut = one == DopingRegime::FreezeOut || other == DopingRegime::FreezeOut;
   if (intrinsic && freezeOut) return kIntrinsicFreezeOutBoundarySeries;
@@ -80,14 +111,21 @@ void Simulation::ButtonDopingSimulationClick() {
   // every chart as they were.
   const double temperature = clampedTemperature(kLowestBandTemperature);
   const Doping doping = readDoping();
-  DopingRunRecord run{materialName_, solveDoping(state_, temperature, doping)};
-  const DopingSweep sweep = sweepDoping(state_, doping);
+  const HeavyDoping heavyDoping = readHeavyDoping();
+  DopingRunRecord run{materialName_, solveDoping(state_, temperature, doping, heavyDoping)};
+  const DopingSweep sweep = sweepDoping(state_, doping, heavyDoping);
 
   showTemperature(temperature, kLabelAbsoluteTemperatureDoping, kLabelTemperatureDoping);
   dopingRun_ = std::move(run);
   showDopingRun(*dopingRun_);
   plotDopingSweep(sweep, dopingRun_->crystal);
   controls_.setEnabled(kButtonShowDistributionAtFermiLevel, true);
+}
+
+// The check box reruns a page that has run, so that the page always shows
+// the levels the box asks for; before the first run it only waits for it.
+void Simulation::CheckBoxIonizationLoweringClick() {
+  if (dopingRun_) ButtonDopingSimulationClick();
 }
 
 // The electron page takes the Fermi level of an n-type or undoped crystal,
@@ -104,6 +142,10 @@ Doping Simulation::readDoping() const {
   auto value = [&](std::string_view edit) { return storeAsDouble(parseReal(controls_.text(edit))); };
   return {value(kEditDonorDensity), value(kEditAcceptorDensity), value(kEditDonorIonizationEnergy),
           value(kEditAcceptorIonizationEnergy)};
+}
+
+HeavyDoping Simulation::readHeavyDoping() const {
+  return {mottDensities(materialName_), controls_.isChecked(kCheckBoxIonizationLowering)};
 }
 
 // A material without a row of dopants keeps the energies typed before, but
@@ -133,6 +175,7 @@ void Simulation::showDopingRun(const DopingRunRecord& run) {
   controls_.setText(kLabelIonizedDonorsDoping, percentText(crystal.ionizedDonorPercent));
   controls_.setText(kLabelIonizedAcceptorsDoping, percentText(crystal.ionizedAcceptorPercent));
   controls_.setText(kLabelRegimeDoping, std::string(regimeName(crystal.regime)));
+  controls_.setText(kLabelNoteDoping, runNotes(run));
 }
 
 void Simulation::plotDopingSweep(const DopingSweep& sweep, const DopingResult& crystal) {
@@ -180,6 +223,7 @@ void Simulation::plotDopingSweep(const DopingSweep& sweep, const DopingResult& c
   for (size_t i = sweep.temperature.size(); i-- > 1;) {
     if (sweep.regime[i] == sweep.regime[i - 1]) continue;
     const int series = boundarySeries(sweep.regime[i], sweep.regime[i - 1]);
+    if (series < 0) continue;
     if (std::exchange(drawn[static_cast<size_t>(series)], true)) continue;
     const double inverse = (sweep.inverseTemperature[i] + sweep.inverseTemperature[i - 1]) / 2;
     appendVerticalLine(densities, series, inverse, lowestDensity, highestDensity);

@@ -18,6 +18,7 @@ constexpr auto kButtonClicks = std::to_array<HandlerBinding>({
     {kButtonShowHoleConcentrationInEV, &Simulation::ButtonShowHoleConcentrationInEVClick},
     {kButtonDopingSimulation, &Simulation::ButtonDopingSimulationClick},
     {kButtonShowDistributionAtFermiLevel, &Simulation::ButtonShowDistributionAtFermiLevelClick},
+    {kCheckBoxIonizationLowering, &Simulation::CheckBoxIonizationLoweringClick},
 });
 
 constexpr auto kTextChanges = std::to_array<HandlerBinding>({

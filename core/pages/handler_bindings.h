@@ -15,7 +15,7 @@ struct HandlerBinding {
   SimulationHandler handler;
 };
 
-// A click on the button.
+// A click on the button, or on the check box (after it has toggled).
 std::span<const HandlerBinding> buttonClickBindings();
 
 // A change that the user makes to the control's text (the window runs none

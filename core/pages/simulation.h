@@ -36,6 +36,7 @@ class Simulation {
   void ButtonShowHoleConcentrationInEVClick();
   void ButtonDopingSimulationClick();
   void ButtonShowDistributionAtFermiLevelClick();
+  void CheckBoxIonizationLoweringClick();
 
   const SimulationState& state() const { return state_; }
   const ChartModel& chart(ChartId chart) const { return charts_[static_cast<size_t>(chart)]; }
@@ -79,6 +80,7 @@ class Simulation {
                        std::string_view temperatureLabel);
   void showDopantDefaults(std::string_view material);
   Doping readDoping() const;
+  HeavyDoping readHeavyDoping() const;
   void showDopingRun(const DopingRunRecord& run);
   void plotDopingSweep(const DopingSweep& sweep, const DopingResult& crystal);
   void readFermiLevel(const ConcentrationPage& page);

@@ -54,7 +54,9 @@ ExtendedReal intrinsicLevel(const BandModel& bands);
 ExtendedReal intrinsicDensity(const BandModel& bands, ExtendedReal intrinsicLevel);
 
 // n·p / n_i² at the Fermi level E_F (eV), formed from logarithms: 1 while both
-// bands are non-degenerate, below 1 once E_F nears a band. Dimensionless.
+// bands are non-degenerate at E_F and at E_i; below 1 once E_F nears a band
+// that E_i lies far from, and above 1 where E_i itself is degenerate and E_F
+// moves away from that band (InSb at 1000 K with E_F = 0: 3.05). Dimensionless.
 ExtendedReal massActionRatio(const BandModel& bands, ExtendedReal fermiLevel, ExtendedReal intrinsicLevel);
 
 // One band's carriers at the Fermi level of a run, as stored for readouts.

@@ -13,6 +13,7 @@ struct ShallowDopants {
   double donorIonizationEnergy;     // ΔE_D = E_C − E_D, eV
   std::string_view acceptor;        // element or native defect
   double acceptorIonizationEnergy;  // ΔE_A = E_A − E_V, eV
+  std::string_view source;          // Japanese, plain text: where both values come from, and doubts
 };
 
 // One row for each of the 13 materials, in the semiconductor table's order.
@@ -20,5 +21,9 @@ std::span<const ShallowDopants> shallowDopantTable();
 
 // The row of the material whose name equals the text exactly, or nullptr.
 const ShallowDopants* findShallowDopants(std::string_view material);
+
+// What the degeneracy factors g_D = 2 and g_A = 4 assume, and the works the
+// sources abbreviate (Japanese, plain text).
+std::string_view dopantTableNotes();
 
 }  // namespace carrierstats

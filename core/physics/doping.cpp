@@ -19,8 +19,10 @@ constexpr ExtendedReal kLn2 = 0.693147180559945309417232121458176568L;
 // n, p, N_D⁺ and N_A⁻ then carry at most about this relative error, and E_F
 // at most 1e-11·kT < 1e-12 eV.
 constexpr double kRootTolerance = 1e-11;
+constexpr double kRelativeRootTolerance = 1e-15;  // of |u| where that is larger
 // Steps doubling from 1 kT reach 2^64 kT, far beyond any level a crystal of
-// at most 1e22 cm⁻³ dopants can have (some 20 kT inside a band at most).
+// at most 1e22 cm⁻³ dopants can have (some 1e5 kT inside a band at most,
+// with 1e22 cm⁻³ donors merged with the band of InAs at 10 K).
 constexpr int kBracketDoublings = 64;
 
 // Each quantity's range and the message that names it, in the order of DopingQuantity.
@@ -41,7 +43,12 @@ constexpr auto kRanges = std::to_array<QuantityRange>({
 const QuantityRange& rangeOf(DopingQuantity quantity) { return kRanges.at(static_cast<size_t>(quantity)); }
 
 // The regimes' names, in the order of DopingRegime.
-constexpr auto kRegimeNames = std::to_array<std::string_view>({"凍結領域", "飽和領域（外因性）", "真性領域"});
+constexpr auto kRegimeNames = std::to_array<std::string_view>(
+    {"凍結領域", "飽和領域（外因性）", "真性領域", "補償", "高濃度（このモデルの範囲外）"});
+
+// A crystal is compensated while its net doping is below this share of the
+// smaller of N_D and N_A.
+constexpr ExtendedReal kCompensatedShare = 0.1;
 
 // ln(1 + e^y) for any y, without overflow.
 ExtendedReal softplus(ExtendedReal y) { return y > 0 ? y + std::log1p(std::exp(-y)) : std::log1p(std::exp(y)); }
@@ -49,23 +56,36 @@ ExtendedReal softplus(ExtendedReal y) { return y > 0 ? y + std::log1p(std::exp(-
 // The twin table of the two kinds of impurity. A level at `level` holding
 // density N is ionised to N / (1 + g·e^x) with x = sign·(E_F − level)/kT:
 // a donor (charge +1, g = 2) when its electron has left, an acceptor (charge
-// −1, g = 4) when it has taken one.
+// −1, g = 4) when it has taken one. A kind merged with its band (ΔE lowered
+// to 0 at its Mott density) is ionised whole.
 struct ImpuritySide {
   ExtendedReal density;        // N, cm⁻³
   ExtendedReal logDensity;     // ln N, −∞ when there are none
   ExtendedReal level;          // eV from E_V
   int sign;                    // charge of an ionised impurity, and the sign of x
   ExtendedReal logDegeneracy;  // ln g
+  bool merged;                 // ionised whole, whatever E_F
 };
 
-ImpuritySide donorSide(const BandModel& bands, const Doping& doping) {
-  const ExtendedReal density = doping.donorDensity;
-  return {density, std::log(density), static_cast<ExtendedReal>(bands.bandGap) - doping.donorIonizationEnergy, 1, kLn2};
+// ΔE as the run uses it (eV): lowered with the density when asked and known.
+double ionizationEnergyUsed(double ionizationEnergy, double density, const HeavyDoping& heavyDoping,
+                            double MottDensities::*kind) {
+  if (!heavyDoping.lowerIonizationEnergies || !heavyDoping.mott) return ionizationEnergy;
+  return loweredIonizationEnergy(ionizationEnergy, density, (*heavyDoping.mott).*kind);
 }
 
-ImpuritySide acceptorSide(const Doping& doping) {
+ImpuritySide donorSide(const BandModel& bands, const Doping& doping, const HeavyDoping& heavyDoping) {
+  const ExtendedReal density = doping.donorDensity;
+  const double energy =
+      ionizationEnergyUsed(doping.donorIonizationEnergy, doping.donorDensity, heavyDoping, &MottDensities::donors);
+  return {density, std::log(density), static_cast<ExtendedReal>(bands.bandGap) - energy, 1, kLn2, energy == 0};
+}
+
+ImpuritySide acceptorSide(const Doping& doping, const HeavyDoping& heavyDoping) {
   const ExtendedReal density = doping.acceptorDensity;
-  return {density, std::log(density), doping.acceptorIonizationEnergy, -1, 2 * kLn2};
+  const double energy = ionizationEnergyUsed(doping.acceptorIonizationEnergy, doping.acceptorDensity, heavyDoping,
+                                             &MottDensities::acceptors);
+  return {density, std::log(density), energy, -1, 2 * kLn2, energy == 0};
 }
 
 // ln(g·e^x) of one kind of impurity at a Fermi level (eV): at most 0 where
@@ -83,10 +103,14 @@ ExtendedReal logNeutral(const ImpuritySide& side, ExtendedReal exponent) {
   return side.logDensity - softplus(-exponent);
 }
 
+// Which statistics the bands' carriers follow.
+enum class BandStatistics { FermiDirac, MaxwellBoltzmann };
+
 struct Neutrality {
   const BandModel& bands;
   ExtendedReal intrinsicLevel;  // eV
   std::array<ImpuritySide, 2> impurities;
+  BandStatistics statistics = BandStatistics::FermiDirac;
   ExtendedReal logValenceDensity = std::log(bands.valenceBandDensity);        // ln N_v
   ExtendedReal logConductionDensity = std::log(bands.conductionBandDensity);  // ln N_c
 
@@ -110,14 +134,20 @@ ExtendedReal chargeBalance(const Neutrality& neutrality, ExtendedReal level) {
   std::array<Term, 5> terms{};
   size_t count = 0;
   const BandModel& bands = neutrality.bands;
-  terms[count++] = {
-      neutrality.logValenceDensity + logFermiDiracIntegralHalf(reducedFermiLevel(bands, Band::Valence, level)), 1};
-  terms[count++] = {
-      neutrality.logConductionDensity + logFermiDiracIntegralHalf(reducedFermiLevel(bands, Band::Conduction, level)),
-      -1};
+  // ln(n/N_c) or ln(p/N_v) at η: ln F½(η), or η itself for Maxwell–Boltzmann.
+  const auto logOccupancy = [&](Band band) {
+    const ExtendedReal eta = reducedFermiLevel(bands, band, level);
+    return neutrality.statistics == BandStatistics::FermiDirac ? logFermiDiracIntegralHalf(eta) : eta;
+  };
+  terms[count++] = {neutrality.logValenceDensity + logOccupancy(Band::Valence), 1};
+  terms[count++] = {neutrality.logConductionDensity + logOccupancy(Band::Conduction), -1};
   ExtendedReal bare = 0;  // the sum of ±N over the kinds written as N − neutral part
   for (const ImpuritySide& side : neutrality.impurities) {
     if (side.density == 0) continue;
+    if (side.merged) {
+      bare += side.sign * side.density;
+      continue;
+    }
     const ExtendedReal exponent = ionizationExponent(side, level, bands.thermalEnergy);
     if (exponent <= 0) {
       bare += side.sign * side.density;
@@ -168,13 +198,23 @@ double neutralU(Neutrality& neutrality, double start) {
   if (std::isnan(atFar)) raiseCalculationFailure("F½");
   if (!beyondRoot(atFar)) raiseCalculationFailure("E_F: no bracket");
   if (atFar == 0) return far;
-  return brentRoot(&balanceAt, &neutrality, std::min(near, far), std::max(near, far), kRootTolerance, "E_F");
+  // Impurities merged with their band (ionised whole) may hold E_F some 1e5 kT
+  // inside it, where a double u has fewer digits than kRootTolerance asks.
+  const double tolerance = std::max(kRootTolerance, kRelativeRootTolerance * std::max(std::fabs(near), std::fabs(far)));
+  return brentRoot(&balanceAt, &neutrality, std::min(near, far), std::max(near, far), tolerance, "E_F");
 }
 
 // The regime (see DopingRegime) from the carrier densities at the neutral
 // level, as logarithms so that 10 K tails compare as well as any.
-DopingRegime regimeOf(const Doping& doping, ExtendedReal logElectrons, ExtendedReal logHoles) {
+DopingRegime regimeOf(const Doping& doping, const HeavyDoping& heavyDoping, ExtendedReal logElectrons,
+                      ExtendedReal logHoles, ExtendedReal logIntrinsicDensity) {
+  if (!heavyDoping.lowerIonizationEnergies &&
+      (donorsAboveMottDensity(doping, heavyDoping) || acceptorsAboveMottDensity(doping, heavyDoping)))
+    return DopingRegime::BeyondModel;
   const ExtendedReal netDoping = std::fabs(static_cast<ExtendedReal>(doping.donorDensity) - doping.acceptorDensity);
+  const ExtendedReal smaller = std::min(doping.donorDensity, doping.acceptorDensity);
+  if (smaller > 0 && netDoping < kCompensatedShare * smaller && logIntrinsicDensity <= std::log(smaller))
+    return DopingRegime::Compensated;
   if (netDoping == 0) return DopingRegime::Intrinsic;
   const ExtendedReal logMajority = std::max(logElectrons, logHoles);
   const ExtendedReal logMinority = std::min(logElectrons, logHoles);
@@ -202,9 +242,18 @@ void checkDoping(const Doping& doping) {
 
 std::string_view regimeName(DopingRegime regime) { return kRegimeNames.at(static_cast<size_t>(regime)); }
 
+bool donorsAboveMottDensity(const Doping& doping, const HeavyDoping& heavyDoping) {
+  return heavyDoping.mott && doping.donorDensity > 0 && doping.donorDensity >= heavyDoping.mott->donors;
+}
+
+bool acceptorsAboveMottDensity(const Doping& doping, const HeavyDoping& heavyDoping) {
+  return heavyDoping.mott && doping.acceptorDensity > 0 && doping.acceptorDensity >= heavyDoping.mott->acceptors;
+}
+
 DopingResult solveNeutralCrystal(const BandModel& bands, const Doping& doping, ExtendedReal intrinsicLevel,
-                                 ExtendedReal startLevel) {
-  Neutrality neutrality{bands, intrinsicLevel, {donorSide(bands, doping), acceptorSide(doping)}};
+                                 ExtendedReal startLevel, const HeavyDoping& heavyDoping) {
+  Neutrality neutrality{
+      bands, intrinsicLevel, {donorSide(bands, doping, heavyDoping), acceptorSide(doping, heavyDoping)}};
   const bool undoped = doping.donorDensity == 0 && doping.acceptorDensity == 0;
   const double fermiLevel =
       undoped ? static_cast<double>(intrinsicLevel)
@@ -214,27 +263,58 @@ DopingResult solveNeutralCrystal(const BandModel& bands, const Doping& doping, E
   DopingResult result{};
   result.statistics = deriveCarrierStatistics(bands, fermiLevel, intrinsicLevel);
   result.doping = doping;
+  result.heavyDoping = heavyDoping;
   const std::array<ImpuritySide, 2>& sides = neutrality.impurities;
   result.donorLevel = static_cast<double>(sides[0].level);
   result.acceptorLevel = static_cast<double>(sides[1].level);
   result.fermiLevelBelowConductionBand = static_cast<double>(static_cast<ExtendedReal>(bands.bandGap) - fermiLevel);
   auto ionize = [&](const ImpuritySide& side, double& ionized, std::optional<double>& percent) {
+    if (side.merged) {
+      ionized = static_cast<double>(side.density);
+      percent = 100;
+      return;
+    }
     const ExtendedReal exponent = ionizationExponent(side, fermiLevel, bands.thermalEnergy);
     ionized = storedResult(std::exp(logIonized(side, exponent)));
     if (side.density > 0) percent = static_cast<double>(100 * std::exp(-softplus(exponent)));
   };
   ionize(sides[0], result.ionizedDonors, result.ionizedDonorPercent);
   ionize(sides[1], result.ionizedAcceptors, result.ionizedAcceptorPercent);
-  result.regime = regimeOf(doping, logCarrierDensity(bands, Band::Conduction, fermiLevel),
-                           logCarrierDensity(bands, Band::Valence, fermiLevel));
+  const ExtendedReal logIntrinsicDensity = (logCarrierDensity(bands, Band::Conduction, intrinsicLevel) +
+                                            logCarrierDensity(bands, Band::Valence, intrinsicLevel)) /
+                                           2;
+  result.regime = regimeOf(doping, heavyDoping, logCarrierDensity(bands, Band::Conduction, fermiLevel),
+                           logCarrierDensity(bands, Band::Valence, fermiLevel), logIntrinsicDensity);
   return result;
 }
 
-DopingResult solveDoping(const SimulationState& state, double temperature, const Doping& doping) {
+BoltzmannCrystal solveBoltzmannCrystal(const BandModel& bands, const Doping& doping, ExtendedReal startLevel,
+                                       const HeavyDoping& heavyDoping) {
+  // u is measured from this crystal's own intrinsic level, E_g/2 + (kT/2)·ln(N_v/N_c),
+  // near which the solution lies within a few thousand kT, so that a double u
+  // holds it to the root's tolerance; the search starts at startLevel.
+  const ExtendedReal logValence = std::log(bands.valenceBandDensity);
+  const ExtendedReal logConduction = std::log(bands.conductionBandDensity);
+  const ExtendedReal origin = bands.bandGap / 2.0L + bands.thermalEnergy / 2 * (logValence - logConduction);
+  Neutrality neutrality{bands,
+                        origin,
+                        {donorSide(bands, doping, heavyDoping), acceptorSide(doping, heavyDoping)},
+                        BandStatistics::MaxwellBoltzmann};
+  const ExtendedReal fermiLevel =
+      neutrality.levelAt(neutralU(neutrality, static_cast<double>((startLevel - origin) / bands.thermalEnergy)));
+  const auto density = [&](Band band, ExtendedReal logEffectiveDensity) {
+    return storedResult(std::exp(logEffectiveDensity + reducedFermiLevel(bands, band, fermiLevel)));
+  };
+  return {static_cast<double>(fermiLevel), density(Band::Conduction, neutrality.logConductionDensity),
+          density(Band::Valence, neutrality.logValenceDensity)};
+}
+
+DopingResult solveDoping(const SimulationState& state, double temperature, const Doping& doping,
+                         const HeavyDoping& heavyDoping) {
   checkDoping(doping);
   const BandModel bands = describeBands(state, temperature, varshniBandGap(state, temperature));
   const ExtendedReal level = intrinsicLevel(bands);
-  return solveNeutralCrystal(bands, doping, level, level);
+  return solveNeutralCrystal(bands, doping, level, level, heavyDoping);
 }
 
 }  // namespace carrierstats

@@ -6,6 +6,7 @@
 
 #include "carrier_statistics.h"
 #include "extended_real.h"
+#include "mott_density.h"
 #include "simulation_state.h"
 
 namespace carrierstats {
@@ -39,6 +40,18 @@ void checkDopingValue(DopingQuantity quantity, double value);
 // Checks N_D, N_A, ΔE_D and ΔE_A in this order; the first bad one raises.
 void checkDoping(const Doping& doping);
 
+// How the impurities' levels follow their density. A kind of impurity at or
+// above its Mott density no longer has a level of its own: with the lowering
+// on, its ionisation energy is ΔE·(1 − (N/N_Mott)^(1/3)) below N_Mott (G. L.
+// Pearson and J. Bardeen, Phys. Rev. 75, 865 (1949): ΔE falls as N^(1/3),
+// written here so that it closes at N_Mott) and 0 at and above it, where all
+// of that kind count as ionised; with it off, ΔE stays as given and such a
+// crystal lies outside the model (DopingRegime::BeyondModel).
+struct HeavyDoping {
+  std::optional<MottDensities> mott;  // the material's, if known; without them ΔE stays as given
+  bool lowerIonizationEnergies = false;
+};
+
 // Where the majority carriers come from, at the charge-neutral Fermi level.
 // Neutrality reads n − p = N_D⁺ − N_A⁻: the majority carriers are the
 // ionised net dopants |N_D⁺ − N_A⁻| plus as many carriers excited across the
@@ -51,19 +64,27 @@ void checkDoping(const Doping& doping);
 //   their carrier, |N_D⁺ − N_A⁻| < |N_D − N_A| / 2.
 // - Saturation (extrinsic): the rest; the majority density lies between half
 //   and twice the net doping.
-enum class DopingRegime { FreezeOut, Saturation, Intrinsic };
+// Two labels come before these:
+// - BeyondModel: with the lowering off, N_D or N_A at or above its Mott
+//   density, where the constant ΔE of the model does not hold.
+// - Compensated: both kinds present, the net doping |N_D − N_A| below a tenth
+//   of the smaller of N_D and N_A, and n_i not above that smaller density;
+//   once n_i exceeds it, the crystal is intrinsic.
+enum class DopingRegime { FreezeOut, Saturation, Intrinsic, Compensated, BeyondModel };
 
-// The regime's name as the page shows it: 凍結領域, 飽和領域（外因性）, 真性領域.
+// The regime's name as the page shows it: 凍結領域, 飽和領域（外因性）, 真性領域,
+// 補償, 高濃度（このモデルの範囲外）.
 std::string_view regimeName(DopingRegime regime);
 
 // The charge-neutral crystal at one temperature.
 struct DopingResult {
   CarrierStatistics statistics;               // T, E_g, the E_F found, N_c, N_v, n, p, their Boltzmann values, E_i, n_i
-  Doping doping;                              // N_D, N_A, ΔE_D and ΔE_A used
-  double donorLevel;                          // E_D = E_C − ΔE_D, eV from E_V
-  double acceptorLevel;                       // E_A = E_V + ΔE_A, eV from E_V
-  double ionizedDonors;                       // N_D⁺ = N_D / (1 + 2·e^((E_F − E_D)/kT)), cm⁻³
-  double ionizedAcceptors;                    // N_A⁻ = N_A / (1 + 4·e^((E_A − E_F)/kT)), cm⁻³
+  Doping doping;                              // N_D, N_A, ΔE_D and ΔE_A as given
+  HeavyDoping heavyDoping;                    // the Mott densities and whether ΔE was lowered
+  double donorLevel;                          // E_D = E_C − ΔE_D, eV from E_V, ΔE_D lowered if so
+  double acceptorLevel;                       // E_A = E_V + ΔE_A, eV from E_V, ΔE_A lowered if so
+  double ionizedDonors;                       // N_D⁺ = N_D / (1 + 2·e^((E_F − E_D)/kT)), cm⁻³; N_D if merged
+  double ionizedAcceptors;                    // N_A⁻ = N_A / (1 + 4·e^((E_A − E_F)/kT)), cm⁻³; N_A if merged
   double fermiLevelBelowConductionBand;       // E_C − E_F, eV
   std::optional<double> ionizedDonorPercent;  // 100·N_D⁺/N_D, %; none without donors
   std::optional<double> ionizedAcceptorPercent;  // 100·N_A⁻/N_A, %; none without acceptors
@@ -75,13 +96,31 @@ struct DopingResult {
 // without any dopants that level is E_i itself. intrinsicLevel must be E_i of
 // the bands (eV); the search starts from startLevel (eV), E_i or a nearby
 // earlier solution. The impurities must have passed checkDoping. Raises
-// SimulationError if the numerical library fails.
+// SimulationError if the numerical library fails. The levels follow
+// heavyDoping (see HeavyDoping).
 DopingResult solveNeutralCrystal(const BandModel& bands, const Doping& doping, ExtendedReal intrinsicLevel,
-                                 ExtendedReal startLevel);
+                                 ExtendedReal startLevel, const HeavyDoping& heavyDoping = {});
+
+// The same crystal solved with Maxwell–Boltzmann statistics in both bands,
+// n = N_c·e^((E_F − E_C)/kT) and p = N_v·e^((E_V − E_F)/kT), with the same
+// impurities, levels and neutrality, at its own Fermi level.
+struct BoltzmannCrystal {
+  double fermiLevel;  // E_F, eV from E_V
+  double electrons;   // n, cm⁻³
+  double holes;       // p, cm⁻³
+};
+BoltzmannCrystal solveBoltzmannCrystal(const BandModel& bands, const Doping& doping, ExtendedReal startLevel,
+                                       const HeavyDoping& heavyDoping = {});
 
 // The crystal of the state's current material (masses, Varshni parameters
 // and constants) at the temperature T (K), charge-neutral with the given
 // impurities. Checks the impurities first (see checkDoping).
-DopingResult solveDoping(const SimulationState& state, double temperature, const Doping& doping);
+DopingResult solveDoping(const SimulationState& state, double temperature, const Doping& doping,
+                         const HeavyDoping& heavyDoping = {});
+
+// Whether the donors (or the acceptors) lie at or above their Mott density;
+// false where the material has none.
+bool donorsAboveMottDensity(const Doping& doping, const HeavyDoping& heavyDoping);
+bool acceptorsAboveMottDensity(const Doping& doping, const HeavyDoping& heavyDoping);
 
 }  // namespace carrierstats

@@ -29,16 +29,16 @@ std::vector<double> sweepTemperatures() {
   return temperatures;
 }
 
-DopingSweep sweepDoping(const SimulationState& state, const Doping& doping) {
+DopingSweep sweepDoping(const SimulationState& state, const Doping& doping, const HeavyDoping& heavyDoping) {
   checkDoping(doping);
   DopingSweep sweep{};
-  sweep.acceptorLevel = doping.acceptorIonizationEnergy;
   std::optional<ExtendedReal> previousLevel;  // E_F at the previous temperature, eV
   for (double temperature : sweepTemperatures()) {
     const BandModel bands = describeBands(state, temperature, varshniBandGap(state, temperature));
     const ExtendedReal level = intrinsicLevel(bands);
-    const DopingResult crystal = solveNeutralCrystal(bands, doping, level, previousLevel.value_or(level));
+    const DopingResult crystal = solveNeutralCrystal(bands, doping, level, previousLevel.value_or(level), heavyDoping);
     previousLevel = crystal.statistics.fermiLevel;
+    sweep.acceptorLevel = crystal.acceptorLevel;
 
     const CarrierStatistics& s = crystal.statistics;
     sweep.temperature.push_back(temperature);
@@ -48,7 +48,8 @@ DopingSweep sweepDoping(const SimulationState& state, const Doping& doping) {
     sweep.donorLevel.push_back(crystal.donorLevel);
     sweep.intrinsicLevel.push_back(s.intrinsicLevel);
     sweep.electronDensity.push_back(s.electrons.density);
-    sweep.boltzmannElectronDensity.push_back(s.electrons.boltzmannDensity);
+    sweep.boltzmannElectronDensity.push_back(
+        solveBoltzmannCrystal(bands, doping, *previousLevel, heavyDoping).electrons);
     sweep.holeDensity.push_back(s.holes.density);
     sweep.intrinsicDensity.push_back(s.intrinsicDensity);
     sweep.ionizedDonors.push_back(crystal.ionizedDonors);

@@ -26,18 +26,19 @@ struct DopingSweep {
   std::vector<double> donorLevel;                // E_D = E_C(T) − ΔE_D, eV from E_V
   std::vector<double> intrinsicLevel;            // E_i, eV from E_V
   std::vector<double> electronDensity;           // n, cm⁻³
-  std::vector<double> boltzmannElectronDensity;  // N_c·e^((E_F − E_C)/kT), cm⁻³
+  std::vector<double> boltzmannElectronDensity;  // n of the crystal solved with Maxwell–Boltzmann statistics, cm⁻³
   std::vector<double> holeDensity;               // p, cm⁻³
   std::vector<double> intrinsicDensity;          // n_i, cm⁻³
   std::vector<double> ionizedDonors;             // N_D⁺, cm⁻³
   std::vector<double> ionizedAcceptors;          // N_A⁻, cm⁻³
   std::vector<DopingRegime> regime;
-  double acceptorLevel;  // E_A = E_V + ΔE_A, eV from E_V, the same at every T (as E_V = 0)
+  double acceptorLevel;  // E_A = E_V + ΔE_A (lowered if so), eV from E_V, the same at every T (as E_V = 0)
 };
 
-// The sweep of the state's current material with these impurities; checks
-// them first (see checkDoping). Each temperature's search for E_F starts
-// from the previous one's solution.
-DopingSweep sweepDoping(const SimulationState& state, const Doping& doping);
+// The sweep of the state's current material with these impurities and
+// levels; checks them first (see checkDoping). Each temperature's search for
+// E_F starts from the previous one's solution, and the Maxwell–Boltzmann
+// crystal's from the Fermi–Dirac one's.
+DopingSweep sweepDoping(const SimulationState& state, const Doping& doping, const HeavyDoping& heavyDoping = {});
 
 }  // namespace carrierstats

@@ -73,21 +73,21 @@ constexpr AxisLayout kCarrierDensityAxis{.automatic = true,
 constexpr std::array<SeriesLayout, kLevelSeriesCount> kFermiLevelSeries{{
     {"E_C", Blue},
     {"E_V", Red},
-    {"E_D", Green, false, SeriesPen::Dashed},
-    {"E_A", Magenta, false, SeriesPen::Dashed},
-    {"E_i", Grey, false, SeriesPen::Dotted},
-    {"E_F", Black, false, SeriesPen::Bold},
+    {.name = "E_D", .colour = Green, .pen = SeriesPen::Dashed},
+    {.name = "E_A", .colour = Magenta, .pen = SeriesPen::Dashed},
+    {.name = "E_i", .colour = Grey, .pen = SeriesPen::Dotted},
+    {.name = "E_F", .colour = Black, .pen = SeriesPen::Bold},
     {"計算した T", Grey},
 }};
 constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySeries{{
-    {"n", Blue, false, SeriesPen::Bold},
-    {"n (ボルツマン近似)", Blue, false, SeriesPen::Dashed},
+    {.name = "n", .colour = Blue, .pen = SeriesPen::Bold},
+    {.name = "n (ボルツマン統計で解いた結晶)", .colour = Blue, .pen = SeriesPen::Dashed},
     {"p", Red},
-    {"n_i", Grey, false, SeriesPen::Dotted},
-    {"N_D+", Green, false, SeriesPen::Dashed},
-    {"真性｜飽和", Grey, false, SeriesPen::Solid, "真性｜飽和"},
-    {"飽和｜凍結", Grey, false, SeriesPen::Solid, "飽和｜凍結"},
-    {"真性｜凍結", Grey, false, SeriesPen::Solid, "真性｜凍結"},
+    {.name = "n_i", .colour = Grey, .pen = SeriesPen::Dotted},
+    {.name = "N_D+", .colour = Green, .pen = SeriesPen::Dashed},
+    {.name = "真性｜飽和", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜飽和"},
+    {.name = "飽和｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "飽和｜凍結"},
+    {.name = "真性｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜凍結"},
 }};
 
 constexpr std::string_view kFermiDiracTitle = "フェルミ・ディラック分布関数";

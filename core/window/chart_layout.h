@@ -34,9 +34,9 @@ struct SeriesLayout {
   // length; its x is no value of the chart's quantity.
   bool fermiLevelMarker = false;
   SeriesPen pen = SeriesPen::Solid;
-  // A text drawn centred just below the series' last point (or below an
-  // earlier label it would cover), naming what the line marks; the series
-  // then stays out of the legend.
+  // A text drawn centred just above the series' last point where the axis
+  // leaves room, else just below it (or below an earlier label it would
+  // cover), naming what the line marks; the series then stays out of the legend.
   std::string_view lineLabel = {};
   // The series' name in the first column of the chart's CSV export, for a
   // chart without a legend (Japanese, translated where written); a chart

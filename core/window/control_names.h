@@ -111,6 +111,10 @@ inline constexpr std::string_view kLabelIonizedDonorsDoping = "LabelIonizedDonor
 inline constexpr std::string_view kLabelIonizedAcceptorsDoping = "LabelIonizedAcceptorsDoping";
 inline constexpr std::string_view kLabelRegimeDoping = "LabelRegimeDoping";
 inline constexpr std::string_view kButtonShowDistributionAtFermiLevel = "ButtonShowDistributionAtFermiLevel";
+// Whether ΔE_D and ΔE_A fall with the impurities' density (off by default).
+inline constexpr std::string_view kCheckBoxIonizationLowering = "CheckBoxIonizationLowering";
+// The last run's notes: why the model does not apply, where textbook values are.
+inline constexpr std::string_view kLabelNoteDoping = "LabelNoteDoping";
 inline constexpr std::string_view kChartFermiLevelVsTemperature = "ChartFermiLevelVsTemperature";
 inline constexpr std::string_view kChartCarrierDensityVsTemperature = "ChartCarrierDensityVsTemperature";
 

@@ -10,7 +10,7 @@ namespace carrierstats {
 // the two can never disagree. Positions are pixels at 96 dpi in the parent's
 // client area.
 
-enum class ControlKind { Label, LineEdit, PushButton, ComboBox, Picture, TabWidget, Page, Chart };
+enum class ControlKind { Label, LineEdit, PushButton, ComboBox, Picture, TabWidget, Page, Chart, CheckBox };
 
 // Which edges of its parent a control keeps its distance to.
 enum AnchorEdges : unsigned { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };

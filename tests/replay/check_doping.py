@@ -15,7 +15,18 @@ e^((E_A - E_F)/kT)) and the statistics of reference_statistics.py. The dump's
 1e-8 relative; N_c, N_v, n_i within 1e-9 relative and E_i within 1e-9 kT; T,
 BandGap (the Varshni gap), the densities and levels used echo the inputs; the
 regime the page shows follows its definition. A density below the smallest
-normal double may read 0."""
+normal double may read 0.
+
+The dashed curve of the Arrhenius plot is checked at the run's temperature
+(where the sweep holds it): the same crystal solved here with Maxwell-
+Boltzmann statistics, n = N_c e^((E_F - E_C)/kT) and p = N_v e^((E_V -
+E_F)/kT) at its own neutral level, within 1e-8 relative.
+
+A second pass checks the page with the ionisation lowering on: each kind's
+ΔE becomes ΔE (1 - (N/N_Mott)^(1/3)), and at and above N_Mott that kind is
+ionised whole. The Mott densities are worked out here from the hydrogenic
+criterion N^(1/3) a* = 0.26 (a* = eps_r (m0/m*) a_0, with the permittivities
+below), or are the measured values for Si:P, Si:B and Ge:Ga."""
 import json
 import subprocess
 import sys
@@ -30,21 +41,60 @@ DOPINGS = [("1e15", "0"), ("0", "1e17"), ("1e16", "1e16"), ("1e18", "3e17"), ("2
            ("1e22", "0"), ("0", "1e22"), ("0.01", "0"), ("3e19", "1e14")]
 # dE_D, dE_A in eV: shallow, mixed, deep, the extremes of the allowed range
 IONIZATION_ENERGIES = [("0.045", "0.045"), ("0.006", "0.2"), ("0.5", "0.9"), ("1", "0.0007")]
+# Temperatures of the lowering pass, K
+LOWERING_TEMPERATURES = ["10", "300", "1000"]
 FERMI_LEVEL_TOLERANCE = 1e-9  # eV
 DENSITY_TOLERANCE = 1e-8      # relative
 STATISTICS_TOLERANCE = 1e-9   # relative, or in kT for E_i
 
 
-def charge(energy, band_gap, kt, nc, nv, nd, na, donor_level, acceptor_level):
+BOHR_RADIUS = mpf("0.529177e-8")  # cm
+# Static relative permittivities (Sze and Ng, Appendix G; the Ioffe archive
+# for 4H-SiC, GaN, AlN, ZnO) and the measured Mott densities (cm^-3) that
+# replace the hydrogenic estimate: Si:P, Si:B, Ge:Ga.
+PERMITTIVITY = {"Si": "11.9", "GaAs": "12.9", "Ge": "16.2", "SiC": "9.66", "GaN": "8.9", "AlN": "8.5",
+                "GaP": "11.1", "GaSb": "15.7", "InP": "12.56", "InSb": "16.8", "ZnO": "8.75", "CdTe": "10.2",
+                "InAs": "15.15"}
+MEASURED_MOTT = {("Si", "donors"): "3.74e18", ("Si", "acceptors"): "4.06e18", ("Ge", "acceptors"): "1.86e17"}
+
+
+def mott_density(material, kind):
+    """N_Mott (cm^-3) of the donors or the acceptors of a material."""
+    name, me, mh, *_ = material
+    if (name, kind) in MEASURED_MOTT:
+        return mpf(MEASURED_MOTT[(name, kind)])
+    mass = me if kind == "donors" else mh
+    radius = mpf(PERMITTIVITY[name]) / mpf(mass) * BOHR_RADIUS
+    return (mpf("0.26") / radius) ** 3
+
+
+def used_ionization_energy(energy, density, mott, lowering):
+    """ΔE (eV) as the run uses it; 0 means the kind is ionised whole."""
+    energy, density = mpf(energy), mpf(density)
+    if not lowering:
+        return energy
+    if density >= mott:
+        return mpf(0)
+    return energy * (1 - mpmath.cbrt(density / mott))
+
+
+def charge(energy, band_gap, kt, nc, nv, nd, na, donor_level, acceptor_level, merged=(False, False),
+           boltzmann=False):
     """p + N_D^+ - n - N_A^- at the Fermi level energy (eV), cm^-3. A kind of
     impurity that is mostly ionised is written as N minus its neutral part,
     and the Ns are summed apart, so that a compensated crystal's ionised parts
-    cancel exactly in N_D - N_A instead of in the last of the 50 digits."""
-    holes = nv * fermi_dirac_half(-energy / kt)
-    electrons = nc * fermi_dirac_half((energy - band_gap) / kt)
+    cancel exactly in N_D - N_A instead of in the last of the 50 digits. A
+    merged kind is ionised whole; boltzmann takes e^eta for F(eta)."""
+    occupancy = mpmath.exp if boltzmann else fermi_dirac_half
+    holes = nv * occupancy(-energy / kt)
+    electrons = nc * occupancy((energy - band_gap) / kt)
     bare, rest = 0, holes - electrons
-    for density, level, sign, degeneracy in ((nd, donor_level, 1, 2), (na, acceptor_level, -1, 4)):
+    for density, level, sign, degeneracy, whole in ((nd, donor_level, 1, 2, merged[0]),
+                                                    (na, acceptor_level, -1, 4, merged[1])):
         if density == 0:
+            continue
+        if whole:
+            bare += sign * density
             continue
         x = sign * (energy - level) / kt
         if degeneracy * mpmath.exp(x) <= 1:  # mostly ionised
@@ -58,7 +108,8 @@ def charge(energy, band_gap, kt, nc, nv, nd, na, donor_level, acceptor_level):
 def neutral_level(balance, start, kt):
     """The root of the falling function balance(E): steps of 1e-6 kT, 2e-6 kT,
     4e-6 kT ... from start go the way its sign points until the sign turns;
-    the Illinois method then closes in to 1e-20 kT. The root is unique, so
+    bisection narrows the bracket to 1 kT and the Illinois method then closes
+    in to 1e-20 kT. The root is unique, so
     the start (the program's answer, to save time) decides only how long
     this takes, never where it ends."""
     at_start = balance(start)
@@ -72,6 +123,17 @@ def neutral_level(balance, start, kt):
         at_far = balance(far)
         step *= 2
     a, b, fa, fb = near, far, at_near, at_far
+    # Halve a wide bracket first: across many kT the balance changes by many
+    # decades, where the Illinois method crawls.
+    while abs(b - a) > kt:
+        c = (a + b) / 2
+        fc = balance(c)
+        if fc == 0:
+            return c
+        if (fc > 0) == (fb > 0):
+            b, fb = c, fc
+        else:
+            a, fa = c, fc
     side = 0
     for _ in range(1000):
         if abs(b - a) < kt * mpf("1e-20"):
@@ -93,34 +155,53 @@ def neutral_level(balance, start, kt):
     raise RuntimeError("no convergence")
 
 
-def expected_crystal(material, kelvin, band_gap, nd, na, ded, dea, start):
+def expected_crystal(material, kelvin, band_gap, nd, na, ded, dea, start, lowering):
     """The members of derived.Doping at the exact neutral level, searched
-    from the level start (eV), and kT."""
+    from the level start (eV), kT, and the n of the Maxwell-Boltzmann crystal
+    (searched from the same start)."""
     statistics, kt = expected_statistics(material, kelvin, band_gap, 0)
     band_gap, nd, na = mpf(band_gap), mpf(nd), mpf(na)
-    donor_level, acceptor_level = band_gap - mpf(ded), mpf(dea)
+    ded = used_ionization_energy(ded, nd, mott_density(material, "donors"), lowering)
+    dea = used_ionization_energy(dea, na, mott_density(material, "acceptors"), lowering)
+    merged = (ded == 0, dea == 0)
+    donor_level, acceptor_level = band_gap - ded, dea
     nc, nv, level = statistics["Nc"], statistics["Nv"], statistics["IntrinsicLevel"]
     if nd == 0 and na == 0:
         fermi_level = level
     else:
         fermi_level = neutral_level(
-            lambda e: charge(e, band_gap, kt, nc, nv, nd, na, donor_level, acceptor_level), mpf(start), kt)
+            lambda e: charge(e, band_gap, kt, nc, nv, nd, na, donor_level, acceptor_level, merged), mpf(start), kt)
+    boltzmann_level = neutral_level(
+        lambda e: charge(e, band_gap, kt, nc, nv, nd, na, donor_level, acceptor_level, merged, True),
+        fermi_level, kt)
     expected, _ = expected_statistics(material, kelvin, band_gap, fermi_level)
+    ionized = [density if whole else density / (1 + degeneracy * mpmath.exp(sign * (fermi_level - lvl) / kt))
+               for density, whole, degeneracy, sign, lvl in ((nd, merged[0], 2, 1, donor_level),
+                                                             (na, merged[1], 4, -1, acceptor_level))]
     expected.update({
         "FermiLevel": fermi_level,
         "DonorLevel": donor_level,
         "AcceptorLevel": acceptor_level,
-        "IonizedDonors": nd / (1 + 2 * mpmath.exp((fermi_level - donor_level) / kt)),
-        "IonizedAcceptors": na / (1 + 4 * mpmath.exp((acceptor_level - fermi_level) / kt)),
+        "IonizedDonors": ionized[0],
+        "IonizedAcceptors": ionized[1],
     })
-    return expected, kt
+    return expected, kt, nc * mpmath.exp((boltzmann_level - band_gap) / kt)
 
 
-def expected_regime(expected, nd, na):
-    """Intrinsic without net doping or once the majority is at most twice the
-    minority; else freeze-out while |n - p| = |N_D^+ - N_A^-| is below half
-    the net doping; else saturation."""
-    net = abs(mpf(nd) - mpf(na))
+def expected_regime(expected, material, nd, na, lowering):
+    """With the lowering off and N_D or N_A at or above its Mott density,
+    beyond the model; compensated while both are present, the net doping is
+    below a tenth of the smaller and n_i is not above it; intrinsic without
+    net doping or once the majority is at most twice the minority; else
+    freeze-out while |n - p| = |N_D^+ - N_A^-| is below half the net doping;
+    else saturation."""
+    nd, na = mpf(nd), mpf(na)
+    if not lowering and ((nd > 0 and nd >= mott_density(material, "donors")) or
+                         (na > 0 and na >= mott_density(material, "acceptors"))):
+        return "高濃度（このモデルの範囲外）"
+    net, smaller = abs(nd - na), min(nd, na)
+    if smaller > 0 and net < smaller / 10 and expected["ni"] <= smaller:
+        return "補償"
     majority, minority = max(expected["n"], expected["p"]), min(expected["n"], expected["p"])
     if net == 0 or majority <= 2 * minority:
         return "真性領域"
@@ -142,35 +223,45 @@ BOXES = ("ComboBoxName", "EditAbsoluteTemperature", "EditDonorDensity", "EditAcc
 
 
 def script_of(case):
-    material, *numbers = case
+    material, *numbers, lowering = case
     lines = [f"text {box} {value}" for box, value in zip(BOXES, [material[0], *numbers])]
     return "\n".join(lines + ["click ButtonDopingSimulation", "dump"]) + "\n"
 
 
 def result_of(line):
-    """derived.Doping of a dump with the material and regime the page shows,
-    or {"error": ...}; the rest of the dump (its charts) is dropped at once."""
+    """derived.Doping of a dump with the material, regime and check box the
+    page shows and the dashed curve's n at the run's temperature (None where
+    the sweep does not hold it), or {"error": ...}; the rest of the dump is
+    dropped at once."""
     dump = json.loads(line)
     if dump["errors"]:
         return {"error": " / ".join(dump["errors"])}
     result = dict(dump["derived"]["Doping"] or {})
     result["Material"] = dump["controls"]["LabelSemiconductorDoping"]["text"]
     result["Regime"] = dump["controls"]["LabelRegimeDoping"]["text"]
+    result["Lowering"] = dump["controls"]["CheckBoxIonizationLowering"]["checked"]
+    series = dump["charts"]["ChartCarrierDensityVsTemperature"][1]
+    result["BoltzmannN"] = next((n for x, n in series if x == 1000 / result["T"]), None)
     return result
 
 
 def main():
     tool = sys.argv[1]
     cases = []
-    for m, material in enumerate(MATERIALS):
-        for kelvin in TEMPERATURES:
-            for d, (nd, na) in enumerate(DOPINGS):
-                ded, dea = IONIZATION_ENERGIES[(m + d) % len(IONIZATION_ENERGIES)]
-                cases.append((material, kelvin, nd, na, ded, dea))
+    for lowering, temperatures in ((False, TEMPERATURES), (True, LOWERING_TEMPERATURES)):
+        for m, material in enumerate(MATERIALS):
+            for kelvin in temperatures:
+                for d, (nd, na) in enumerate(DOPINGS):
+                    ded, dea = IONIZATION_ENERGIES[(m + d) % len(IONIZATION_ENERGIES)]
+                    cases.append((material, kelvin, nd, na, ded, dea, lowering))
+    # The check box is clicked once between the passes (which reruns the last
+    # crystal, without a dump).
+    script = "".join(map(script_of, (case for case in cases if not case[-1])))
+    script += "click CheckBoxIonizationLowering\n" + "".join(map(script_of, (case for case in cases if case[-1])))
     with subprocess.Popen([tool], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as run:
         # The script goes in from a thread of its own while the dumps are read,
         # so that neither pipe fills up.
-        writer = threading.Thread(target=lambda: (run.stdin.write("".join(map(script_of, cases))), run.stdin.close()))
+        writer = threading.Thread(target=lambda: (run.stdin.write(script), run.stdin.close()))
         writer.start()
         results = [result_of(line) for line in run.stdout]
         writer.join()
@@ -183,13 +274,14 @@ def main():
 
     failures = []
     worst = {"FermiLevel": 0.0, "densities": 0.0, "statistics": 0.0}
-    for (material, kelvin, nd, na, ded, dea), got in zip(cases, results):
-        where = f"{material[0]} {kelvin} K N_D {nd} N_A {na} dE_D {ded} dE_A {dea}"
+    boltzmann_checked = 0
+    for (material, kelvin, nd, na, ded, dea, lowering), got in zip(cases, results):
+        where = f"{material[0]} {kelvin} K N_D {nd} N_A {na} dE_D {ded} dE_A {dea}{' lowered' if lowering else ''}"
         if "error" in got:
             failures.append(f"{where}: {got['error']}")
             continue
-        if got["Material"] != material[0]:
-            failures.append(f"{where}: the page ran with {got['Material']}")
+        if got["Material"] != material[0] or got["Lowering"] != lowering:
+            failures.append(f"{where}: the page ran with {got['Material']}, lowering {got['Lowering']}")
             continue
         echoed = {"T": float(kelvin), "DonorDensity": float(nd), "AcceptorDensity": float(na)}
         for name, value in echoed.items():
@@ -197,7 +289,15 @@ def main():
                 failures.append(f"{where}: {name} = {got[name]!r}, the input was {value!r}")
         if abs(got["BandGap"] - varshni_band_gap(material, kelvin)) > 1e-12:
             failures.append(f"{where}: band gap {got['BandGap']!r}")
-        expected, kt = expected_crystal(material, kelvin, got["BandGap"], nd, na, ded, dea, got["FermiLevel"])
+        expected, kt, boltzmann_n = expected_crystal(material, kelvin, got["BandGap"], nd, na, ded, dea,
+                                                     got["FermiLevel"], lowering)
+        if got["BoltzmannN"] is not None:
+            boltzmann_checked += 1
+            error = relative_error("n", got["BoltzmannN"], boltzmann_n, kt)
+            if error is not None:
+                worst["densities"] = max(worst["densities"], error)
+                if not error <= DENSITY_TOLERANCE:
+                    failures.append(f"{where}: Boltzmann n = {got['BoltzmannN']!r}, exact {mpmath.nstr(boltzmann_n, 17)}")
         for name, exact in expected.items():
             tolerance = tolerance_of(name)
             if tolerance is None:
@@ -211,13 +311,15 @@ def main():
             worst[kind] = max(worst[kind], error)
             if not error <= tolerance:
                 failures.append(f"{where}: {name} = {got[name]!r}, exact {mpmath.nstr(exact, 17)}")
-        regime = expected_regime(expected, nd, na)
+        regime = expected_regime(expected, material, nd, na, lowering)
         if got["Regime"] != regime:
             failures.append(f"{where}: regime {got['Regime']}, by its definition {regime}")
 
     for failure in failures:
         print("FAILED:", failure)
-    print(f"{len(cases)} crystals; largest difference: E_F {worst['FermiLevel']:.2e} eV, "
+    if boltzmann_checked < len(cases) // 2:
+        failures.append(f"the dashed curve was read at only {boltzmann_checked} run temperatures")
+    print(f"{len(cases)} crystals ({boltzmann_checked} Maxwell-Boltzmann); largest difference: E_F {worst['FermiLevel']:.2e} eV, "
           f"n, p, N_D+, N_A- {worst['densities']:.2e}, N_c, N_v, E_i, n_i {worst['statistics']:.2e} relative")
     return 1 if failures else 0
 

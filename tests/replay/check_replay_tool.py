@@ -7,7 +7,7 @@ import os
 import subprocess
 import sys
 
-tool, folder = sys.argv[1], sys.argv[2]
+tool, folder, version = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
 
 
@@ -27,7 +27,7 @@ check(len(dumps) == 2, f"example: {len(dumps)} dumps")
 for dump in dumps:
     check(set(dump) == {"errors", "fields", "arrays", "controls", "charts", "derived"}, f"members {sorted(dump)}")
     check(len(dump["fields"]) == 23, "23 fields")
-    check(len(dump["controls"]) == 43, "43 controls")
+    check(len(dump["controls"]) == 45, "45 controls")
     check(len(dump["charts"]) == 10, "10 charts")
 whole, close_up = dumps
 check(whole["controls"]["LabelSemiconductorECD"]["text"] == "GaAs", "material label")
@@ -64,6 +64,14 @@ check(fermi_dirac["arrays"]["Energy"][200] == 2.0816681711721685e-17, "grid entr
 check(fermi_dirac["arrays"]["FermiDiracDistributionFunction"][200] == "4.99999999999999798772e-01", "f at entry 200")
 
 check(run(["/nonexistent/script"]).returncode == 1, "unreadable file gives 1")
+
+# --help and --version answer on standard output and run no script.
+usage = run(["--help"])
+check(usage.returncode == 0 and usage.stdout.startswith("Usage: carrierstats-replay [SCRIPT]\n") and not usage.stderr,
+      f"--help: exit {usage.returncode}, {usage.stdout[:40]!r}")
+check("material NAME" in usage.stdout, "--help names the verbs")
+release = run(["--version"])
+check(release.returncode == 0 and release.stdout == f"carrierstats-replay {version}\n", f"--version: {release.stdout!r}")
 bad = run(["-"], "click Nothing\n")
 check(bad.returncode == 2 and bad.stderr.startswith("line 1: "), "bad line gives 2")
 

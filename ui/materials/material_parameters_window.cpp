@@ -1,5 +1,6 @@
 #include "material_parameters_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,10 +11,13 @@
 #include <QVBoxLayout>
 
 #include "control_texts.h"
+#include "dopant_table.h"
 #include "material_notes.h"
 #include "material_statistics.h"
+#include "mott_density.h"
 #include "real_text.h"
 #include "simulation_error.h"
+#include "textbook_materials.h"
 #include "user_material_form.h"
 #include "window_layout.h"
 
@@ -45,11 +49,19 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
   return item;
 }
 
+// The notes on the materials, then where the impurity page's default
+// dopants and Mott densities come from.
 QString notesText() {
   QString text;
   for (const MaterialNote& note : materialNotes())
     text += QString::fromUtf8(note.name) + QStringLiteral(": ") + windowText(note.note) + QLatin1Char('\n');
-  return text + QLatin1Char('\n') + QString::fromUtf8(materialNoteSources());
+  text += QLatin1Char('\n') + QString::fromUtf8(materialNoteSources()) + QStringLiteral("\n\n");
+  text += QCoreApplication::translate("MaterialParametersWindow", "不純物半導体のページの既定の不純物:") +
+          QLatin1Char('\n');
+  for (const ShallowDopants& row : shallowDopantTable())
+    text += QString::fromUtf8(row.material) + QStringLiteral(": ") + windowText(row.source) + QLatin1Char('\n');
+  text += windowText(dopantTableNotes()) + QStringLiteral("\n\n");
+  return text + windowText(mottDensityNotes());
 }
 
 }  // namespace
@@ -103,11 +115,16 @@ MaterialParametersWindow::MaterialParametersWindow(const Simulation& simulation,
   connect(add, &QPushButton::clicked, this, &MaterialParametersWindow::openAddForm);
   connect(edit_, &QPushButton::clicked, this, &MaterialParametersWindow::openEditForm);
   connect(delete_, &QPushButton::clicked, this, &MaterialParametersWindow::deleteSelected);
+  auto* textbook = new QPushButton(tr("教科書の値を追加"));
+  textbook->setObjectName(QLatin1String(kButtonAddTextbookMaterials));
+  textbook->setToolTip(tr("Sze & Ng の 300 K の N_c, N_v になる Si, Ge, GaAs を自分の材料に加えます"));
+  connect(textbook, &QPushButton::clicked, this, &MaterialParametersWindow::addTextbookMaterials);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(new QLabel(tr("自分の材料:")));
   buttons->addWidget(add);
   buttons->addWidget(edit_);
   buttons->addWidget(delete_);
+  buttons->addWidget(textbook);
   buttons->addStretch();
 
   auto* layout = new QVBoxLayout(this);
@@ -200,6 +217,24 @@ void MaterialParametersWindow::showForm(const QString& caption, const MaterialTe
     if (form_ == form) form_ = nullptr;
   });
   form_->open();
+}
+
+// A name the list has already (added before, perhaps edited since) is left
+// as it is; a material the program refuses is reported under the table.
+void MaterialParametersWindow::addTextbookMaterials() {
+  QStringList refused;
+  int added = 0;
+  for (const TextbookMaterial& material : textbookMaterials()) {
+    if (simulation_.materials().find(material.texts.name)) continue;
+    if (const std::optional<QString> error = editing_.add(material.texts))
+      refused << QString::fromStdString(material.texts.name) + QStringLiteral(": ") + *error;
+    else
+      ++added;
+  }
+  if (!refused.isEmpty())
+    showStatus(refused.join(QLatin1Char('\n')));
+  else if (added == 0)
+    showStatus(tr("教科書の値の Si, Ge, GaAs はもう一覧にあります"));
 }
 
 void MaterialParametersWindow::deleteSelected() {

@@ -26,6 +26,7 @@ inline constexpr const char* kLabelMaterialStatus = "LabelMaterialStatus";
 inline constexpr const char* kButtonAddMaterial = "ButtonAddMaterial";
 inline constexpr const char* kButtonEditMaterial = "ButtonEditMaterial";
 inline constexpr const char* kButtonDeleteMaterial = "ButtonDeleteMaterial";
+inline constexpr const char* kButtonAddTextbookMaterials = "ButtonAddTextbookMaterials";
 
 // The model in plain view: every material's parameters, and its E_g, N_c, N_v
 // and n_i at the temperature of the most recent run, with notes on where the
@@ -58,6 +59,8 @@ class MaterialParametersWindow : public QWidget {
   void openAddForm();
   void openEditForm();
   void deleteSelected();
+  // Adds those of the textbook's Si, Ge and GaAs that the list lacks.
+  void addTextbookMaterials();
   void showForm(const QString& caption, const MaterialTexts& initial,
                 std::function<std::optional<QString>(const MaterialTexts&)> apply);
   // The user material of the selected row, or nullptr.

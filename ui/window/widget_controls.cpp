@@ -53,4 +53,9 @@ void WidgetControls::setEnabled(std::string_view control, bool enabled) {
   findControl(window_, control)->setEnabled(enabled);
 }
 
+bool WidgetControls::isChecked(std::string_view control) const {
+  if (auto* box = qobject_cast<const QAbstractButton*>(findControl(window_, control))) return box->isChecked();
+  throw std::invalid_argument("control without a check: " + std::string(control));
+}
+
 }  // namespace carrierstats

@@ -21,6 +21,8 @@ class WidgetControls : public ControlPanel {
   void setText(std::string_view control, const std::string& text) override;
   bool isEnabled(std::string_view control) const override;
   void setEnabled(std::string_view control, bool enabled) override;
+  // A check box not built yet has never been clicked, so it is unchecked.
+  bool isChecked(std::string_view control) const override;
 
  private:
   QWidget* window_;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +108,7 @@ QWidget* makeWidget(const ControlLayout& control, QWidget* parent) {
       return page;
     }
     case ControlKind::Chart: return new ChartView(chartLayoutNamed(control.name), parent);
+    case ControlKind::CheckBox: return new QCheckBox(initialText(control), parent);
   }
   throw std::logic_error("unknown control kind");
 }

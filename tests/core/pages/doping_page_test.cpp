@@ -88,7 +88,7 @@ TEST_P(DopingRun, ShowsTheModulesCrystalAtTheClampedTemperature) {
   const Doping doping{storeAsDouble(parseReal(c.donors)), storeAsDouble(parseReal(c.acceptors)),
                       storeAsDouble(parseReal(text(kEditDonorIonizationEnergy))),
                       storeAsDouble(parseReal(text(kEditAcceptorIonizationEnergy)))};
-  const DopingResult expected = solveDoping(state(), c.kelvin, doping);
+  const DopingResult expected = solveDoping(state(), c.kelvin, doping, {mottDensities(c.material), false});
   const DopingResult& got = crystal();
   EXPECT_EQ(got.statistics.temperature, c.kelvin);
   EXPECT_NEAR(got.statistics.fermiLevel, expected.statistics.fermiLevel, 1e-12);

@@ -155,21 +155,31 @@ TEST_F(DopingTest, WithoutDopantsTheFermiLevelIsTheIntrinsicLevel) {
 // gap far outnumber the few that the levels hold back (Si at 300 K, every
 // material at 1000 K), E_F stays at E_i. At 10 K there are next to none:
 // N_D⁺ = N_A⁻ alone fixes E_F, where 2·e^((E_F − E_D)/kT) = 4·e^((E_A − E_F)/kT),
-// i.e. E_F = (E_D + E_A)/2 + (kT/2)·ln 2.
-TEST_F(DopingTest, FullCompensationIsIntrinsicAndItsLevelLiesBetweenTheImpurities) {
+// i.e. E_F = (E_D + E_A)/2 + (kT/2)·ln 2. The crystal is compensated until
+// n_i exceeds N_D = N_A, then intrinsic.
+TEST_F(DopingTest, FullCompensationIsCompensatedAndItsLevelLiesBetweenTheImpurities) {
   for (const char* material : {"Si", "GaN", "InP"}) {
     const DopingResult cold = solve(material, 10, {1e16, 1e16, 0.1, 0.2});
     const double expected =
         (cold.donorLevel + cold.acceptorLevel) / 2 + cold.statistics.thermalEnergy / 2 * std::numbers::ln2;
     EXPECT_NEAR(cold.statistics.fermiLevel, expected, 1e-9) << material;
-    EXPECT_EQ(cold.regime, DopingRegime::Intrinsic) << material;
+    EXPECT_EQ(cold.regime, DopingRegime::Compensated) << material;
   }
-  const std::pair<const char*, double> hot[] = {{"Si", 300}, {"Si", 1000}, {"GaN", 1000}, {"InP", 1000}};
-  for (const auto& [material, kelvin] : hot) {
+  // n_i at 1000 K: Si 2.7E17 and InP 2.9E16 exceed 1E16, GaN stays far below.
+  struct Hot {
+    const char* material;
+    double kelvin;
+    DopingRegime regime;
+  };
+  const Hot hot[] = {{"Si", 300, DopingRegime::Compensated},
+                     {"Si", 1000, DopingRegime::Intrinsic},
+                     {"GaN", 1000, DopingRegime::Compensated},
+                     {"InP", 1000, DopingRegime::Intrinsic}};
+  for (const auto& [material, kelvin, regime] : hot) {
     const DopingResult r = solve(material, kelvin, {1e16, 1e16, 0.045, 0.045});
     EXPECT_NEAR(r.statistics.fermiLevel, r.statistics.intrinsicLevel, 0.05 * r.statistics.thermalEnergy)
         << material << " " << kelvin;
-    EXPECT_EQ(r.regime, DopingRegime::Intrinsic) << material << " " << kelvin;
+    EXPECT_EQ(r.regime, regime) << material << " " << kelvin;
   }
 }
 

@@ -197,7 +197,9 @@ TEST_F(UserMaterialSessionTest, ACopyOfABuiltInRowRunsBitForBit) {
   for (size_t at; (at = mine.find("My GaAs")) != std::string::npos;) mine.replace(at, 7, "GaAs");
   nlohmann::json ours = nlohmann::json::parse(mine), theirs = nlohmann::json::parse(dumpJson(builtIn));
   ASSERT_FALSE(ours["derived"]["Doping"].is_null());
-  for (std::string_view dopantName : {kLabelDonorNameDoping, kLabelAcceptorNameDoping}) {
+  // The built-in row names its default dopants and points to the textbook's
+  // GaAs; the copy has neither.
+  for (std::string_view dopantName : {kLabelDonorNameDoping, kLabelAcceptorNameDoping, kLabelNoteDoping}) {
     EXPECT_NE(ours["controls"][std::string(dopantName)], theirs["controls"][std::string(dopantName)]);
     ours["controls"].erase(std::string(dopantName));
     theirs["controls"].erase(std::string(dopantName));

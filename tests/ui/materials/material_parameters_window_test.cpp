@@ -24,7 +24,9 @@ using namespace carrierstats;
 namespace {
 
 constexpr int kNameColumn = 0;
+constexpr int kBandGapColumn = 6;
 constexpr int kNcColumn = 7;
+constexpr int kNvColumn = 8;
 constexpr int kNiColumn = 9;
 
 MaterialTexts sixValleySilicon() { return {"Si (6 valleys)", {"1.169", "0.00049", "655", "1.08", "0.55"}}; }
@@ -109,6 +111,7 @@ class MaterialParametersWindowTest : public QObject {
   void theHintKnowsTheUsersMaterials();
   void savedMaterialsComeBackOnTheNextStart();
   void aSaveThatFailsIsSaidAndTheChangeStaysForTheSession();
+  void textbookMaterialsGiveTheTextbooksDensitiesOfStates();
 };
 
 void MaterialParametersWindowTest::showsEveryMaterialAtTheLastRunsTemperature() {
@@ -124,7 +127,7 @@ void MaterialParametersWindowTest::showsEveryMaterialAtTheLastRunsTemperature() 
   QCOMPARE(fixture.cellText("Si", kNcColumn), QString("4.76E+18"));
   QCOMPARE(fixture.cellText("Si", kNiColumn), QString("2.61E+09"));
   const QString notes = fixture.parameters->findChild<QTextBrowser*>(kTextMaterialNotes)->toPlainText();
-  for (const char* fact : {"6^(2/3) × 0.33 ≈ 1.08", "N_c = 2.8E19", "0.66 eV", "2.26 eV", "Sze"})
+  for (const char* fact : {"6^(2/3) × 0.33 ≈ 1.09", "N_c = 2.8E19", "0.66 eV", "2.26 eV", "Sze"})
     QVERIFY2(notes.contains(QString::fromUtf8(fact)), fact);
 
   // A run at another temperature moves the numbers with it.
@@ -361,6 +364,35 @@ void MaterialParametersWindowTest::aSaveThatFailsIsSaidAndTheChangeStaysForTheSe
   QVERIFY(status->isVisible());
   QVERIFY2(status->text().contains("保存されていません"), qPrintable(status->text()));
   QVERIFY(window.model().materials().find("Kept"));
+}
+
+// One click adds Si, Ge and GaAs whose N_c and N_v at 300 K are Sze & Ng's
+// (2.8E19/1.04E19, 1.04E19/6.0E18, 4.7E17/7.0E18), saved and deletable like
+// any user material; a click while all three are there adds nothing and
+// says so. Ge takes its indirect gap, 0.66 eV at 300 K.
+void MaterialParametersWindowTest::textbookMaterialsGiveTheTextbooksDensitiesOfStates() {
+  Fixture fixture;
+  QTest::mouseClick(fixture.button(kButtonAddTextbookMaterials), Qt::LeftButton);
+  const QStringList added{"Si (教科書の Nc, Nv)", "Ge (教科書の Nc, Nv, Eg)", "GaAs (教科書の Nc, Nv)"};
+  QCOMPARE(fixture.listItems(), builtInListItems() + added);
+  const QStringList densities[] = {{"2.80E+19", "1.04E+19"}, {"1.04E+19", "6.00E+18"}, {"4.70E+17", "7.00E+18"}};
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(fixture.cellText(added[i], kNcColumn), densities[i][0]);
+    QCOMPARE(fixture.cellText(added[i], kNvColumn), densities[i][1]);
+  }
+  QCOMPARE(fixture.cellText(added[1], kBandGapColumn), QString("0.6634"));
+  QCOMPARE(UserMaterialStore(fixture.settingsPath()).load().materials.size(), size_t{3});
+  auto* status = fixture.parameters->findChild<QLabel*>(kLabelMaterialStatus);
+  QVERIFY(status->isHidden());
+
+  fixture.select(added[0]);
+  QTest::mouseClick(fixture.button(kButtonDeleteMaterial), Qt::LeftButton);
+  QTest::mouseClick(fixture.button(kButtonAddTextbookMaterials), Qt::LeftButton);
+  QCOMPARE(fixture.listItems(), builtInListItems() << added[1] << added[2] << added[0]);
+  QVERIFY(status->isHidden());
+  QTest::mouseClick(fixture.button(kButtonAddTextbookMaterials), Qt::LeftButton);
+  QVERIFY(!status->isHidden());
+  QVERIFY(status->text().contains("もう一覧にあります"));
 }
 
 int main(int argc, char* argv[]) {

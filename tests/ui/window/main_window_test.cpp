@@ -527,6 +527,7 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
                                                 nameOf(kEditAcceptorIonizationEnergy),
                                                 nameOf(kButtonDopingSimulation),
                                                 nameOf(kButtonShowDistributionAtFermiLevel),
+                                                nameOf(kCheckBoxIonizationLowering),
                                                 nameOf(kChartFermiLevelVsTemperature),
                                                 nameOf(kChartCarrierDensityVsTemperature)} +
                                         shared;

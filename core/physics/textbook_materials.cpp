@@ -1,0 +1,41 @@
+#include "textbook_materials.h"
+
+#include <vector>
+
+namespace carrierstats {
+
+namespace {
+
+// N = 2 (2π m* m0 k T / h²)^1.5 with the program's k, h, m0 and π is
+// 2.5103E19 cm⁻³ × (m*/m0)^1.5 at 300 K, so m*/m0 = (N / 2.5103E19)^(2/3),
+// rounded to four digits, which gives back the three digits of [SN]:
+//   Si   N_c 2.8E19 → 1.076, N_v 1.04E19 → 0.5557
+//   Ge   N_c 1.04E19 → 0.5557, N_v 6.0E18 → 0.3851
+//   GaAs N_c 4.7E17 → 0.07051, N_v 7.0E18 → 0.4268
+// Si and GaAs keep the built-in rows' gaps; Ge takes its indirect gap (the L
+// valleys whose masses N_c counts), E_g(0) = 0.7437 eV, α = 4.774E-4 eV/K,
+// β = 235 K (C. D. Thurmond, J. Electrochem. Soc. 122, 1133 (1975), as [SN]
+// quote it), 0.66 eV at 300 K.
+// [SN] S. M. Sze and K. K. Ng, Physics of Semiconductor Devices, 3rd ed.
+//      (Wiley, 2007), Appendix G.
+// The values are in the user's order: E_g(0), α, β, m_e*/m0, m_h*/m0.
+const std::vector<TextbookMaterial>& table() {
+  static const std::vector<TextbookMaterial> materials{
+      {"Si", {"Si (教科書の Nc, Nv)", {"1.169", "0.00049", "655", "1.076", "0.5557"}}},
+      {"Ge", {"Ge (教科書の Nc, Nv, Eg)", {"0.7437", "0.0004774", "235", "0.5557", "0.3851"}}},
+      {"GaAs", {"GaAs (教科書の Nc, Nv)", {"1.5199", "0.00054", "204", "0.07051", "0.4268"}}},
+  };
+  return materials;
+}
+
+}  // namespace
+
+std::span<const TextbookMaterial> textbookMaterials() { return table(); }
+
+const TextbookMaterial* findTextbookMaterial(std::string_view name) {
+  for (const TextbookMaterial& material : table())
+    if (material.texts.name == name) return &material;
+  return nullptr;
+}
+
+}  // namespace carrierstats

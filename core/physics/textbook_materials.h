@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "material_catalogue.h"
+
+namespace carrierstats {
+
+// A user material that reproduces a textbook's effective densities of states
+// at 300 K, and the built-in row it stands beside.
+struct TextbookMaterial {
+  std::string_view base;  // the built-in row's name
+  MaterialTexts texts;    // the user material, as the window's form would hold it
+};
+
+// Si, Ge and GaAs with the density-of-states masses that give the N_c and
+// N_v of S. M. Sze and K. K. Ng at 300 K with this program's constants.
+std::span<const TextbookMaterial> textbookMaterials();
+
+// The textbook material of that name, or nullptr.
+const TextbookMaterial* findTextbookMaterial(std::string_view name);
+
+}  // namespace carrierstats
