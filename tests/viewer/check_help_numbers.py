@@ -122,7 +122,8 @@ if compensated["controls"]["LabelRegimeDoping"]["text"] != "補償":
 
 # program.html: the start-up run's readouts.
 start = dumps("click ButtonElectronConcentrationDistributionSimulation", "dump")[0]
-expect("program.html", f"「n = {start['derived']['ECD']['n']:.1E} cm-3」")
+mantissa, exponent = f"{start['derived']['ECD']['n']:.3E}".split("E")
+expect("program.html", f"「n = {mantissa}×10<sup>{int(exponent)}</sup> cm<sup>−3</sup>」")
 point = [x for series in start["charts"]["ChartElectronConcentrationDistributionECD"] for x, y in series
          if abs(y - 1.135) < 1e-9]
 expect("program.html", f"「E = 1.135 eV, n = {point[0]:.1E} cm-3・eV-1」")
