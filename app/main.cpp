@@ -1,17 +1,32 @@
+#include <iostream>
+
 #include <QApplication>
 
+#include "batch_run.h"
+#include "command_line.h"
 #include "display_requirement.h"
 #include "font_configuration_preload.h"
 #include "start_up.h"
 
-int main(int, char* argv[]) {
-  // The program takes no command line: Qt sees the program's name only.
+int main(int argc, char* argv[]) {
+  const carrierstats::CommandLine commandLine = carrierstats::readCommandLine(argc, argv);
+  if (!commandLine.error.isEmpty()) {
+    std::cerr << commandLine.error.toStdString() << '\n';
+    return 2;
+  }
+  // A batch run shows nothing, so it needs no display, whatever the environment names.
+  if (commandLine.batch) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt sees the program's name only; the command line is the program's own.
   int qtArgumentCount = 1;
   carrierstats::FontConfigurationPreload fontConfiguration;
   carrierstats::DisplayRequirement displayRequirement;
   QApplication application(qtArgumentCount, argv);
   displayRequirement.end();
   fontConfiguration.wait();
+  if (commandLine.batch) {
+    carrierstats::useProgramFontAndTranslations();
+    return carrierstats::runBatch(*commandLine.batch, std::cerr);
+  }
   // Where the user's files live: ~/.config/carrierstats/ on Linux, with the
   // materials in materials.json and the settings of earlier versions in carrierstats.conf.
   QCoreApplication::setOrganizationName(QStringLiteral("carrierstats"));
