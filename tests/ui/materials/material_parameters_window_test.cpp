@@ -381,7 +381,7 @@ void MaterialParametersWindowTest::textbookMaterialsGiveTheTextbooksDensitiesOfS
     QCOMPARE(fixture.cellText(added[i], kNvColumn), densities[i][1]);
   }
   QCOMPARE(fixture.cellText(added[1], kBandGapColumn), QString("0.6634"));
-  QCOMPARE(UserMaterialStore(fixture.settingsPath()).load().materials.size(), size_t{3});
+  QCOMPARE(UserMaterialStore(fixture.materialsPath(), fixture.settingsPath()).load().materials.size(), size_t{3});
   auto* status = fixture.parameters->findChild<QLabel*>(kLabelMaterialStatus);
   QVERIFY(status->isHidden());
 
