@@ -17,9 +17,9 @@ class ReplaySession;
 struct ScriptAction {
   enum class Verb { Text, Click, Material, Dump };
   Verb verb;
-  std::string control;     // the box typed into, or the button clicked
-  std::string value;       // the text typed
-  MaterialTexts material;  // the material defined
+  std::string control = {};     // the box typed into, or the button clicked
+  std::string value = {};       // the text typed
+  MaterialTexts material = {};  // the material defined
 };
 
 // What a script line asks for: no action for a blank line or a comment;
