@@ -257,11 +257,9 @@ void ChartView::showContextMenu(QPoint globalPosition) {
   menu.addAction(tr("画像をコピー"), this, &ChartView::copyImage);
   menu.addAction(tr("画像を保存…"), this, &ChartView::saveImageWithDialog);
   menu.addAction(tr("データをCSVで保存…"), this, &ChartView::saveCsvWithDialog);
-  if (pageCharts_) {
-    const QList<ChartView*> charts = pageCharts_();
+  if (pageCharts_)
     menu.addAction(tr("このページの図をすべて保存…"), this, &ChartView::savePageFiguresWithDialog)
-        ->setEnabled(std::ranges::any_of(charts, &ChartView::hasData));
-  }
+        ->setEnabled(!pageCharts_().isEmpty());
   if (offersLogarithmicBottomAxis()) {
     menu.addSeparator();
     QAction* logarithmic = menu.addAction(tr("対数目盛"));
@@ -364,8 +362,7 @@ void ChartView::savePageFiguresWithDialog() {
   if (folderPath.isEmpty()) return;
   exportFolder() = folderPath;
   const QDir folder(folderPath);
-  QList<ChartView*> charts = pageCharts_();
-  charts.removeIf([](const ChartView* chart) { return !chart->hasData(); });
+  const QList<ChartView*> charts = pageCharts_();
   QStringList existing;
   for (const ChartView* chart : charts)
     for (const QString& name : figureFileNames(*chart, QString()))

@@ -51,8 +51,8 @@ class ChartView : public QWidget {
   // The size of a saved or copied picture in logical pixels: the chart, and
   // below it the caption's strip when there is a caption.
   QSize pictureSize() const;
-  // The charts of this chart's page that its menu saves all at once, this
-  // one among them; without it the menu offers no such item.
+  // The charts of this chart's page that have data, which its menu saves
+  // all at once; without it the menu offers no such item.
   void setPageCharts(std::function<QList<ChartView*>()> charts);
   // Whether any series has a point to export.
   bool hasData() const;
