@@ -32,6 +32,12 @@ struct ConcentrationPage {
 extern const ConcentrationPage kElectronConcentrationPage;
 extern const ConcentrationPage kHoleConcentrationPage;
 
+// Where a run brings a typed Fermi level above E_g + 0.5 eV (eV, from E_V):
+// the first tenth of an eV at or below the gap E_g (eV), plus 0.5 eV; the
+// lowest a run takes is −0.5 eV.
+double typedFermiLevelCeiling(double bandGap);
+inline constexpr double kLowestTypedFermiLevel = -0.5;  // eV
+
 // The page whose run fills the chart, or nullptr for the charts of the
 // Fermi–Dirac page and its copy.
 const ConcentrationPage* concentrationPageOfChart(ChartId chart);

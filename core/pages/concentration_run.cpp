@@ -33,6 +33,12 @@ std::pair<int, int> rangeOf(Band band, int valenceEdgeIndex, int gapEdgeIndex) {
 
 }  // namespace
 
+// Down to the first tenth of an eV at or below the gap, plus 0.5 eV.
+double typedFermiLevelCeiling(double bandGap) {
+  const int tenths = static_cast<int>(10 * static_cast<ExtendedReal>(bandGap));
+  return static_cast<double>(tenths * 0.1L + 0.5);
+}
+
 void Simulation::ButtonElectronConcentrationDistributionSimulationClick() {
   runConcentrationPage(kElectronConcentrationPage);
 }
@@ -99,12 +105,8 @@ ConcentrationRunRecord Simulation::recordRun(const ConcentrationPage& page) cons
 void Simulation::readFermiLevel(const ConcentrationPage& page) {
   double& fermiLevel = state_.FermiLevel;
   fermiLevel = storeAsDouble(parseReal(controls_.text(page.fermiLevelEdit)));
-  if (!(fermiLevel >= -0.5)) fermiLevel = -0.5;
-  if (fermiLevel > static_cast<ExtendedReal>(state_.BandGap) + 0.5) {
-    // Down to the first tenth of an eV at or below the gap, plus 0.5 eV.
-    const int tenths = static_cast<int>(10 * static_cast<ExtendedReal>(state_.BandGap));
-    fermiLevel = static_cast<double>(tenths * 0.1L + 0.5);
-  }
+  if (!(fermiLevel >= kLowestTypedFermiLevel)) fermiLevel = kLowestTypedFermiLevel;
+  if (fermiLevel > static_cast<ExtendedReal>(state_.BandGap) + 0.5) fermiLevel = typedFermiLevelCeiling(state_.BandGap);
   const std::string text = defaultDecimalText(fermiLevel);
   controls_.setText(page.fermiLevelEdit, text);
   controls_.setText(page.fermiLevelLabel, text);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +39,24 @@ std::string percentText(const std::optional<double>& percent) {
   if (!percent) return "—";  // no dopant of that kind
   constexpr double kSmallestFixedPercent = 0.01;
   return formatted(*percent >= kSmallestFixedPercent ? "%.2f" : "%.1E", *percent) + " %";
+}
+
+// The Fermi level carried to a distribution page, as a student reads and
+// types it: 6 significant digits, and more at low temperatures, until the
+// text lies within 5·10⁻⁵ kT of the level found, so that n and p there agree
+// with the impurity page's to 4 digits (n ∝ e^(E_F/kT)).
+std::string carriedFermiLevelText(double fermiLevel, double thermalEnergy) {
+  constexpr int kFewestDigits = 6;
+  constexpr int kMostDigits = 15;         // the default decimal text's own
+  constexpr double kLargestShift = 5e-5;  // in kT
+  double carried = fermiLevel;
+  for (int digits = kFewestDigits; digits <= kMostDigits; ++digits) {
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, fermiLevel);
+    carried = std::strtod(buffer.data(), nullptr);
+    if (std::abs(carried - fermiLevel) <= kLargestShift * thermalEnergy) break;
+  }
+  return defaultDecimalText(carried);
 }
 
 // The notes under the readouts, one line each: why a crystal lies beyond the
@@ -114,7 +133,8 @@ void Simulation::CheckBoxIonizationLoweringClick() {
 void Simulation::ButtonShowDistributionAtFermiLevelClick() {
   if (!dopingRun_) return;
   const ConcentrationPage& page = carryOverPage(*dopingRun_);
-  controls_.setText(page.fermiLevelEdit, defaultDecimalText(dopingRun_->crystal.statistics.fermiLevel));
+  const CarrierStatistics& statistics = dopingRun_->crystal.statistics;
+  controls_.setText(page.fermiLevelEdit, carriedFermiLevelText(statistics.fermiLevel, statistics.thermalEnergy));
   runConcentrationPage(page);
 }
 

@@ -17,27 +17,42 @@ constexpr AxisLayout density(std::string_view title) {
   return {.automatic = true, .title = title, .scientificLabels = true};
 }
 
-constexpr std::array<SeriesLayout, 1> kFermiDiracPageSeries{{{"Series1", Automatic}}};
-constexpr std::array<SeriesLayout, 1> kCopyPageSeries{{{"LineSeries1", Automatic}}};
+// The concentration charts split the close-up band's curve at its peak
+// (series 3 from the peak on); series 2 is the Fermi-level marker.
+constexpr std::string_view kValenceBand = "価電子帯";
+constexpr std::string_view kConductionBand = "伝導帯";
+constexpr std::string_view kFermiLevelMarker = "E_F の線";
+constexpr std::array<SeriesLayout, 1> kFermiDiracPageSeries{
+    {{.name = "Series1", .colour = Automatic, .exportName = "f(E)"}}};
+constexpr std::array<SeriesLayout, 1> kCopyPageSeries{
+    {{.name = "LineSeries1", .colour = Automatic, .exportName = "f(E)"}}};
 constexpr std::array<SeriesLayout, 3> kDensityOfStatesElectronPageSeries{
-    {{"Series3", Automatic}, {"Series5", Blue}, {.name = "Series7", .colour = Black, .fermiLevelMarker = true}}};
-constexpr std::array<SeriesLayout, 1> kDistributionElectronPageSeries{{{"Series2", Automatic}}};
-constexpr std::array<SeriesLayout, 4> kElectronSeries{{{"Series4", Automatic},
-                                                       {"Series6", Blue},
-                                                       {.name = "Series8", .colour = Black, .fermiLevelMarker = true},
-                                                       {"Series9", Blue}}};
+    {{.name = "Series3", .colour = Automatic, .exportName = kValenceBand},
+     {.name = "Series5", .colour = Blue, .exportName = kConductionBand},
+     {.name = "Series7", .colour = Black, .fermiLevelMarker = true, .exportName = kFermiLevelMarker}}};
+constexpr std::array<SeriesLayout, 1> kDistributionElectronPageSeries{
+    {{.name = "Series2", .colour = Automatic, .exportName = "f(E)"}}};
+constexpr std::array<SeriesLayout, 4> kElectronSeries{
+    {{.name = "Series4", .colour = Automatic, .exportName = kValenceBand},
+     {.name = "Series6", .colour = Blue, .exportName = "伝導帯 (ピークまで)"},
+     {.name = "Series8", .colour = Black, .fermiLevelMarker = true, .exportName = kFermiLevelMarker},
+     {.name = "Series9", .colour = Blue, .exportName = "伝導帯 (ピークから)"}}};
 constexpr std::array<SeriesLayout, 3> kDensityOfStatesHolePageSeries{
-    {{"LineSeries2", Automatic},
-     {"LineSeries3", Blue},
-     {.name = "LineSeries4", .colour = Black, .fermiLevelMarker = true}}};
-constexpr std::array<SeriesLayout, 1> kDistributionHolePageSeries{{{"LineSeries5", Automatic}}};
-constexpr std::array<SeriesLayout, 4> kHoleSeries{{{"LineSeries6", Automatic},
-                                                   {"LineSeries7", Blue},
-                                                   {.name = "LineSeries8", .colour = Black, .fermiLevelMarker = true},
-                                                   {"Series10", Red}}};
+    {{.name = "LineSeries2", .colour = Automatic, .exportName = kValenceBand},
+     {.name = "LineSeries3", .colour = Blue, .exportName = kConductionBand},
+     {.name = "LineSeries4", .colour = Black, .fermiLevelMarker = true, .exportName = kFermiLevelMarker}}};
+constexpr std::array<SeriesLayout, 1> kDistributionHolePageSeries{
+    {{.name = "LineSeries5", .colour = Automatic, .exportName = "1 − f(E)"}}};
+constexpr std::array<SeriesLayout, 4> kHoleSeries{
+    {{.name = "LineSeries6", .colour = Automatic, .exportName = "価電子帯 (ピークまで)"},
+     {.name = "LineSeries7", .colour = Blue, .exportName = kConductionBand},
+     {.name = "LineSeries8", .colour = Black, .fermiLevelMarker = true, .exportName = kFermiLevelMarker},
+     {.name = "Series10", .colour = Red, .exportName = "価電子帯 (ピークから)"}}};
 
 constexpr AxisLayout kFermiDiracAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.1, .title = "f(E)"};
 constexpr AxisLayout kBandDistributionAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.01, .title = "f(E)"};
+// The hole page plots the probability that a state is empty.
+constexpr AxisLayout kBandVacancyAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.01, .title = "1 − f(E)"};
 
 // The impurity page: the levels against T, and the densities against 1000/T.
 constexpr AxisLayout kTemperatureAxis{
@@ -48,8 +63,13 @@ constexpr AxisLayout kLevelAxis{.automatic = true, .title = "エネルギー (E_
 // the sweep's colder end (to 10 K, 1000/T = 100) only continues the
 // freeze-out slope, and the level chart shows it.
 constexpr AxisLayout kInverseTemperatureAxis{.minimum = 0, .maximum = 40, .labelStep = 5, .title = "1000/T [1/K]"};
-constexpr AxisLayout kCarrierDensityAxis{
-    .automatic = true, .title = "密度 [cm-3]", .scientificLabels = true, .logarithmicDecades = kArrheniusDecades};
+// Two decades above the largest density keep the regime boundaries' names
+// clear of the curves, which reach the top at the intrinsic end.
+constexpr AxisLayout kCarrierDensityAxis{.automatic = true,
+                                         .title = "密度 [cm-3]",
+                                         .scientificLabels = true,
+                                         .logarithmicDecades = kArrheniusDecades,
+                                         .logarithmicHeadroom = 2};
 constexpr std::array<SeriesLayout, kLevelSeriesCount> kFermiLevelSeries{{
     {"E_C", Blue},
     {"E_V", Red},
@@ -114,8 +134,8 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .series = kDensityOfStatesHolePageSeries},
     {.id = ChartFermiDiracDistributionFunctionHolePage,
      .name = kChartFermiDiracDistributionFunctionHolePage,
-     .quantity = "f(E)",
-     .bottomAxis = kBandDistributionAxis,
+     .quantity = "1-f(E)",
+     .bottomAxis = kBandVacancyAxis,
      .leftAxis = kBandEnergyAxis,
      .series = kDistributionHolePageSeries},
     {.id = ChartHoleConcentrationDistributionHolePage,

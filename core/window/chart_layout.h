@@ -34,10 +34,14 @@ struct SeriesLayout {
   // length; its x is no value of the chart's quantity.
   bool fermiLevelMarker = false;
   SeriesPen pen = SeriesPen::Solid;
-  // A text drawn centred just below the series' last point (or below an
-  // earlier label it would cover), naming what the line marks; the series
-  // then stays out of the legend.
+  // A text drawn centred just above the series' last point where the axis
+  // leaves room, else just below it (or below an earlier label it would
+  // cover), naming what the line marks; the series then stays out of the legend.
   std::string_view lineLabel = {};
+  // The series' name in the first column of the chart's CSV export, for a
+  // chart without a legend (Japanese, translated where written); a chart
+  // with a legend writes the legend's name.
+  std::string_view exportName = {};
 };
 
 // One axis: fixed range and label step, or fitted to the points when
@@ -51,6 +55,9 @@ struct AxisLayout {
   // Above 0: the axis is logarithmic, fitted to the positive values, and
   // shows at most this many decades below the largest.
   double logarithmicDecades = 0;
+  // On a logarithmic axis, decades left clear above the largest value: room
+  // for the labels drawn above lines that end there.
+  double logarithmicHeadroom = 0;
 };
 
 struct ChartLayout {

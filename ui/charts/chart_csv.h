@@ -18,10 +18,11 @@ struct CsvColumns {
   QStringList seriesNames;
 };
 
-// Writes a chart's points as UTF-8 CSV: the header lines as "# " comments,
-// then the columns "series" and the two quantities, one row per stored
-// point of each series in stored order. Numbers are the shortest texts that
-// read back to the same double. On failure no file is left (an existing one
+// Writes a chart's points as UTF-8 CSV with a byte order mark: the header
+// lines as "# " comments, then the columns "系列" (the series) and the two
+// quantities, one row per stored point of each series in stored order.
+// Numbers are the shortest texts that read back to the same double, fixed
+// from 1E-4 to below 1E15 and with an exponent ("2.1E20") beyond. On failure no file is left (an existing one
 // is kept unchanged), the reason goes to *error and the result is false.
 bool writeChartCsv(const QString& path, const QStringList& headerLines, const CsvColumns& columns,
                    std::span<const ChartSeries> series, QString* error);

@@ -16,7 +16,6 @@ namespace carrierstats {
 
 namespace {
 
-constexpr double kPngScale = 2;
 constexpr int kScreenDotsPerInch = 96;  // the layout's pixels are pixels of a 96 dpi screen
 constexpr double kPointsPerInch = 72;
 

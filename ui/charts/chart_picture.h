@@ -13,14 +13,18 @@ namespace carrierstats {
 
 enum class PictureFormat { Png, Svg, Pdf };
 
+// A PNG picture, saved or copied, has this many pixels to a pixel of the
+// chart: sharp on printed pages and high-density screens.
+inline constexpr double kPngScale = 2;
+
 // The format that a file name's suffix asks for, if it names one of ours.
 std::optional<PictureFormat> pictureFormatOfPath(const QString& path);
 
 // Paints a picture of `size` logical pixels into target, a rectangle of the painter's device.
 using PicturePainter = std::function<void(QPainter& painter, const QRectF& target)>;
 
-// Saves a picture in the format of the path's suffix: PNG at twice the
-// size (sharp on printed pages and high-density screens), SVG and PDF as
+// Saves a picture in the format of the path's suffix: PNG at kPngScale
+// times the size, SVG and PDF as
 // drawings of the same size at 96 pixels per inch. On failure no file is left
 // (an existing one is kept unchanged), the reason goes to *error and the
 // result is false.

@@ -7,14 +7,17 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPen>
+#include <QTextDocument>
 #include <QValueAxis>
 
 #include "line_simplification.h"
@@ -23,8 +26,15 @@ namespace carrierstats {
 
 namespace {
 
-constexpr double kCornerTextInset = 4;        // pixels between the corner text and the plot area's edges
+constexpr double kCornerTextInset = 4;    // pixels between the corner text's box and the plot area's edges
+constexpr double kCornerTextPadding = 2;  // pixels between the corner text and its box's edges
+// The corner text's box lies above everything Qt Charts draws in the plot
+// area (grid, series, axes), whose stacking values stay far below this.
+constexpr double kCornerTextZ = 1000;
 constexpr char kScientificFormat[] = "%.1E";  // "#.#E+##": 2.8E+21
+// The logarithmic axes label whole decades only: "1E+21".
+constexpr char kDecadeFormat[] = "%.0E";
+constexpr double kUprightLabelAngle = -90;  // degrees: read from below, as a y-axis title
 // The logarithmic view shows this many decades below the largest value: the
 // exponential tail of a density would otherwise stretch the axis over some
 // seventy decades and leave labels fifty decades apart.
@@ -73,7 +83,8 @@ AxisRange logarithmicBottomRange(std::span<const ChartSeries> series) {
 }
 
 AxisRange logarithmicLeftRange(std::span<const ChartSeries> series, const AxisLayout& left) {
-  return logarithmicRange(fittedRange(series, Coordinate::Y, true), left.logarithmicDecades);
+  const AxisRange range = logarithmicRange(fittedRange(series, Coordinate::Y, true), left.logarithmicDecades);
+  return {range.minimum, range.maximum * std::pow(10.0, left.logarithmicHeadroom)};
 }
 
 void setPenOf(QLineSeries* line, SeriesPen style) {
@@ -140,15 +151,15 @@ void setScale(QValueAxis* axis, const AxisLayout& axisLayout, AxisRange range, Q
   if (wasFixed) axis->setTickType(QValueAxis::TicksDynamic);
 }
 
-// Labels side by side need their width and half a line between them;
-// stacked labels a line between them, as on the linear axes.
+// A bottom axis over twenty decades has some ten pixels a decade: its
+// labels stand upright, side by side a line and a half apart, so that each
+// decade or every other one gets its label; stacked labels on a left axis
+// keep a line between them, as on the linear axes.
 void setLogarithmicBase(QLogValueAxis* axis, Qt::Orientation orientation, const QFont& font, const QRectF& plotArea) {
   const QFontMetricsF metrics(font);
   const AxisRange range{axis->min(), axis->max()};
-  const double labelWidth = std::max(metrics.horizontalAdvance(labelText(range.minimum, 0, true)),
-                                     metrics.horizontalAdvance(labelText(range.maximum, 0, true)));
   const double base = orientation == Qt::Horizontal
-                          ? logarithmicLabelBase(range, plotArea.width(), labelWidth + metrics.height() / 2)
+                          ? logarithmicLabelBase(range, plotArea.width(), 1.5 * metrics.height())
                           : logarithmicLabelBase(range, plotArea.height(), 2 * metrics.height());
   if (axis->base() != base) axis->setBase(base);
 }
@@ -166,7 +177,10 @@ struct ChartPlot::Chart {
   QLogValueAxis* logarithmicLeftAxis = nullptr;    // instead of leftAxis where the layout asks for it
   std::vector<QLineSeries*> series;
   std::vector<QGraphicsSimpleTextItem*> lineLabels;  // by series; nullptr for a series without one
-  QGraphicsSimpleTextItem* cornerText;
+  // The corner text on an opaque box of the background's colour, so that no
+  // grid line or curve crosses it: a line through "E−07" would hide its minus.
+  QGraphicsRectItem* cornerBox;
+  QGraphicsTextItem* cornerText;  // a child of cornerBox
 
   QAbstractAxis* shownBottomAxis(bool logarithmic) const {
     return logarithmic ? static_cast<QAbstractAxis*>(logarithmicBottomAxis) : bottomAxis;
@@ -192,6 +206,9 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
   };
   chart->legend()->setVisible(layout_.legend);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // Each name beside a short piece of its line, so that the dashed n of the
+  // Boltzmann approximation is told from the bold n in the legend too.
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   chart->setBackgroundRoundness(0);
   chart->setDropShadowEnabled(false);
   chart->setPlotAreaBackgroundVisible(false);
@@ -206,7 +223,7 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
   if (layout_.leftAxis.logarithmicDecades > 0) {
     chart_->logarithmicLeftAxis = new QLogValueAxis;
     chart_->logarithmicLeftAxis->setTitleText(titleOf(layout_.leftAxis.title));
-    chart_->logarithmicLeftAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
+    chart_->logarithmicLeftAxis->setLabelFormat(QString::fromLatin1(kDecadeFormat));
     addAxis(chart_->logarithmicLeftAxis, Qt::AlignLeft);
   } else {
     chart_->leftAxis = new QValueAxis;
@@ -219,7 +236,8 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
   if (layout_.bottomAxis.scientificLabels) {
     chart_->logarithmicBottomAxis = new QLogValueAxis;
     chart_->logarithmicBottomAxis->setTitleText(titleOf(layout_.bottomAxis.title));
-    chart_->logarithmicBottomAxis->setLabelFormat(QString::fromLatin1(kScientificFormat));
+    chart_->logarithmicBottomAxis->setLabelFormat(QString::fromLatin1(kDecadeFormat));
+    chart_->logarithmicBottomAxis->setLabelsAngle(kUprightLabelAngle);
     addAxis(chart_->logarithmicBottomAxis, Qt::AlignBottom);
     chart_->shownBottomAxis(!logarithmicBottomAxis_)->hide();
   }
@@ -244,10 +262,13 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
     chart_->lineLabels.push_back(label);
   }
 
-  chart_->cornerText = new QGraphicsSimpleTextItem(chart);
+  chart_->cornerBox = new QGraphicsRectItem(chart);
+  chart_->cornerBox->setPen(Qt::NoPen);
+  chart_->cornerBox->setZValue(kCornerTextZ);
+  chart_->cornerBox->hide();
+  chart_->cornerText = new QGraphicsTextItem(chart_->cornerBox);
+  chart_->cornerText->document()->setDocumentMargin(kCornerTextPadding);
   chart_->cornerText->setFont(font);
-  chart_->cornerText->setZValue(1);  // above the series
-  chart_->cornerText->hide();
 
   // Qt Charts does not report every area that a new set of points or labels
   // leaves behind: redrawn piece by piece, the old curve and tick labels of
@@ -357,9 +378,10 @@ void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
 }
 
 void ChartPlot::setCornerText(const QString& text) {
-  if (text == chart_->cornerText->text() && chart_->cornerText->isVisible() == !text.isEmpty()) return;
-  chart_->cornerText->setText(text);
-  chart_->cornerText->setVisible(!text.isEmpty());
+  if (text == cornerText_) return;
+  cornerText_ = text;
+  chart_->cornerText->setHtml(text);
+  chart_->cornerBox->setVisible(!text.isEmpty());
   placeCornerText();
 }
 
@@ -382,7 +404,8 @@ void ChartPlot::setFontAndMargins(const QFont& font, const QMargins& margins) {
 void ChartPlot::setColours(const QColor& background, const QColor& text) {
   chart_->chart->setBackgroundBrush(background);
   chart_->chart->legend()->setLabelColor(text);
-  chart_->cornerText->setBrush(text);
+  chart_->cornerBox->setBrush(background);
+  chart_->cornerText->setDefaultTextColor(text);
   for (QGraphicsSimpleTextItem* label : chart_->lineLabels)
     if (label != nullptr) label->setBrush(text);
 }
@@ -470,8 +493,9 @@ void ChartPlot::updateAxesOnce() {
            Qt::Vertical, font_, area);
 }
 
-// Each label sits centred under the last point its line is drawn through,
-// kept inside the plot area; a line without points shows no label.
+// Each label sits centred just above the last point its line is drawn
+// through, where the axis leaves room clear of the curves (under it where
+// there is none), kept inside the plot area; a line without points shows no label.
 void ChartPlot::placeLineLabels() {
   const QRectF area = plotArea();
   std::vector<QRectF> placed;  // a label that would cover an earlier one moves down below it
@@ -487,7 +511,8 @@ void ChartPlot::placeLineLabels() {
     const QSizeF size = label->boundingRect().size();
     const double left =
         std::clamp(end.x() - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));
-    QRectF spot(QPointF(left, std::max(area.top(), end.y() + kLineLabelGap)), size);
+    const double above = end.y() - kLineLabelGap - size.height();
+    QRectF spot(QPointF(left, above >= area.top() ? above : std::max(area.top(), end.y() + kLineLabelGap)), size);
     for (bool moved = true; moved;) {
       moved = false;
       for (const QRectF& other : placed) {
@@ -505,7 +530,13 @@ void ChartPlot::placeLineLabels() {
 void ChartPlot::placeCornerText() {
   const QRectF area = plotArea();
   const QRectF text = chart_->cornerText->boundingRect();
-  chart_->cornerText->setPos(area.right() - text.width() - kCornerTextInset, area.top() + kCornerTextInset);
+  chart_->cornerBox->setRect(QRectF(QPointF(0, 0), text.size()));
+  chart_->cornerBox->setPos(area.right() - text.width() - kCornerTextInset, area.top() + kCornerTextInset);
+}
+
+QRectF ChartPlot::cornerTextArea() const {
+  if (!chart_->cornerBox->isVisible()) return {};
+  return chart_->cornerBox->mapRectToParent(chart_->cornerBox->rect());
 }
 
 }  // namespace carrierstats

@@ -49,6 +49,8 @@ class ChartPlot : public QObject {
   // A logarithmic bottom axis, which leaves out the points with x <= 0, or a
   // linear one.
   void setLogarithmicBottomAxis(bool logarithmic);
+  // Rich text (sub- and superscripts) in the plot area's upper right
+  // corner, on a box of the background's colour above every line; empty hides it.
   void setCornerText(const QString& text);
   // The font of every text of the plot, and the room around it (pixels).
   void setFontAndMargins(const QFont& font, const QMargins& margins);
@@ -71,6 +73,8 @@ class ChartPlot : public QObject {
   // pixels); empty where the series has no label or no points.
   QString lineLabelText(int series) const;
   QRectF lineLabelArea(int series) const;
+  // The corner text's box in the plot's pixels; empty while it is hidden.
+  QRectF cornerTextArea() const;
   // The points a series is drawn through, in the axes' quantities: every
   // one the plot was given, though its line leaves out those that lie within
   // a fraction of a pixel of it.
@@ -98,6 +102,7 @@ class ChartPlot : public QObject {
   std::vector<QList<QPointF>> givenPoints_;  // per series: the points to draw, in the axes' quantities
   std::unique_ptr<Chart> chart_;
   QFont font_;
+  QString cornerText_;
   bool logarithmicBottomAxis_ = false;
   bool updatingAxes_ = false;
   bool axesOutdated_ = false;

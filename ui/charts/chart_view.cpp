@@ -1,6 +1,7 @@
 #include "chart_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <QApplication>
@@ -10,13 +11,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include "chart_csv.h"
@@ -60,9 +63,9 @@ constexpr PictureFilter kPictureFilters[] = {
 ChartView::ChartView(const ChartLayout& layout, QWidget* parent)
     : QWidget(parent), layout_(layout), shownSeries_(layout.series.size()) {
   setObjectName(QString::fromUtf8(layout.name));
-  // Focus by click only, so that the Menu key works on a chart without the
-  // charts joining the window's tab order.
-  setFocusPolicy(Qt::ClickFocus);
+  // Tab reaches a chart too, so that its menu (Menu key, Shift+F10) and
+  // export need no mouse; a frame shows where the focus is.
+  setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
 }
 
@@ -93,6 +96,12 @@ void ChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   plot().render(painter, rect());
+  if (!hasFocus()) return;
+  constexpr int kFocusFrameWidth = 2;  // pixels, inside the chart's edges
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrameWidth, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void ChartView::showModel(const ChartModel& model) {
@@ -122,9 +131,29 @@ bool ChartView::hasData() const {
   return std::ranges::any_of(shownSeries_, [](const ChartSeries& series) { return !series.points().empty(); });
 }
 
+// A caption wider than the chart wraps, at a space where it can and
+// anywhere in a long name, in the chart's own font: shrunk to fit, a long
+// material name under a narrow chart could no longer be read.
+void ChartView::layOutCaption(QTextLayout& layout) const {
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setFont(chartFont());
+  layout.setTextOption(option);
+  layout.beginLayout();
+  double height = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width() - 2.0 * kCaptionPadding);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  layout.endLayout();
+}
+
 int ChartView::captionStripHeight(const QString& caption) const {
   if (caption.isEmpty()) return 0;
-  return QFontMetrics(chartFont()).height() + 2 * kCaptionPadding;
+  QTextLayout layout(caption);
+  layOutCaption(layout);
+  return static_cast<int>(std::ceil(layout.boundingRect().height())) + 2 * kCaptionPadding;
 }
 
 QSize ChartView::pictureSize() const {
@@ -157,8 +186,19 @@ double ChartView::heightOfLeftValue(double value) {
 
 QFont ChartView::chartFont() const {
   QFont font = this->font();
-  font.setPixelSize(kFontPixels);
+  font.setPixelSize(static_cast<int>(std::lround(kFontPixels * textScale_)));
   return font;
+}
+
+void ChartView::setTextScale(double scale) {
+  if (scale == textScale_) return;
+  textScale_ = scale;
+  if (plot_ != nullptr) applyFont();
+}
+
+void ChartView::setPresentation(std::function<bool()> presenting, std::function<void()> toggle) {
+  presenting_ = std::move(presenting);
+  togglePresentation_ = std::move(toggle);
 }
 
 // Every chart without a title leaves room for the label at the top, not only
@@ -267,6 +307,16 @@ void ChartView::showContextMenu(QPoint globalPosition) {
     logarithmic->setChecked(logarithmicBottomAxis_);
     connect(logarithmic, &QAction::toggled, this, &ChartView::setLogarithmicBottomAxis);
   }
+  if (togglePresentation_) {
+    menu.addSeparator();
+    QAction* presentation = menu.addAction(tr("発表用の表示"));
+    presentation->setCheckable(true);
+    presentation->setChecked(presenting_ && presenting_());
+    presentation->setShortcut(QKeySequence(Qt::Key_F11));  // said in the menu; the window owns the key
+    // The menu goes before the view changes the chart's window.
+    connect(presentation, &QAction::triggered, this,
+            [this, toggle = togglePresentation_] { QMetaObject::invokeMethod(this, toggle, Qt::QueuedConnection); });
+  }
   menu.exec(globalPosition);
 }
 
@@ -285,25 +335,21 @@ void ChartView::renderPicture(QPainter& painter, const QRectF& target) {
   painter.scale(scale, scale);
   const QRectF strip(0, 0, width(), stripHeight);
   painter.fillRect(strip, palette().color(QPalette::Button));
-  // A long caption on a narrow chart gets a smaller font rather than a cut.
-  QFont font = chartFont();
-  const double room = width() - 2.0 * kCaptionPadding;
-  const double needed = QFontMetricsF(font).horizontalAdvance(caption);
-  if (needed > room) font.setPixelSize(std::max(1, static_cast<int>(kFontPixels * room / needed)));
-  painter.setFont(font);
+  QTextLayout layout(caption);
+  layOutCaption(layout);
   painter.setPen(palette().color(QPalette::ButtonText));
-  painter.drawText(strip, Qt::AlignCenter, caption);
+  layout.draw(&painter, QPointF(kCaptionPadding, kCaptionPadding));
   painter.restore();
 }
 
+// The copy is the picture that Save writes as PNG, at the same scale: a
+// copy pasted beside a saved one matches it.
 void ChartView::copyImage() {
-  const double scale = devicePixelRatioF();
-  QImage image(pictureSize() * scale, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(scale);
+  QImage image(pictureSize() * kPngScale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  renderPicture(painter, QRectF(QPointF(0, 0), QSizeF(pictureSize())));
+  renderPicture(painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
   painter.end();
   QApplication::clipboard()->setImage(image);
 }
@@ -316,11 +362,13 @@ bool ChartView::saveImage(const QString& path, QString* error) {
 bool ChartView::saveCsv(const QString& path, QString* error) {
   const QStringList header = exportHeader_ ? exportHeader_() : QStringList();
   // A chart whose legend names its lines names them in the file too, and
-  // its left axis names the second quantity; the others plot against E.
+  // its left axis names the second quantity; the others plot against E and
+  // name their lines by what they are (価電子帯, ...).
   CsvColumns columns{columnTitleOfAxisTitle(layout_.bottomAxis.title), QStringLiteral("E [eV]"), {}};
-  if (layout_.legend) {
-    columns.leftQuantity = columnTitleOfAxisTitle(layout_.leftAxis.title);
-    for (const SeriesLayout& series : layout_.series) columns.seriesNames << QString::fromUtf8(series.name);
+  if (layout_.legend) columns.leftQuantity = columnTitleOfAxisTitle(layout_.leftAxis.title);
+  for (const SeriesLayout& series : layout_.series) {
+    columns.seriesNames << (layout_.legend ? QString::fromUtf8(series.name)
+                                           : QCoreApplication::translate("ChartSeries", series.exportName.data()));
   }
   return writeChartCsv(path, header, columns, shownSeries_, error);
 }

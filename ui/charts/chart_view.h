@@ -16,6 +16,7 @@
 #include "chart_model.h"
 
 class QPainter;
+class QTextLayout;
 
 namespace carrierstats {
 
@@ -64,6 +65,13 @@ class ChartView : public QWidget {
   // Every stored point of every series, whatever the axes show.
   bool saveCsv(const QString& path, QString* error);
 
+  // Grows every text of the plot by this factor, 1 in the window; a
+  // projector's view of the chart asks for more.
+  void setTextScale(double scale);
+  double textScale() const { return textScale_; }
+  // What the menu's "発表用の表示" shows (checked while on) and runs.
+  void setPresentation(std::function<bool()> presenting, std::function<void()> toggle);
+
   // Only the charts with scientific bottom-axis labels (the densities) offer
   // a logarithmic bottom axis; the choice stays for later models.
   bool offersLogarithmicBottomAxis() const;
@@ -99,6 +107,7 @@ class ChartView : public QWidget {
   void applyPalette();
   // The chart with the caption under it, into target, a rectangle of pictureSize() scaled.
   void renderPicture(QPainter& painter, const QRectF& target);
+  void layOutCaption(QTextLayout& layout) const;
   int captionStripHeight(const QString& caption) const;
   void showReadout(QPoint position, QPoint globalPosition);
   void hideReadout();
@@ -118,6 +127,9 @@ class ChartView : public QWidget {
   std::function<QString()> fileNameStem_;
   std::function<QString()> pictureCaption_;
   std::function<QList<ChartView*>()> pageCharts_;
+  std::function<bool()> presenting_;
+  std::function<void()> togglePresentation_;
+  double textScale_ = 1;
   bool logarithmicBottomAxis_ = false;
   bool readoutShown_ = false;
 };

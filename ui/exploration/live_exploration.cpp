@@ -26,26 +26,27 @@ namespace carrierstats {
 
 namespace {
 
-// A Fermi-level slider's position p stands for p × 5 meV; its range runs
-// from −0.5 eV to 0.5 eV above the conduction-band edge, the values a run
-// takes without clamping them.
-constexpr double kFermiLevelStep = 0.005;               // eV per slider step
-constexpr double kFermiLevelBelowValenceBand = 0.5;     // eV below E_V at the bottom
-constexpr double kFermiLevelAboveConductionBand = 0.5;  // eV above E_C at the top
+// A Fermi-level slider's position p stands for p × 5 meV; its range is
+// that of a typed value, from −0.5 eV to where a run brings a value too high.
+constexpr double kFermiLevelStep = 0.005;  // eV per slider step
 
 // A dopant density slider's position p stands for 10^(p/10) cm-3 rounded to
-// two digits, from 1E10 to 1E21 cm-3; the position below the range for none.
+// two significant digits, from 1E10 to 1E21 cm-3; the position below the range for none.
 constexpr int kDensityStepsPerDecade = 10;
 constexpr int kLowestDensityPosition = 10 * kDensityStepsPerDecade;   // 1E10 cm-3
 constexpr int kHighestDensityPosition = 21 * kDensityStepsPerDecade;  // 1E21 cm-3
 constexpr int kNoDopantPosition = kLowestDensityPosition - 1;
 
-double densityOfPosition(int position) {
-  if (position <= kNoDopantPosition) return 0;
-  const int decade = position / kDensityStepsPerDecade;
-  const double mantissa =
-      std::pow(10.0, static_cast<double>(position % kDensityStepsPerDecade) / kDensityStepsPerDecade);
-  return std::round(mantissa * 10) / 10 * std::pow(10.0, decade);
+// A density's text in one form at every position, mantissa and exponent
+// ("7.9E14", "1E16"), as the boxes' start-up texts are written; the box
+// reads it back to the density of the position.
+QString densityTextOfPosition(int position) {
+  if (position <= kNoDopantPosition) return QStringLiteral("0");
+  const int tenths = static_cast<int>(
+      std::lround(std::pow(10.0, 1 + static_cast<double>(position % kDensityStepsPerDecade) / kDensityStepsPerDecade)));
+  const QString mantissa =
+      tenths % 10 == 0 ? QString::number(tenths / 10) : QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+  return QStringLiteral("%1E%2").arg(mantissa).arg(position / kDensityStepsPerDecade);
 }
 
 int positionOfDensity(double density) {
@@ -71,6 +72,13 @@ constexpr int kMessageFontPixels = 12;
 int positionOfFermiLevel(double energy) { return static_cast<int>(std::lround(energy / kFermiLevelStep)); }
 
 QString textOf(const std::string& text) { return QString::fromStdString(text); }
+
+// The concentration page that a "計算" runs, or nullptr for the other pages.
+const ConcentrationPage* concentrationPageOfRunButton(std::string_view runButton) {
+  for (const ConcentrationPage* page : {&kElectronConcentrationPage, &kHoleConcentrationPage})
+    if (pageWithTab(page->tabSheet).runButton == runButton) return page;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -179,7 +187,7 @@ ValueSlider* LiveExploration::addDensitySlider(std::string_view boxName, std::st
   auto* box = findControl<QLineEdit>(clientArea_, boxName);
   ValueSlider::Binding binding{
       .box = box,
-      .textOfPosition = [](int position) { return textOf(defaultDecimalText(densityOfPosition(position))); },
+      .textOfPosition = densityTextOfPosition,
       .runPage = [this] { runFromSlider(kButtonDopingSimulation); },
   };
   auto* slider = new ValueSlider(Qt::Horizontal, std::move(binding), box->parentWidget());
@@ -198,9 +206,16 @@ ValueSlider* LiveExploration::addDensitySlider(std::string_view boxName, std::st
 }
 
 // A failure is shown in the message beside the boxes, not in an error box
-// per step; the next completed run takes it away.
+// per step; the next completed run takes it away. A run shows a
+// concentration page's whole distribution; a page whose close-up was on
+// returns to it as a press of its toggle after the run would, so that a
+// student can watch the band while moving E_F or T.
 void LiveExploration::runFromSlider(std::string_view runButton) {
-  const std::optional<QString> error = runPage_(runButton);
+  const ConcentrationPage* page = concentrationPageOfRunButton(runButton);
+  const bool closeUp =
+      page != nullptr && simulation_.completedRun(*page) != nullptr && simulation_.state().*page->wholeView == 0;
+  std::optional<QString> error = runPage_(runButton);
+  if (!error && closeUp) error = runPage_(page->toggleButton);
   if (!error) return;
   message_->setText(*error);
   message_->show();
@@ -230,9 +245,8 @@ void LiveExploration::showRuns() {
     const ConcentrationRunRecord* run = simulation_.completedRun(*controls.page);
     const double bandGap = run != nullptr ? run->statistics.bandGap : startUpBandGap_;
     const double fermiLevel = run != nullptr ? run->statistics.fermiLevel : startUpFermiLevel_;
-    const int lowest = positionOfFermiLevel(-kFermiLevelBelowValenceBand);
-    // The highest step at or below E_g + 0.5 eV: a run takes it as it is.
-    const int highest = static_cast<int>(std::floor((bandGap + kFermiLevelAboveConductionBand) / kFermiLevelStep));
+    const int lowest = positionOfFermiLevel(kLowestTypedFermiLevel);
+    const int highest = positionOfFermiLevel(typedFermiLevelCeiling(bandGap));
     {
       const QSignalBlocker quiet(controls.slider);
       controls.slider->setRange(lowest, std::max(lowest, highest));

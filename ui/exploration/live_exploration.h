@@ -32,8 +32,9 @@ class LiveExploration : public QObject {
   Q_OBJECT
 
  public:
-  // How the window runs the page of a "計算" button: the error box's text of a failure.
-  using PageRun = std::function<std::optional<QString>(std::string_view runButton)>;
+  // How the window runs the handler of a button, a page's "計算" or a
+  // close-up toggle: the error box's text of a failure.
+  using PageRun = std::function<std::optional<QString>(std::string_view button)>;
 
   // clientArea holds the window's controls and becomes the parent; frontRunButton
   // names the "計算" of the page in front.

@@ -11,24 +11,24 @@ namespace carrierstats {
 namespace {
 
 // How the carriers of each band are written: the density's symbol, its η
-// (how far E_F lies inside the band, in kT) and its Maxwell–Boltzmann form.
+// (how far E_F lies inside the band, in kT) and its Maxwell–Boltzmann form,
+// in plain text for the CSV header; η once more typeset for the chart.
 struct CarrierNames {
-  QString density, reducedFermiLevel, boltzmann;
+  QString density, reducedFermiLevel, boltzmann, typesetReducedFermiLevel;
 };
 
 CarrierNames namesOf(Band band) {
   if (band == Band::Conduction)
-    return {QStringLiteral("n"), QStringLiteral("(E_F-E_C)/kT"), QStringLiteral("N_c exp((E_F-E_C)/kT)")};
-  return {QStringLiteral("p"), QStringLiteral("(E_V-E_F)/kT"), QStringLiteral("N_v exp((E_V-E_F)/kT)")};
+    return {QStringLiteral("n"), QStringLiteral("(E_F-E_C)/kT"), QStringLiteral("N_c exp((E_F-E_C)/kT)"),
+            QStringLiteral("(E<sub>F</sub> − E<sub>C</sub>)/<i>kT</i>")};
+  return {QStringLiteral("p"), QStringLiteral("(E_V-E_F)/kT"), QStringLiteral("N_v exp((E_V-E_F)/kT)"),
+          QStringLiteral("(E<sub>V</sub> − E<sub>F</sub>)/<i>kT</i>")};
 }
 
 QString decimal(double value) { return QString::fromStdString(defaultDecimalText(value)); }
 
-// Densities are written as the density axes write them, ratios with a few digits.
-QString density(double perCubicCentimetre) { return QString::number(perCubicCentimetre, 'E', 1); }
-QString ratio(double value) { return QString::number(value, 'G', 4); }
-
 const QString kMassActionRatio = QStringLiteral("n p / n_i^2");
+const QString kTypesetMassActionRatio = QStringLiteral("<i>n</i>·<i>p</i>/<i>n</i><sub>i</sub><sup>2</sup>");
 
 QString tabCaption(std::string_view tabSheet) { return QString::fromUtf8(findControlLayout(tabSheet)->text.data()); }
 
@@ -67,9 +67,25 @@ QString carrierDensityText(const Simulation& simulation, ChartId chart) {
   if (run == nullptr) return {};
   const CarrierNames names = namesOf(page->closeUpBand);
   const BandCarriers& carriers = run->statistics.carriersOf(page->closeUpBand);
-  return QCoreApplication::translate("ChartAnnotations", "%1 = %2 cm-3\n%3 = %4\n%5 = %6")
-      .arg(names.density, density(carriers.density), names.reducedFermiLevel, ratio(carriers.reducedFermiLevel),
-           kMassActionRatio, ratio(run->statistics.massActionRatio));
+  // Densities and ratios alike with four significant digits, in one style.
+  constexpr int kDigits = 4;
+  return QCoreApplication::translate("ChartAnnotations", "<i>%1</i> = %2 cm<sup>−3</sup><br>%3 = %4<br>%5 = %6")
+      .arg(names.density, typesetNumber(carriers.density, kDigits), names.typesetReducedFermiLevel,
+           typesetNumber(carriers.reducedFermiLevel, kDigits), kTypesetMassActionRatio,
+           typesetNumber(run->statistics.massActionRatio, kDigits));
+}
+
+QString typesetNumber(double value, int significantDigits) {
+  static const QString kMinus = QStringLiteral("−");
+  QString text = QString::number(value, 'g', significantDigits);
+  const qsizetype exponentStart = text.indexOf(u'e');
+  if (exponentStart >= 0) {
+    const int exponent = text.mid(exponentStart + 1).toInt();
+    QString mantissa = text.left(exponentStart);
+    text = (mantissa == u"1" ? QString() : mantissa + QStringLiteral("×")) +
+           QStringLiteral("10<sup>%1</sup>").arg(exponent);
+  }
+  return text.replace(u'-', kMinus);
 }
 
 QStringList exportHeader(const Simulation& simulation, ChartId chart) {

@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -25,6 +26,7 @@
 #include "material_combo_box.h"
 #include "material_parameters_window.h"
 #include "page_table.h"
+#include "presentation_view.h"
 #include "simulation_error.h"
 #include "user_material_store.h"
 #include "window_builder.h"
@@ -77,7 +79,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
     if (const PageDescription* page = pageOfChart(chart.id))
       view->setPageCharts([this, page] { return filledCharts(*page); });
+    view->setPresentation([this] { return presentation_->presenting(); }, [this] { togglePresentation(); });
   }
+  presentation_ = new PresentationView(clientArea_);
+  auto* presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+  connect(presentationKey, &QShortcut::activated, this, &MainWindow::togglePresentation);
   presentErrorBox_ = [this](const QString& boxText) { showErrorBox(boxText, this); };
 
   panel_ = std::make_unique<WidgetControls>(clientArea_);
@@ -123,6 +129,14 @@ void MainWindow::bindEvents() {
           &MainWindow::showMaterialParameters);
   connect(control<QLineEdit>(kEditAbsoluteTemperature), &QLineEdit::returnPressed, this,
           [this] { clickRunButton(frontPage().runButton); });
+}
+
+void MainWindow::togglePresentation() {
+  if (presentation_->presenting()) {
+    presentation_->end();
+    return;
+  }
+  presentation_->present(frontPage(), screen());
 }
 
 const PageDescription& MainWindow::frontPage() const {

@@ -28,6 +28,7 @@ class ChartView;
 class LaboratoryViewer;
 class LiveExploration;
 class MaterialParametersWindow;
+class PresentationView;
 class UserMaterialStore;
 
 // The main window: the material chooser and the temperature box beside four
@@ -67,6 +68,11 @@ class MainWindow : public QWidget {
   // before using it; a control on no page of the page control leaves the
   // page in front.
   void showPageOf(const QWidget* control);
+
+  // The page in front shown large on the window's screen (F11, or the
+  // charts' menu), or, while so shown, the window again.
+  void togglePresentation();
+  PresentationView* presentation() const { return presentation_; }
 
   // Adds the user's materials that the store holds to the material box and
   // saves every later change there; returns one line for each entry the
@@ -123,6 +129,7 @@ class MainWindow : public QWidget {
   UserMaterialStore* materialStore_ = nullptr;
   ErrorBoxPresenter presentErrorBox_;
   LiveExploration* liveExploration_ = nullptr;  // a child of the client area, going after the controls it drives
+  PresentationView* presentation_ = nullptr;    // a window of its own, a child of the client area
 };
 
 }  // namespace carrierstats

@@ -128,14 +128,17 @@ void placeWidget(const ControlLayout& control, QWidget* widget) {
 using BuiltControls = std::unordered_map<std::string_view, QWidget*>;
 
 // The focus moves through a parent's controls in their tab order and enters a
-// container right after the container itself, as the layout numbers them. A
-// control that takes no focus at all has no place in the chain.
+// container right after the container itself, as the layout numbers them;
+// the charts come after every other control of their page, in their own
+// order, so that Tab reaches the inputs first. A control that takes no
+// focus at all has no place in the chain.
 void appendFocusChain(std::string_view parent, const BuiltControls& built, std::vector<QWidget*>& chain) {
   std::vector<const ControlLayout*> children;
   for (const ControlLayout& control : mainWindowControls())
     if (control.parent == parent) children.push_back(&control);
   auto sortKey = [](const ControlLayout* control) {
-    return control->tabOrder == kNoTabStop ? INT_MAX : control->tabOrder;
+    return std::pair(control->kind == ControlKind::Chart,
+                     control->tabOrder == kNoTabStop ? INT_MAX : control->tabOrder);
   };
   std::ranges::stable_sort(children, {}, sortKey);
   for (const ControlLayout* child : children) {

@@ -292,7 +292,7 @@ TEST_P(DopingCarryOver, EqualsTypingTheFermiLevelAndRunningThatPage) {
     one->click(kButtonDopingSimulation);
   }
   carryOver();
-  typed.typeText(c.fermiLevelEdit, defaultDecimalText(crystal().statistics.fermiLevel));
+  typed.typeText(c.fermiLevelEdit, session.controls().text(c.fermiLevelEdit));
   typed.click(c.runButton);
   EXPECT_TRUE(dumpJson(session) == dumpJson(typed));  // too long to print
   EXPECT_TRUE(session.errors().empty());
@@ -305,6 +305,52 @@ INSTANTIATE_TEST_SUITE_P(Table, DopingCarryOver,
                                                          kButtonElectronConcentrationDistributionSimulation},
                                            CarryOverCase{"PType", "1E15", "1E17", kEditFermiLevelHolePage,
                                                          kButtonHoleConcentrationDistributionSimulation}),
+                         [](const auto& info) { return info.param.name; });
+
+// The carried level is written short enough to read and to fit its box,
+// 6 significant digits, yet n and p on the receiving page agree with the
+// impurity page's to 4 digits: at low temperatures, where kT is small, it
+// takes the digits that needs.
+struct CarriedTextCase {
+  const char* name;
+  std::string material, temperature, donors, acceptors;
+  int mostDigits;  // significant digits of the box's text
+};
+
+class CarriedFermiLevel : public DopingPage, public ::testing::WithParamInterface<CarriedTextCase> {};
+
+int significantDigits(std::string text) {
+  if (const size_t exponent = text.find_first_of("eE"); exponent != std::string::npos) text.resize(exponent);
+  std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+  const size_t first = text.find_first_not_of('0');
+  return first == std::string::npos ? 0 : static_cast<int>(text.size() - first);
+}
+
+TEST_P(CarriedFermiLevel, ReadsShortAndGivesTheSameDensities) {
+  const CarriedTextCase& c = GetParam();
+  type(kComboBoxName, c.material);
+  type(kEditAbsoluteTemperature, c.temperature);
+  typeDoping(c.donors, c.acceptors);
+  runDoping();
+  carryOver();
+  const CarrierStatistics& found = crystal().statistics;
+  const bool nType = found.electrons.density >= found.holes.density;
+  const ConcentrationPage& page = nType ? kElectronConcentrationPage : kHoleConcentrationPage;
+  const std::string text = session.controls().text(page.fermiLevelEdit);
+  EXPECT_LE(significantDigits(text), c.mostDigits) << text;
+  const ConcentrationRunRecord* carried = session.model().completedRun(page);
+  ASSERT_NE(carried, nullptr);
+  // Four digits alike; a density below the doubles' range is 0 on both pages.
+  const auto agree = [](double one, double other) { return one == other || std::abs(one / other - 1) <= 5e-5; };
+  EXPECT_TRUE(agree(carried->statistics.electrons.density, found.electrons.density)) << text;
+  EXPECT_TRUE(agree(carried->statistics.holes.density, found.holes.density)) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CarriedFermiLevel,
+                         ::testing::Values(CarriedTextCase{"SiliconAtRoomTemperature", "Si", "300", "1E16", "0", 6},
+                                           CarriedTextCase{"PTypeGaAsAtLiquidNitrogen", "GaAs", "77", "0", "1E17", 6},
+                                           CarriedTextCase{"GermaniumHot", "Ge", "1000", "1E15", "0", 6},
+                                           CarriedTextCase{"SiliconFrozenOut", "Si", "10", "1E16", "0", 9}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(DopingPage, NothingToCarryOverBeforeTheFirstRun) {

@@ -110,9 +110,11 @@ const ReadoutCase kReadoutCases[] = {
      "E = 1.135 eV, n = 2.1E+08 cm-3・eV-1"},
     // Grid energies carry binary noise: -2 + 390 * 0.005 is not exactly -0.05.
     {"Occupation",
-     ChartId::ChartFermiDiracDistributionFunctionHolePage,
+     ChartId::ChartFermiDiracDistributionFunctionElectronPage,
      {0.8812, -2 + 390 * 0.005},
      "E = -0.05 eV, f = 0.88"},
+    // The hole page's chart plots the probability that a state is empty.
+    {"Vacancy", ChartId::ChartFermiDiracDistributionFunctionHolePage, {0.45, 0.55}, "E = 0.55 eV, 1 − f = 0.45"},
     {"NegativeZeroEnergy", ChartId::ChartFermiDiracPage, {0.5, -1e-9}, "E = 0 eV, f = 0.50"},
     {"DensityOfStates", ChartId::ChartDensityOfStatesHolePage, {2.8e21, 5.0}, "E = 5 eV, Z = 2.8E+21 cm-3・eV-1"},
 };

@@ -22,6 +22,8 @@
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -267,11 +269,7 @@ class ChartViewTest : public QObject {
       QCOMPARE(static_cast<QLineSeries*>(series.at(index))->points(), expected);
       QCOMPARE(qobject_cast<QLogValueAxis*>(series.at(index)->attachedAxes().at(0)) != nullptr, logarithmic);
     }
-    const auto items = plot->chart()->childItems();
-    QVERIFY(std::any_of(items.begin(), items.end(), [](QGraphicsItem* item) {
-      auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
-      return text && text->isVisible() && text->text() == QStringLiteral("n = 9.7E+09 cm-3");
-    }));
+    QVERIFY(!plot->cornerTextArea().isEmpty());
   }
 
   // The window puts labels on some charts before any chart is shown.
@@ -307,6 +305,7 @@ class ChartViewTest : public QObject {
     ChartView grabbed(layoutOf(ChartId::ChartElectronConcentrationDistributionElectronPage));
     grabbed.resize(kDensityChartSize);
     grabbed.showModel(model);
+    shown.view.clearFocus();  // the shown chart, alone in its window, took the focus and framed itself
     QCOMPARE(grabbed.grab().toImage(), shown.view.grab().toImage());
   }
 
@@ -620,22 +619,59 @@ class ChartViewTest : public QObject {
 
   void cornerTextSitsInTheUpperRightOfThePlotArea() {
     ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
-    shown.view.setCornerText(QStringLiteral("n = 9.7E+09 cm-3"));
+    shown.view.setCornerText(QStringLiteral("<i>n</i> = 9.7×10<sup>9</sup> cm<sup>−3</sup>"));
     QCoreApplication::processEvents();
-    const auto items = shown.chart()->childItems();
-    const auto corner = std::find_if(items.begin(), items.end(), [](QGraphicsItem* item) {
-      auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
-      return text && text->text() == QStringLiteral("n = 9.7E+09 cm-3");
-    });
-    QVERIFY(corner != items.end());
     const QRectF area = shown.chart()->plotArea();
-    const QRectF text = (*corner)->mapRectToParent((*corner)->boundingRect());
-    QVERIFY((*corner)->isVisible());
+    const QRectF text = shown.view.findChild<ChartPlot*>()->cornerTextArea();
+    QVERIFY(!text.isEmpty());
     QVERIFY(area.contains(text));
     // Near the corner: closer to it than the text's own height.
     QVERIFY(area.right() - text.right() < text.height() && text.top() - area.top() < text.height());
     shown.view.setCornerText(QString());
-    QVERIFY(!(*corner)->isVisible());
+    QVERIFY(shown.view.findChild<ChartPlot*>()->cornerTextArea().isEmpty());
+  }
+
+  // A grid line or a curve through the readout hid its minus signs: the
+  // readout's box holds only the background and the text, here red on
+  // white, blended by antialiasing; a grey grid or the blue curve differs.
+  void readoutBoxHoldsNoLinePixels() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    QPalette colours = shown.view.palette();
+    colours.setColor(QPalette::Button, Qt::white);
+    colours.setColor(QPalette::ButtonText, Qt::red);
+    shown.view.setPalette(colours);
+    // A curve through the upper right corner, where the readout stands.
+    ChartModel model = densityModel();
+    for (double energy = 1.5; energy <= 5; energy += 0.05) model.append(3, 2.5e21 - (5 - energy) * 1e20, energy);
+    shown.view.showModel(model);
+    shown.view.setCornerText(
+        QStringLiteral("<i>n</i> = 2.847×10<sup>−7</sup> cm<sup>−3</sup><br>"
+                       "(E<sub>F</sub> − E<sub>C</sub>)/<i>kT</i> = −24.08<br>"
+                       "<i>n</i>·<i>p</i>/<i>n</i><sub>i</sub><sup>2</sup> = 1"));
+    QCoreApplication::processEvents();
+    const QRectF box = shown.view.findChild<ChartPlot*>()->cornerTextArea();
+    QVERIFY(!box.isEmpty());
+    for (const double scale : {1.0, 2.0}) {
+      QImage image(shown.view.size() * scale, QImage::Format_ARGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+      painter.scale(scale, scale);
+      shown.view.render(&painter);
+      painter.end();
+      int textPixels = 0;
+      const QRect inside = QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect().adjusted(1, 1, -1, -1);
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+          const QColor pixel = image.pixelColor(x, y);
+          // Red on white blends to (255, t, t).
+          QVERIFY2(pixel.red() >= 250 && std::abs(pixel.green() - pixel.blue()) <= 6,
+                   qPrintable(QStringLiteral("(%1, %2) is %3 at scale %4").arg(x).arg(y).arg(pixel.name()).arg(scale)));
+          if (pixel.green() < 128) ++textPixels;
+        }
+      }
+      QVERIFY(textPixels > 50);
+    }
   }
 
   void csvReadsBackBitForBit() {
@@ -652,21 +688,39 @@ class ChartViewTest : public QObject {
     // The export holds the stored points, not what the logarithmic view leaves out.
     shown.view.setLogarithmicBottomAxis(true);
 
-    const QList<QByteArray> lines = savedCsvLines(shown.view);
+    QList<QByteArray> lines = savedCsvLines(shown.view);
     QVERIFY(!lines.isEmpty());
+    // A byte order mark, so that a spreadsheet reads the Japanese as UTF-8.
+    QVERIFY(lines[0].startsWith("\xEF\xBB\xBF"));
+    lines[0].remove(0, 3);
     QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("# carrierstats 1.0"));
     QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("# 材料: Si"));
-    QCOMPARE(QString::fromUtf8(lines[2]), QStringLiteral("series,n(E) [cm-3・eV-1],E [eV]"));
+    QCOMPARE(QString::fromUtf8(lines[2]), QStringLiteral("系列,n(E) [cm-3・eV-1],E [eV]"));
 
+    // The series by name, in the window's language.
+    const QStringList names{QStringLiteral("価電子帯"), QStringLiteral("伝導帯 (ピークまで)"),
+                            QStringLiteral("E_F の線"), QStringLiteral("伝導帯 (ピークから)")};
     std::vector<std::vector<ChartPoint>> readBack(static_cast<size_t>(model.seriesCount()));
+    QStringList numbers;
     for (qsizetype row = 3; row < lines.size() && !lines[row].isEmpty(); ++row) {
       const QList<QByteArray> fields = lines[row].split(',');
       QCOMPARE(fields.size(), 3);
       ChartPoint point;
-      std::from_chars(fields[1].begin(), fields[1].end(), point.x);
-      std::from_chars(fields[2].begin(), fields[2].end(), point.y);
-      readBack.at(fields[0].toULong()).push_back(point);
+      // Read as a spreadsheet reads a number: in full, with an exponent in either case.
+      bool readX = false, readY = false;
+      point.x = fields[1].toDouble(&readX);
+      point.y = fields[2].toDouble(&readY);
+      QVERIFY(readX && readY);
+      numbers << QString::fromUtf8(fields[1]) << QString::fromUtf8(fields[2]);
+      const qsizetype series = names.indexOf(QString::fromUtf8(fields[0]));
+      QVERIFY2(series >= 0, fields[0].constData());
+      readBack.at(static_cast<size_t>(series)).push_back(point);
     }
+    // One style: fixed from 1E-4 up to 1E15, an exponent without "+" beyond.
+    for (const QString& number :
+         {QStringLiteral("0.30000000000000004"), QStringLiteral("-0"), QStringLiteral("5E-324"),
+          QStringLiteral("1.7976931348623157E308"), QStringLiteral("4E19"), QStringLiteral("0.5")})
+      QVERIFY2(numbers.contains(number), qPrintable(number));
     for (int index = 0; index < model.seriesCount(); ++index) {
       const std::vector<ChartPoint>& stored = model.series(index).points();
       QCOMPARE(readBack[static_cast<size_t>(index)].size(), stored.size());
@@ -739,11 +793,45 @@ class ChartViewTest : public QObject {
     QVERIFY2(shown.view.saveImage(svgPath, &error), qPrintable(error));
     QFile svg(svgPath);
     QVERIFY(svg.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(svg.readAll()).contains(caption));
+    const QString drawing = QString::fromUtf8(svg.readAll());
+    for (const QString& word : caption.split(u' ')) QVERIFY2(drawing.contains(word), qPrintable(word));
 
+    // The copy is the picture Save writes as PNG.
     QApplication::clipboard()->clear();
     shown.view.copyImage();
-    QCOMPARE(QApplication::clipboard()->image().size(), pictureSize * shown.view.devicePixelRatioF());
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(captioned.format()), captioned);
+  }
+
+  // A caption wider than the chart wraps in the chart's font instead of
+  // shrinking until a long material name can no longer be read; a short
+  // one keeps a single line.
+  void longCaptionsWrapInTheirOwnFont() {
+    ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionElectronPage);  // the narrowest chart
+    const int line = QFontMetrics(shown.view.font()).height();
+    QString caption = QStringLiteral("Si");
+    shown.view.setPictureCaption([&] { return caption; });
+    const int oneLine = shown.view.pictureSize().height() - kBandOccupationChartSize.height();
+    QVERIFY(oneLine > 0);
+    caption = QStringLiteral("ガリウムヒ素アルミニウム混晶の試料番号十二号, T = 77.5 K, E_F = E_V + 0.75 eV");
+    const int wrapped = shown.view.pictureSize().height() - kBandOccupationChartSize.height();
+    QVERIFY2(wrapped >= oneLine + 2 * line, qPrintable(QStringLiteral("%1 against %2").arg(wrapped).arg(oneLine)));
+
+    // Every line of the strip stays inside the picture: no dark pixel at its edges.
+    QTemporaryDir folder;
+    QString error;
+    const QString path = folder.filePath(QStringLiteral("long.png"));
+    QVERIFY2(shown.view.saveImage(path, &error), qPrintable(error));
+    const QImage picture(path);
+    const QImage strip = picture.copy(0, kBandOccupationChartSize.height() * 2, picture.width(),
+                                      picture.height() - kBandOccupationChartSize.height() * 2);
+    int darkRows = 0;
+    for (int y = 0; y < strip.height(); ++y) {
+      QVERIFY(qGray(strip.pixel(0, y)) >= 128 && qGray(strip.pixel(strip.width() - 1, y)) >= 128);
+      bool dark = false;
+      for (int x = 0; x < strip.width(); ++x) dark = dark || qGray(strip.pixel(x, y)) < 128;
+      darkRows += dark;
+    }
+    QVERIFY2(darkRows > 2 * line, qPrintable(QString::number(darkRows)));
   }
 
   void unwritablePathsFailAndLeaveNoFile_data() {
@@ -825,7 +913,7 @@ class ChartViewTest : public QObject {
     ShownChart shown(ChartId::ChartFermiDiracDistributionFunctionElectronPage);
     QApplication::clipboard()->clear();
     shown.view.copyImage();
-    QCOMPARE(QApplication::clipboard()->image().size(), kBandOccupationChartSize * shown.view.devicePixelRatioF());
+    QCOMPARE(QApplication::clipboard()->image().size(), kBandOccupationChartSize * 2);
   }
 
   void logarithmicAxisBothWays() {
@@ -840,7 +928,7 @@ class ChartViewTest : public QObject {
     shown.view.setLogarithmicBottomAxis(true);
     auto* logarithmic = qobject_cast<QLogValueAxis*>(shown.bottomAxis());
     QVERIFY(logarithmic);
-    QCOMPARE(logarithmic->labelFormat(), QStringLiteral("%.1E"));
+    QCOMPARE(logarithmic->labelFormat(), QStringLiteral("%.0E"));  // whole decades: 1E+21
     for (int index = 0; index < model.seriesCount(); ++index) {
       for (const QPointF& point : shown.series(index)->points()) QVERIFY(point.x() > 0);
       QCOMPARE(shown.series(index)->attachedAxes().size(), 2);
@@ -884,9 +972,10 @@ class ChartViewTest : public QObject {
     QCOMPARE(logarithmic->min(), 1e1);               // 2E+21 / 1E+20, down to a whole decade
     QCOMPARE(shown.view.drawnPoints(0).size(), 71);  // the plot area cuts off the tail, the series keeps it
 
+    // Twenty decades on 288 pixels: each decade or every other one is labelled.
     const QStringList labels = shown.drawnLabels(Qt::Horizontal);
-    QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u' ')));
-    const QRegularExpression wholeDecade(QStringLiteral("^1\\.0E([+-]\\d\\d)$"));
+    QVERIFY2(labels.size() >= 10, qPrintable(labels.join(u' ')));
+    const QRegularExpression wholeDecade(QStringLiteral("^1E([+-]\\d\\d)$"));
     QList<int> exponents;
     for (const QString& label : labels) {
       const QRegularExpressionMatch match = wholeDecade.match(label);
@@ -894,9 +983,13 @@ class ChartViewTest : public QObject {
       exponents << match.captured(1).toInt();
     }
     const int step = exponents[1] - exponents[0];
-    QVERIFY2(QList<int>({1, 2, 5, 10}).contains(step), qPrintable(labels.join(u' ')));
+    QVERIFY2(QList<int>({1, 2}).contains(step), qPrintable(labels.join(u' ')));
     for (qsizetype index = 1; index < exponents.size(); ++index)
       QCOMPARE(exponents[index] - exponents[index - 1], step);
+    // Upright, the labels stand apart.
+    const QList<ShownChart::DrawnLabel> areas = shown.drawnLabelAreas(Qt::Horizontal);
+    for (qsizetype index = 1; index < areas.size(); ++index)
+      QVERIFY(!areas[index].area.intersects(areas[index - 1].area));
   }
 
   void logarithmicAxisOnlyForDensities() {
@@ -915,13 +1008,14 @@ class ChartViewTest : public QObject {
     shown.view.showModel(model);
     auto* left = qobject_cast<QLogValueAxis*>(shown.chart()->axes(Qt::Vertical).at(0));
     QVERIFY(left);
-    QCOMPARE(left->max(), 1e20);
+    // Two decades clear above the largest density, for the boundaries' names.
+    QCOMPARE(left->max(), 1e22);
     QCOMPARE(left->min(), 1e6);
     QCOMPARE(shown.view.drawnPoints(kElectronDensitySeries).size(), 90);
     QCOMPARE(shown.view.drawnPoints(kHoleDensitySeries).size(), 10);
     const QStringList labels = shown.drawnLabels(Qt::Vertical);
     QVERIFY2(labels.size() >= 3, qPrintable(labels.join(u' ')));
-    const QRegularExpression wholeDecade(QStringLiteral("^1\\.0E\\+\\d\\d$"));
+    const QRegularExpression wholeDecade(QStringLiteral("^1E\\+\\d\\d$"));
     for (const QString& label : labels) QVERIFY2(wholeDecade.match(label).hasMatch(), qPrintable(label));
     const QList<ShownChart::DrawnLabel> areas = shown.drawnLabelAreas(Qt::Vertical);
     for (qsizetype index = 1; index < areas.size(); ++index)
@@ -954,10 +1048,47 @@ class ChartViewTest : public QObject {
     const SeriesLayout& layout = layoutOf(static_cast<ChartId>(chart)).series[static_cast<size_t>(series)];
     if (layout.colour != SeriesColour::Automatic)
       QCOMPARE(shown.series(series)->pen().color(), shown.series(series)->color());
+    // A legend shows each name beside a piece of its line.
+    if (shown.chart()->legend()->isVisible())
+      QCOMPARE(shown.chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
     ShownChart levels(ChartId::ChartFermiLevelVsTemperature);
     for (int other = 0; other < kLevelSeriesCount; ++other)
       if (other != kFermiLevelSeries)
         QVERIFY(levels.series(kFermiLevelSeries)->pen().widthF() > levels.series(other)->pen().widthF());
+  }
+
+  // The bold n and the dashed n of the Boltzmann approximation, both blue,
+  // differ in the legend as on the plot: each marker is a piece of its line.
+  void legendMarkersShowTheLineStyles() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    QPalette colours = shown.view.palette();
+    colours.setColor(QPalette::Button, Qt::white);
+    shown.view.setPalette(colours);
+    ChartModel model = arrheniusModel();
+    for (int step = 0; step <= 10; ++step) model.append(kBoltzmannElectronDensitySeries, 1 + step, 1e19 / (step + 1));
+    shown.view.showModel(model);
+    QCoreApplication::processEvents();
+    const QImage picture = shown.view.grab().toImage();
+    const QRect legend = shown.chart()->legend()->geometry().toAlignedRect() & picture.rect();
+    QVERIFY(!legend.isEmpty());
+    // The blue pixels of the legend, in groups of columns apart from each other.
+    QList<QList<QPoint>> markers;  // each marker's pixels, from its first one
+    QList<QPoint> origins;
+    int lastBlueColumn = -100;
+    for (int x = legend.left(); x <= legend.right(); ++x) {
+      for (int y = legend.top(); y <= legend.bottom(); ++y) {
+        const QColor pixel = picture.pixelColor(x, y);
+        if (!(pixel.blue() > 150 && pixel.red() < 120 && pixel.green() < 120)) continue;
+        if (x - lastBlueColumn > 6) {
+          markers.append(QList<QPoint>());
+          origins.append(QPoint(x, y));
+        }
+        lastBlueColumn = x;
+        markers.last() << QPoint(x, y) - origins.last();
+      }
+    }
+    QVERIFY2(markers.size() >= 2, qPrintable(QString::number(markers.size())));
+    QVERIFY(markers[0] != markers[1]);
   }
 
   // The legend names every line drawn but those that carry their own label:
@@ -988,7 +1119,7 @@ class ChartViewTest : public QObject {
   // Each boundary's label stands under the top of its line, inside the plot
   // area; two lines close together get labels that do not cover each other.
   // A boundary without points has no label.
-  void lineLabelsStandUnderTheirLinesApart() {
+  void lineLabelsStandAtTheirLinesApart() {
     ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
     shown.view.showModel(arrheniusModel());
     QCoreApplication::processEvents();
@@ -1008,6 +1139,9 @@ class ChartViewTest : public QObject {
     }
     QVERIFY(!labels[0].intersects(labels[1]));
     QVERIFY(plot->lineLabelText(kIntrinsicFreezeOutBoundarySeries).isEmpty());
+    // The first name stands above every curve, in the room clear above the largest density.
+    const double top = shown.screenPositionOf({1, 1e20}, kElectronDensitySeries).y();
+    QVERIFY2(labels[0].bottom() <= top, qPrintable(QStringLiteral("%1 below %2").arg(labels[0].bottom()).arg(top)));
   }
 
   // A legend's chart writes its series by name and both axes' quantities.
@@ -1016,9 +1150,9 @@ class ChartViewTest : public QObject {
     shown.view.showModel(arrheniusModel());
     const QList<QByteArray> lines = savedCsvLines(shown.view);
     QVERIFY(!lines.isEmpty());
-    QCOMPARE(QString::fromUtf8(lines[0]), QStringLiteral("series,1000/T [1/K],密度 [cm-3]"));
-    QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("n,1,1e+20"));
-    QVERIFY(lines.contains(QByteArray("真性｜飽和,5,1e+06")));
+    QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBF") + QStringLiteral("系列,1000/T [1/K],密度 [cm-3]").toUtf8());
+    QCOMPARE(QString::fromUtf8(lines[1]), QStringLiteral("n,1,1E20"));
+    QVERIFY(lines.contains(QByteArray("真性｜飽和,5,1000000")));
   }
 
   void menuOpensFromTheKeyboardOnceTheChartHasFocus_data() {

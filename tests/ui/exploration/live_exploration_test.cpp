@@ -98,6 +98,8 @@ class LiveExplorationTest : public QObject {
   void fermiLineDragMatchesTypedRun_data();
   void fermiLineDragMatchesTypedRun();
   void closeUpHasNoLineToGrab();
+  void liveMovesKeepTheCloseUp_data();
+  void liveMovesKeepTheCloseUp();
   void manyStepsRunAtMostOnePending();
   void badOtherTextShowsInlineMessageUntilARunCompletes_data();
   void badOtherTextShowsInlineMessageUntilARunCompletes();
@@ -118,8 +120,9 @@ void LiveExplorationTest::keysOnSliderMatchTypedRun_data() {
   QTest::newRow("hole E_F down") << kHoleFermiLevel << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down}
                                  << "0.295";
   QTest::newRow("electron E_F to the bottom") << kElectronFermiLevel << QList<int>{Qt::Key_Home} << "-0.5";
-  // Si at 300 K: E_g = 1.12 eV, so the top is the last 5 meV step at or below E_g + 0.5 eV.
-  QTest::newRow("hole E_F to the top") << kHoleFermiLevel << QList<int>{Qt::Key_End} << "1.62";
+  // Si at 300 K: E_g = 1.12 eV; a typed value is bounded at the first tenth
+  // of an eV at or below the gap plus 0.5 eV, 1.6 eV, and so is the slider.
+  QTest::newRow("hole E_F to the top") << kHoleFermiLevel << QList<int>{Qt::Key_End} << "1.6";
   QTest::newRow("Fermi–Dirac T down") << kFermiDiracTemperature
                                       << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Left} << "279";
   QTest::newRow("Fermi–Dirac T lowest") << kFermiDiracTemperature << QList<int>{Qt::Key_Home} << "4";
@@ -129,13 +132,17 @@ void LiveExplorationTest::keysOnSliderMatchTypedRun_data() {
   QTest::newRow("impurity page T down") << kDopingTemperature << QList<int>{Qt::Key_PageDown, Qt::Key_Left} << "289";
   // Densities in tenths of a decade, rounded to two digits: from N_D = 1E16,
   // a decade and a tenth up is 10^17.1 = 1.26E17; from N_A = 0 one step
-  // reaches the lowest density, 1E10, which the default text writes out in
-  // full below 1E15; the far end is 1E21.
+  // reaches the lowest density, 1E10, written as every other density is;
+  // the far end is 1E21.
   QTest::newRow("N_D up") << kDonorDensity << QList<int>{Qt::Key_PageUp, Qt::Key_Right} << "1.3E17";
   QTest::newRow("N_D three tenths down") << kDonorDensity << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Left}
                                          << "5E15";
   QTest::newRow("N_D to none") << kDonorDensity << QList<int>{Qt::Key_Home} << "0";
-  QTest::newRow("N_A from none") << kAcceptorDensity << QList<int>{Qt::Key_Right} << "10000000000";
+  QTest::newRow("N_A from none") << kAcceptorDensity << QList<int>{Qt::Key_Right} << "1E10";
+  QTest::newRow("N_A up to 7.9E14") << kAcceptorDensity
+                                    << QList<int>{Qt::Key_Right,  Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp,
+                                                  Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Left}
+                                    << "7.9E14";
   QTest::newRow("N_A to the top") << kAcceptorDensity << QList<int>{Qt::Key_End} << "1E21";
 }
 
@@ -223,6 +230,50 @@ void LiveExplorationTest::closeUpHasNoLineToGrab() {
   QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
   QCOMPARE(shown.handlerRuns, runs);
   QCOMPARE(shown.window.control<QLineEdit>(kEditFermiLevelElectronPage)->text(), QString("0.5"));
+}
+
+void LiveExplorationTest::liveMovesKeepTheCloseUp_data() {
+  QTest::addColumn<SliderOfPage>("slider");
+  QTest::addColumn<QString>("toggleName");
+  QTest::addColumn<QString>("text");  // where one step up leads, as typed
+  QTest::newRow("electron E_F") << kElectronFermiLevel << nameOf(kButtonShowElectronConcentrationInEC) << "0.505";
+  QTest::newRow("hole E_F") << kHoleFermiLevel << nameOf(kButtonShowHoleConcentrationInEV) << "0.505";
+  QTest::newRow("T on the electron page")
+      << kElectronTemperature << nameOf(kButtonShowElectronConcentrationInEC) << "301";
+}
+
+// A step of a slider with the page's close-up on returns to the close-up
+// after its run, as a press of the toggle after the run would; the f(E)
+// chart's line drag alike.
+void LiveExplorationTest::liveMovesKeepTheCloseUp() {
+  QFETCH(SliderOfPage, slider);
+  QFETCH(QString, toggleName);
+  QFETCH(QString, text);
+  const std::string toggle = toggleName.toStdString();
+  ShownWindow shown(slider.page);
+  const QStringList before{clickAction(slider.runButton), clickAction(toggle)};
+  for (const QString& action : before) performInWindow(shown.window, action);
+  auto* widget = shown.window.control<QSlider>(slider.slider);
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_Up);
+  shown.settle();
+  QCOMPARE(shown.window.control<QLineEdit>(slider.box)->text(), text);
+  ReplaySession session;
+  for (const QString& action : before + QStringList{typeAction(slider.box, text.toStdString()),
+                                                    clickAction(slider.runButton), clickAction(toggle)})
+    performInReplay(session, action);
+  compareWithReplay(shown.window, session);
+  QVERIFY(shown.errorBoxes.isEmpty());
+
+  // A step in the whole view stays there.
+  performInWindow(shown.window, clickAction(toggle));
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_Down);
+  shown.settle();
+  performInReplay(session, clickAction(toggle));
+  performInReplay(session, typeAction(slider.box, shown.window.control<QLineEdit>(slider.box)->text().toStdString()));
+  performInReplay(session, clickAction(slider.runButton));
+  compareWithReplay(shown.window, session);
 }
 
 // Fifty key presses with no turn of the event loop between them: the first
@@ -315,22 +366,23 @@ void LiveExplorationTest::slidersShowWhatRunsUsed_data() {
   QTest::addColumn<QString>("slider");
   QTest::addColumn<int>("value");
   QTest::addColumn<int>("maximum");
-  // Si at 300 K: E_g = 1.12 eV; the slider's top is the last 5 meV step at or below E_g + 0.5 eV (1.62 eV).
+  // Si at 300 K: E_g = 1.12 eV; the slider's top is where a run brings a typed
+  // value beyond E_g + 0.5 eV: the tenth of an eV at or below E_g, plus 0.5 eV (1.6 eV).
   QTest::newRow("typed E_F") << QStringList{typeAction(kEditFermiLevelElectronPage, "0.9"),
                                             clickAction(kButtonElectronConcentrationDistributionSimulation)}
-                             << nameOf(kSliderFermiLevelElectronPage) << 180 << 324;
+                             << nameOf(kSliderFermiLevelElectronPage) << 180 << 320;
   // Beyond E_g + 0.5 eV the run clamps E_F to 1.6 eV.
   QTest::newRow("clamped E_F") << QStringList{typeAction(kEditFermiLevelHolePage, "7"),
                                               clickAction(kButtonHoleConcentrationDistributionSimulation)}
-                               << nameOf(kSliderFermiLevelHolePage) << 320 << 324;
-  // GaAs at 300 K: E_g = 1.42 eV, so the top moves to 1.92 eV.
+                               << nameOf(kSliderFermiLevelHolePage) << 320 << 320;
+  // GaAs at 300 K: E_g = 1.42 eV, so the top moves to 1.9 eV.
   QTest::newRow("range follows the gap") << QStringList{typeAction(kComboBoxName, "GaAs"),
                                                         clickAction(kButtonElectronConcentrationDistributionSimulation)}
-                                         << nameOf(kSliderFermiLevelElectronPage) << 100 << 384;
+                                         << nameOf(kSliderFermiLevelElectronPage) << 100 << 380;
   // Ge's gap (0.66 eV at 300 K) leaves the hole slider, whose page did not run, as it was.
   QTest::newRow("other page's run") << QStringList{typeAction(kComboBoxName, "Ge"),
                                                    clickAction(kButtonElectronConcentrationDistributionSimulation)}
-                                    << nameOf(kSliderFermiLevelHolePage) << 100 << 324;
+                                    << nameOf(kSliderFermiLevelHolePage) << 100 << 320;
   QTest::newRow("T clamped high") << QStringList{typeAction(kEditAbsoluteTemperature, "2000"),
                                                  clickAction(kButtonFermiDiracDistributionSimulation)}
                                   << nameOf(kSliderAbsoluteTemperature) << 1000 << 1000;
@@ -355,7 +407,7 @@ void LiveExplorationTest::slidersShowWhatRunsUsed_data() {
   // A failed run moves nothing.
   QTest::newRow("failed run") << QStringList{typeAction(kEditFermiLevelElectronPage, "1,0"),
                                              clickAction(kButtonElectronConcentrationDistributionSimulation)}
-                              << nameOf(kSliderFermiLevelElectronPage) << 100 << 324;
+                              << nameOf(kSliderFermiLevelElectronPage) << 100 << 320;
 }
 
 void LiveExplorationTest::slidersShowWhatRunsUsed() {

@@ -12,9 +12,12 @@ TEST(ChartAnnotations, ConcentrationChartsShowTheirOwnCarriersOnlyAfterARun) {
   EXPECT_TRUE(
       carrierDensityText(session.model(), ChartId::ChartElectronConcentrationDistributionElectronPage).isEmpty());
   session.click(kButtonElectronConcentrationDistributionSimulation);
-  // Si at 300 K, E_F 0.5 eV: n ≈ 1.7e8 cm⁻³, E_F 24 kT below E_C, both bands in their tails.
+  // Si at 300 K, E_F 0.5 eV: n ≈ 1.7e8 cm⁻³, E_F 24 kT below E_C, both bands
+  // in their tails; typeset, with the minus sign and a power of ten.
   EXPECT_EQ(carrierDensityText(session.model(), ChartId::ChartElectronConcentrationDistributionElectronPage),
-            QStringLiteral("n = 1.7E+08 cm-3\n(E_F-E_C)/kT = -24.08\nn p / n_i^2 = 1"));
+            QStringLiteral("<i>n</i> = 1.653×10<sup>8</sup> cm<sup>−3</sup><br>"
+                           "(E<sub>F</sub> − E<sub>C</sub>)/<i>kT</i> = −24.08<br>"
+                           "<i>n</i>·<i>p</i>/<i>n</i><sub>i</sub><sup>2</sup> = 1"));
   // Only the concentration chart carries the lines, and only its own page's.
   EXPECT_TRUE(carrierDensityText(session.model(), ChartId::ChartDensityOfStatesElectronPage).isEmpty());
   EXPECT_TRUE(carrierDensityText(session.model(), ChartId::ChartHoleConcentrationDistributionHolePage).isEmpty());
@@ -23,11 +26,31 @@ TEST(ChartAnnotations, ConcentrationChartsShowTheirOwnCarriersOnlyAfterARun) {
   session.typeText(kEditFermiLevelHolePage, "-0.1");
   session.click(kButtonHoleConcentrationDistributionSimulation);
   const QStringList lines =
-      carrierDensityText(session.model(), ChartId::ChartHoleConcentrationDistributionHolePage).split('\n');
+      carrierDensityText(session.model(), ChartId::ChartHoleConcentrationDistributionHolePage).split("<br>");
   ASSERT_EQ(lines.size(), 3);
-  EXPECT_TRUE(lines[0].startsWith("p = ") && lines[0].endsWith("E+19 cm-3")) << lines[0].toStdString();
-  EXPECT_EQ(lines[1], QStringLiteral("(E_V-E_F)/kT = 3.867"));
-  EXPECT_TRUE(lines[2].startsWith("n p / n_i^2 = 0.")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[0].startsWith("<i>p</i> = ") && lines[0].endsWith("×10<sup>19</sup> cm<sup>−3</sup>"))
+      << lines[0].toStdString();
+  EXPECT_EQ(lines[1], QStringLiteral("(E<sub>V</sub> − E<sub>F</sub>)/<i>kT</i> = 3.867"));
+  EXPECT_TRUE(lines[2].endsWith(" = 0." + lines[2].section(" = 0.", 1))) << lines[2].toStdString();
+}
+
+// Numbers in the corner read as a student writes them: no "E-07" whose
+// minus a line could hide, and the minus sign itself.
+TEST(ChartAnnotations, TypesetNumbersUseAPowerOfTenAndTheMinusSign) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {2.847e-7, "2.847×10<sup>−7</sup>"},
+      {1.332e-248, "1.332×10<sup>−248</sup>"},
+      {4.7e10, "4.7×10<sup>10</sup>"},
+      {1e16, "10<sup>16</sup>"},
+      {-24.0812, "−24.08"},
+      {0.5, "0.5"},
+      {1, "1"},
+      {0.001234, "0.001234"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(typesetNumber(c.value, 4).toStdString(), c.text) << c.value;
 }
 
 TEST(ChartAnnotations, ExportHeaderNamesWhatTheChartWasComputedFrom) {

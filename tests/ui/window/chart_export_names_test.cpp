@@ -50,6 +50,12 @@ const NamingCase kCases[] = {
      ChartId::ChartFermiDiracDistributionFunctionElectronPage,
      "Si_300K_f(E)",
      "Si, T = 300 K, E_F = E_V + 0.5 eV"},
+    // The hole page plots the probability that a state is empty.
+    {"hole page's occupation chart",
+     {kRunHoles},
+     ChartId::ChartFermiDiracDistributionFunctionHolePage,
+     "Si_300K_1-f(E)",
+     "Si, T = 300 K, E_F = E_V + 0.5 eV"},
     {"hole run, GaAs at 77.5 K, E_F below the valence band top",
      {typeLine(kComboBoxName, "GaAs"), typeLine(kEditAbsoluteTemperature, "77.5"),
       typeLine(kEditFermiLevelHolePage, "-0.25"), kRunHoles},

@@ -521,23 +521,32 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
   // Each slider comes right after its box.
   const QStringList shared{nameOf(kComboBoxName), nameOf(kEditAbsoluteTemperature), nameOf(kSliderAbsoluteTemperature),
                            nameOf(kButtonHTML), nameOf(kButtonMaterialParameters)};
+  // The charts come after their page's controls.
   QTest::newRow("Fermi–Dirac page") << nameOf(kTabSheetFermiDiracDistributionFunction)
                                     << QStringList{nameOf(kMainPageControl),
-                                                   nameOf(kButtonFermiDiracDistributionSimulation)} +
+                                                   nameOf(kButtonFermiDiracDistributionSimulation),
+                                                   nameOf(kChartFermiDiracPage)} +
                                            shared;
   QTest::newRow("electron page") << nameOf(kTabSheetElectronConcentrationDistribution)
                                  << QStringList{nameOf(kMainPageControl),
                                                 nameOf(kButtonElectronConcentrationDistributionSimulation),
                                                 nameOf(kEditFermiLevelElectronPage),
                                                 nameOf(kSliderFermiLevelElectronPage),
-                                                nameOf(kButtonShowElectronConcentrationInEC)} +
+                                                nameOf(kButtonShowElectronConcentrationInEC),
+                                                nameOf(kChartDensityOfStatesElectronPage),
+                                                nameOf(kChartFermiDiracDistributionFunctionElectronPage),
+                                                nameOf(kChartElectronConcentrationDistributionElectronPage)} +
                                         shared;
   // The hole page's nested page control has its tab strip out of view: it is no tab stop.
   QTest::newRow("hole page") << nameOf(kTabSheetHoleConcentration)
                              << QStringList{nameOf(kMainPageControl),
                                             nameOf(kButtonHoleConcentrationDistributionSimulation),
-                                            nameOf(kEditFermiLevelHolePage), nameOf(kSliderFermiLevelHolePage),
-                                            nameOf(kButtonShowHoleConcentrationInEV)} +
+                                            nameOf(kEditFermiLevelHolePage),
+                                            nameOf(kSliderFermiLevelHolePage),
+                                            nameOf(kButtonShowHoleConcentrationInEV),
+                                            nameOf(kChartDensityOfStatesHolePage),
+                                            nameOf(kChartFermiDiracDistributionFunctionHolePage),
+                                            nameOf(kChartHoleConcentrationDistributionHolePage)} +
                                     shared;
   QTest::newRow("impurity page") << nameOf(kTabSheetDoping)
                                  << QStringList{nameOf(kMainPageControl),
@@ -549,14 +558,16 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
                                                 nameOf(kEditAcceptorIonizationEnergy),
                                                 nameOf(kButtonDopingSimulation),
                                                 nameOf(kButtonShowDistributionAtFermiLevel),
-                                                nameOf(kCheckBoxIonizationLowering)} +
+                                                nameOf(kCheckBoxIonizationLowering),
+                                                nameOf(kChartFermiLevelVsTemperature),
+                                                nameOf(kChartCarrierDensityVsTemperature)} +
                                         shared;
 }
 
 // Tab from the laboratory button around the whole window; a page control takes
-// the focus on its tab strip, and the charts, like panels, are no tab stops
-// (they take the focus by a click). Buttons disabled at start-up are enabled
-// first.
+// the focus on its tab strip, and the charts take it after their page's
+// controls, so that their menu opens from the keyboard. Buttons disabled at
+// start-up are enabled first.
 void MainWindowTest::tabOrderFollowsLayout() {
   QFETCH(QString, page);
   QFETCH(QStringList, focusOrder);
@@ -616,7 +627,7 @@ void MainWindowTest::hiddenPagesAreUnreachableByKeyboard() {
   pages->setCurrentWidget(holePage);
   pages->setFocus();
 
-  constexpr int kTabPresses = 8;  // once around the hole page and the shared controls
+  constexpr int kTabPresses = 11;  // once around the hole page, its charts and the shared controls
   for (int press = 0; press < kTabPresses; ++press) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focused = QApplication::focusWidget();

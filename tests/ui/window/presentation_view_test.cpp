@@ -1,0 +1,221 @@
+// The presentation view on a classroom's screen (run under an X server of
+// 1920x1080 pixels): the page's charts fill the screen, the page still works
+// there, and the window comes back exactly as it was.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "chart_view.h"
+#include "main_window.h"
+#include "presentation_view.h"
+#include "window_test_support.h"
+
+using namespace carrierstats;
+
+namespace {
+
+// Where every widget of the window is, as a person and the Tab key find it.
+struct WindowState {
+  QStringList widgets;  // each widget shown: name, parent, place and children, bottom first
+  QStringList focusChain;
+  QImage picture;
+
+  bool operator==(const WindowState&) const = default;
+};
+
+WindowState stateOf(MainWindow& window) {
+  WindowState state;
+  QWidget* clientArea = window.findChild<QWidget*>(QStringLiteral("ClientArea"));
+  for (QWidget* widget : clientArea->findChildren<QWidget*>()) {
+    // Popups, such as the material box's list, are windows of their own;
+    // a page behind the one in front is laid out when it comes forward.
+    if (widget->objectName().isEmpty() || widget->window() != &window || !widget->isVisible()) continue;
+    const QRect place = widget->geometry();
+    state.widgets << QStringLiteral("%1 in %2 at %3,%4 %5x%6")
+                         .arg(widget->objectName(), widget->parentWidget()->objectName())
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height());
+    // Siblings in stacking order, bottom first.
+    for (QObject* sibling : widget->children())
+      if (sibling->isWidgetType() && !sibling->objectName().isEmpty())
+        state.widgets.last() += u' ' + sibling->objectName();
+  }
+  // The tab order: the widgets that Tab can reach, in turn.
+  for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain())
+    if (widget->focusPolicy() & Qt::TabFocus) state.focusChain << widget->objectName();
+  state.picture = window.grab().toImage();
+  return state;
+}
+
+void settle() {
+  for (int round = 0; round < 5; ++round) {
+    QCoreApplication::processEvents();
+    QTest::qWait(20);  // ms
+  }
+}
+
+}  // namespace
+
+class PresentationViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void chartsFillTheScreenAndTheWindowComesBack_data();
+  void chartsFillTheScreenAndTheWindowComesBack();
+  void fermiLineDragsThereAsOnThePage();
+  void chartMenuOpensIt();
+};
+
+void PresentationViewTest::chartsFillTheScreenAndTheWindowComesBack_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("runButton");
+  QTest::addColumn<int>("charts");
+  QTest::newRow("electron page") << nameOf(kTabSheetElectronConcentrationDistribution)
+                                 << nameOf(kButtonElectronConcentrationDistributionSimulation) << 3;
+  QTest::newRow("hole page") << nameOf(kTabSheetHoleConcentration)
+                             << nameOf(kButtonHoleConcentrationDistributionSimulation) << 3;
+  QTest::newRow("impurity page") << nameOf(kTabSheetDoping) << nameOf(kButtonDopingSimulation) << 2;
+  QTest::newRow("Fermi–Dirac page") << nameOf(kTabSheetFermiDiracDistributionFunction)
+                                    << nameOf(kButtonFermiDiracDistributionSimulation) << 1;
+}
+
+void PresentationViewTest::chartsFillTheScreenAndTheWindowComesBack() {
+  QFETCH(QString, page);
+  QFETCH(QString, runButton);
+  QFETCH(int, charts);
+  MainWindow window;
+  window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(window.control(page.toStdString()));
+  window.showCentred();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  performInWindow(window, clickAction(runButton.toStdString()));
+  settle();
+  const QRect windowPlace = window.geometry();
+  const WindowState before = stateOf(window);
+
+  QTest::keyClick(&window, Qt::Key_F11);
+  PresentationView* view = window.presentation();
+  QVERIFY(QTest::qWaitForWindowActive(view));
+  settle();
+  QVERIFY(view->presenting());
+  const QRect screen = window.screen()->geometry();
+  QCOMPARE(screen.size(), QSize(1920, 1080));
+  QTRY_COMPARE(view->geometry(), screen);
+  const QList<ChartView*> shown = view->findChildren<ChartView*>();
+  QCOMPARE(shown.size(), charts);
+  double covered = 0;  // pixels²
+  for (ChartView* chart : shown) {
+    QVERIFY(chart->isVisible());
+    covered += chart->width() * chart->height();
+    // Texts grown for the back of the room: twice the window's on a screen of this height.
+    QCOMPARE(chart->textScale(), 2.0);
+  }
+  const double share = covered / (screen.width() * screen.height());
+  qInfo("the charts cover %.0f %% of the screen", 100 * share);
+  QVERIFY2(share > 0.75, qPrintable(QString::number(share)));
+  // The page's run button is at hand there.
+  QVERIFY(view->findChild<QWidget*>(runButton)->isVisible());
+
+  QTest::keyClick(view, Qt::Key_Escape);
+  settle();
+  QVERIFY(!view->isVisible());
+  QVERIFY(!view->presenting());
+  QCOMPARE(window.geometry(), windowPlace);
+  const WindowState after = stateOf(window);
+  QCOMPARE(after.widgets, before.widgets);
+  QCOMPARE(after.focusChain, before.focusChain);
+  QVERIFY(after.picture == before.picture);
+
+  // F11 ends it too.
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_F11);
+  QVERIFY(QTest::qWaitForWindowActive(view));
+  QTest::keyClick(view, Qt::Key_F11);
+  settle();
+  QVERIFY(!view->presenting());
+  const WindowState again = stateOf(window);
+  QCOMPARE(again.widgets, before.widgets);
+  QCOMPARE(again.focusChain, before.focusChain);
+  QVERIFY(again.picture == before.picture);
+}
+
+// The Fermi-level line of the n(E) chart, dragged on the projector, runs the
+// page as typing the value and pressing "計算" would.
+void PresentationViewTest::fermiLineDragsThereAsOnThePage() {
+  MainWindow window;
+  window.control<QTabWidget>(kMainPageControl)
+      ->setCurrentWidget(window.control(kTabSheetElectronConcentrationDistribution));
+  window.showCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QString run = clickAction(kButtonElectronConcentrationDistributionSimulation);
+  performInWindow(window, run);
+  window.togglePresentation();
+  QVERIFY(QTest::qWaitForWindowExposed(window.presentation()));
+  settle();
+  auto* chart = window.control<ChartView>(kChartElectronConcentrationDistributionElectronPage);
+  QCOMPARE(chart->window(), window.presentation());
+  const int x = qRound(chart->plotArea().center().x());
+  const QPoint grab(x, qRound(chart->heightOfLeftValue(0.5)));
+  const QPoint letGo(x, qRound(chart->heightOfLeftValue(0.9)));
+  QTest::mouseMove(chart, grab);
+  QTRY_COMPARE(chart->cursor().shape(), Qt::SizeVerCursor);
+  QTest::mousePress(chart, Qt::LeftButton, {}, grab);
+  for (int step = 1; step <= 8; ++step) {
+    QTest::mouseMove(chart, grab + (letGo - grab) * step / 8);
+    settle();
+  }
+  QTest::mouseRelease(chart, Qt::LeftButton, {}, letGo);
+  settle();
+  const QString text = window.control<QLineEdit>(kEditFermiLevelElectronPage)->text();
+  // A pixel of the grown chart is under 5 meV: the line lands on the step nearest 0.9 eV.
+  QCOMPARE(text, QStringLiteral("0.9"));
+  ReplaySession session;
+  for (const QString& action : {run, typeAction(kEditFermiLevelElectronPage, "0.9"), run})
+    performInReplay(session, action);
+  compareWithReplay(window, session);
+  window.togglePresentation();
+  settle();
+  QCOMPARE(chart->window(), &window);
+}
+
+void PresentationViewTest::chartMenuOpensIt() {
+  MainWindow window;
+  window.showCentred();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  auto* chart = window.control<ChartView>(kChartFermiDiracPage);
+  bool found = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (action->text() != QStringLiteral("発表用の表示")) continue;
+      found = true;
+      action->trigger();
+    }
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), chart->mapToGlobal(QPoint(50, 50)));
+  QApplication::sendEvent(chart, &event);
+  QVERIFY(found);
+  QTRY_VERIFY(window.presentation()->presenting());
+  QCOMPARE(chart->window(), window.presentation());
+  window.togglePresentation();
+  QVERIFY(!window.presentation()->presenting());
+}
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  PresentationViewTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "presentation_view_test.moc"

@@ -1,0 +1,215 @@
+#include "presentation_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "chart_view.h"
+#include "concentration_page.h"
+#include "control_lookup.h"
+#include "control_names.h"
+
+namespace carrierstats {
+
+namespace {
+
+constexpr int kStripWidth = 240;          // pixels: the inputs' column left of the charts
+constexpr int kStripMargin = 12;          // pixels around and between the strip's widgets
+constexpr int kDesignScreenHeight = 540;  // pixels of screen height that the window's chart texts are made for
+constexpr int kStripFontPixels = 18;      // the strip's captions, read from the front rows
+
+// The slider that moves a box, where it has one.
+std::string_view sliderOfBox(std::string_view box) {
+  if (box == kEditAbsoluteTemperature) return kSliderAbsoluteTemperature;
+  if (box == kEditFermiLevelElectronPage) return kSliderFermiLevelElectronPage;
+  if (box == kEditFermiLevelHolePage) return kSliderFermiLevelHolePage;
+  if (box == kEditDonorDensity) return kSliderDonorDensity;
+  if (box == kEditAcceptorDensity) return kSliderAcceptorDensity;
+  return {};
+}
+
+// What a box holds, said above it in the strip, where the page's own labels are not.
+QString captionOfBox(std::string_view box) {
+  if (box == kEditFermiLevelElectronPage || box == kEditFermiLevelHolePage)
+    return PresentationView::tr("フェルミ準位 E_F [eV]");
+  if (box == kEditDonorDensity) return PresentationView::tr("ドナー密度 N_D [cm-3]");
+  if (box == kEditAcceptorDensity) return PresentationView::tr("アクセプタ密度 N_A [cm-3]");
+  if (box == kEditDonorIonizationEnergy) return PresentationView::tr("E_C − E_D [eV]");
+  if (box == kEditAcceptorIonizationEnergy) return PresentationView::tr("E_A − E_V [eV]");
+  return {};
+}
+
+const ConcentrationPage* concentrationPageOf(const PageDescription& page) {
+  for (const ConcentrationPage* concentration : {&kElectronConcentrationPage, &kHoleConcentrationPage})
+    if (concentration->tabSheet == page.tabSheet) return concentration;
+  return nullptr;
+}
+
+}  // namespace
+
+PresentationView::PresentationView(QWidget* clientArea) : QWidget(clientArea, Qt::Window), clientArea_(clientArea) {
+  setObjectName(QStringLiteral("PresentationView"));
+  setWindowTitle(tr("発表用の表示"));
+  setAutoFillBackground(true);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  strip_ = new QWidget(this);
+  strip_->setFixedWidth(kStripWidth);
+  stripLayout_ = new QVBoxLayout(strip_);
+  stripLayout_->setContentsMargins(kStripMargin, kStripMargin, kStripMargin, kStripMargin);
+  stripLayout_->setSpacing(kStripMargin / 2);
+  layout->addWidget(strip_);
+  chartArea_ = new QWidget(this);
+  layout->addWidget(chartArea_, 1);
+  for (const QKeySequence key : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_Escape)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &PresentationView::end);
+  hide();
+}
+
+PresentationView::~PresentationView() = default;
+
+double PresentationView::textScaleFor(int screenHeight) {
+  return std::max(1.0, static_cast<double>(screenHeight) / kDesignScreenHeight);
+}
+
+void PresentationView::borrow(QWidget* widget, QWidget* into) {
+  Borrowed borrowed{widget, widget->parentWidget(), widget->geometry(), nullptr};
+  const QObjectList& siblings = widget->parentWidget()->children();
+  for (qsizetype index = siblings.indexOf(widget) + 1; index < siblings.size(); ++index) {
+    if (siblings[index]->isWidgetType()) {
+      borrowed.nextSibling = static_cast<QWidget*>(siblings[index]);
+      break;
+    }
+  }
+  const bool hidden = widget->isHidden();
+  widget->setParent(into);
+  widget->setVisible(!hidden);
+  borrowed_.push_back(borrowed);
+}
+
+void PresentationView::addToStrip(std::string_view control, const QString& caption) {
+  if (!caption.isEmpty()) {
+    auto* label = new QLabel(caption, strip_);
+    QFont font = label->font();
+    font.setPixelSize(kStripFontPixels);
+    label->setFont(font);
+    captions_.push_back(label);
+    stripLayout_->addWidget(label);
+  }
+  QWidget* widget = findControl(clientArea_, control);
+  borrow(widget, strip_);
+  stripLayout_->addWidget(widget);
+  const std::string_view slider = sliderOfBox(control);
+  if (slider.empty()) return;
+  QWidget* sliderWidget = findControl(clientArea_, slider);
+  borrow(sliderWidget, strip_);
+  // An upright slider takes the room the strip has left; a level one its width.
+  const bool upright = sliderWidget->height() > sliderWidget->width();
+  stripLayout_->addWidget(sliderWidget, upright ? 1 : 0, upright ? Qt::AlignHCenter : Qt::Alignment());
+}
+
+void PresentationView::present(const PageDescription& page, QScreen* screen) {
+  if (presenting()) return;
+  // The window's tab order, to be set again once every widget is back.
+  focusBefore_ = QApplication::focusWidget();
+  focusChain_.clear();
+  QWidget* first = clientArea_->window();
+  for (QWidget* widget = first->nextInFocusChain(); widget != first; widget = widget->nextInFocusChain())
+    focusChain_.emplace_back(widget);
+
+  addToStrip(kComboBoxName, tr("半導体"));
+  addToStrip(kEditAbsoluteTemperature, tr("温度 T [K]"));
+  for (std::string_view box : page.boxes) addToStrip(box, captionOfBox(box));
+  addToStrip(page.runButton, QString());
+  if (const ConcentrationPage* concentration = concentrationPageOf(page))
+    addToStrip(concentration->toggleButton, QString());
+  addToStrip(kLabelSliderMessage, QString());
+  if (page.boxes.size() != 1) stripLayout_->addStretch(1);  // no upright slider takes the rest
+
+  const double scale = textScaleFor(screen->geometry().height());
+  for (ChartId id : page.charts) {
+    auto* chart = findControl<ChartView>(clientArea_, layoutOf(id).name);
+    charts_.push_back({chart, chart->geometry()});
+    borrow(chart, chartArea_);
+    chart->setTextScale(scale);
+  }
+
+  setScreen(screen);
+  setGeometry(screen->geometry());
+  showFullScreen();
+  raise();
+  activateWindow();
+  layOutCharts();
+  if (!charts_.empty()) charts_.front().chart->setFocus();
+}
+
+// The charts keep the proportions and places they have on the page, stretched
+// over the area right of the strip.
+void PresentationView::layOutCharts() {
+  if (charts_.empty()) return;
+  QRect page = charts_.front().pagePlace;
+  for (const PresentedChart& chart : charts_) page |= chart.pagePlace;
+  const QRect area = chartArea_->rect();
+  const double across = static_cast<double>(area.width()) / page.width();
+  const double down = static_cast<double>(area.height()) / page.height();
+  for (const PresentedChart& chart : charts_) {
+    const QRect place = chart.pagePlace.translated(-page.topLeft());
+    const int left = static_cast<int>(std::lround(place.left() * across));
+    const int top = static_cast<int>(std::lround(place.top() * down));
+    const int right = static_cast<int>(std::lround((place.right() + 1) * across));
+    const int bottom = static_cast<int>(std::lround((place.bottom() + 1) * down));
+    chart.chart->setGeometry(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  }
+}
+
+void PresentationView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layout()->activate();
+  layOutCharts();
+}
+
+// Each widget goes back in the reverse order it came, under the widget it
+// lay under, so that the stacking is as before; then the tab order.
+void PresentationView::end() {
+  if (!presenting()) return;
+  for (const PresentedChart& chart : charts_) chart.chart->setTextScale(1);
+  charts_.clear();
+  for (auto borrowed = borrowed_.rbegin(); borrowed != borrowed_.rend(); ++borrowed) {
+    QWidget* widget = borrowed->widget;
+    if (widget == nullptr) continue;
+    stripLayout_->removeWidget(widget);
+    const bool hidden = widget->isHidden();
+    widget->setParent(borrowed->parent);
+    widget->setGeometry(borrowed->geometry);
+    if (borrowed->nextSibling != nullptr && borrowed->nextSibling->parentWidget() == borrowed->parent)
+      widget->stackUnder(borrowed->nextSibling);
+    widget->setVisible(!hidden);
+  }
+  borrowed_.clear();
+  for (QLabel* caption : captions_) delete caption;
+  captions_.clear();
+  while (stripLayout_->count() > 0) delete stripLayout_->takeAt(0);
+  for (size_t index = 1; index < focusChain_.size(); ++index)
+    if (focusChain_[index - 1] != nullptr && focusChain_[index] != nullptr)
+      QWidget::setTabOrder(focusChain_[index - 1], focusChain_[index]);
+  focusChain_.clear();
+  hide();
+  clientArea_->window()->activateWindow();
+  if (focusBefore_ != nullptr) focusBefore_->setFocus();
+  emit ended();
+}
+
+void PresentationView::closeEvent(QCloseEvent* event) {
+  end();
+  event->accept();
+}
+
+}  // namespace carrierstats
