@@ -10,43 +10,76 @@ namespace {
 // is loaded this early, and a terminal may belong to a reader of either.
 constexpr char kUsage[] =
     "使い方: carrierstats [--help | --version]\n"
+    "       carrierstats --batch SCRIPT --out DIR\n"
     "半導体のキャリア統計を学ぶデスクトップ教材です。材料、温度とフェルミ準位を入れて「計算」を押すと、\n"
     "フェルミ・ディラック分布、状態密度、電子と正孔の密度分布を描きます。不純物半導体のページは、\n"
     "ドナーとアクセプタから中性条件を満たすフェルミ準位を求めます。\n"
-    "  --help     この説明を表示して終わります\n"
-    "  --version  バージョンを表示して終わります\n"
-    "自分の材料は ~/.config/carrierstats/carrierstats.conf に保存されます。\n"
+    "  --help                    この説明を表示して終わります\n"
+    "  --version                 バージョンを表示して終わります\n"
+    "  --batch SCRIPT --out DIR  操作の台本を画面なしで実行し、dump ごとに状態と図を DIR に保存します\n"
+    "自分の材料は ~/.config/carrierstats/materials.json に保存されます。\n"
     "ウィンドウなしで計算するには carrierstats-replay を使います (man carrierstats-replay)。\n"
     "\n"
     "Usage: carrierstats [--help | --version]\n"
+    "       carrierstats --batch SCRIPT --out DIR\n"
     "A desktop teaching tool for the carrier statistics of semiconductors. Pick a material, type a\n"
     "temperature and a Fermi level and press 計算 (compute) to draw the Fermi-Dirac distribution, the\n"
     "density of states and the electron and hole concentration distributions. The impurity page\n"
     "finds the Fermi level at which a doped crystal is neutral.\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n"
-    "Your own materials are kept in ~/.config/carrierstats/carrierstats.conf.\n"
+    "  --help                    print this help and exit\n"
+    "  --version                 print the version and exit\n"
+    "  --batch SCRIPT --out DIR  run a replay script without a display and save the state and the\n"
+    "                            figures of each dump into DIR\n"
+    "Your own materials are kept in ~/.config/carrierstats/materials.json.\n"
     "To compute without a window, use carrierstats-replay (man carrierstats-replay).\n";
+
+constexpr char kBatchUsage[] = "usage: carrierstats --batch SCRIPT --out DIR";
 
 bool isHelp(std::string_view argument) { return argument == "--help" || argument == "-h"; }
 
+CommandLine unknownArgument(std::string_view argument, std::ostream& err) {
+  err << "carrierstats: 知らない引数です / unknown argument: " << argument
+      << "\n(carrierstats --help で使い方を表示します / carrierstats --help shows the usage)\n";
+  return {.exitStatus = 2};
+}
+
+CommandLine batchUsageError(const std::string& problem, std::ostream& err) {
+  err << "carrierstats: " << problem << '\n' << kBatchUsage << '\n';
+  return {.exitStatus = 2};
+}
+
+// `--batch SCRIPT --out DIR`, in either order, each once.
+CommandLine readBatch(int argc, const char* const argv[], std::ostream& err) {
+  std::optional<QString> script;
+  std::optional<QString> outFolder;
+  for (int index = 1; index < argc; ++index) {
+    const std::string option(argv[index]);
+    std::optional<QString>* value = option == "--batch" ? &script : option == "--out" ? &outFolder : nullptr;
+    if (value == nullptr) return batchUsageError("unknown argument '" + option + "'", err);
+    if (value->has_value()) return batchUsageError(option + " given twice", err);
+    if (++index == argc) return batchUsageError(option + " needs a value", err);
+    *value = QString::fromLocal8Bit(argv[index]);
+  }
+  if (!outFolder) return batchUsageError("--out DIR is missing", err);
+  return {.batch = BatchRequest{*script, *outFolder}};
+}
+
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
-  if (argc < 2) return std::nullopt;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (isHelp(argument) || argument == "--version") continue;
-    err << "carrierstats: 知らない引数です / unknown argument: " << argument
-        << "\n(carrierstats --help で使い方を表示します / carrierstats --help shows the usage)\n";
-    return 2;
+CommandLine readCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
+  if (argc < 2) return {};
+  for (int index = 1; index < argc; ++index)
+    if (std::string_view(argv[index]) == "--batch") return readBatch(argc, argv, err);
+  for (int index = 1; index < argc; ++index) {
+    const std::string_view argument = argv[index];
+    if (!isHelp(argument) && argument != "--version") return unknownArgument(argument, err);
   }
   // The first option decides, as `--help` decides in most programs.
   if (isHelp(argv[1]))
     out << kUsage;
   else
     out << "carrierstats " CARRIERSTATS_VERSION "\n";
-  return 0;
+  return {.exitStatus = 0};
 }
 
 }  // namespace carrierstats

@@ -3,13 +3,28 @@
 #include <optional>
 #include <ostream>
 
+#include <QString>
+
 namespace carrierstats {
 
-// The program's command line, read before Qt connects to a display, so that
-// `--help` and `--version` work on a server or in a terminal without one.
-// Returns the exit status when the command line asks for no window: 0 after
-// `--help` or `--version`, 2 after an argument the program does not know
-// (said on `err`); nothing when the program is to start.
-std::optional<int> answerCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
+// `carrierstats --batch SCRIPT --out DIR`: run a replay script in the window
+// without showing it and save each dump with its figures into DIR.
+struct BatchRequest {
+  QString script;
+  QString outFolder;
+};
+
+// What the command line asks for: the window (no argument), a batch run, or
+// nothing more once it has been answered.
+struct CommandLine {
+  // Set when the program ends here: 0 after `--help` or `--version` (said on
+  // `out`), 2 after an argument the program does not know (said on `err`).
+  std::optional<int> exitStatus;
+  std::optional<BatchRequest> batch;
+};
+
+// Read before Qt connects to a display, so that `--help`, `--version` and a
+// batch run work on a server or in a terminal without one.
+CommandLine readCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
 
 }  // namespace carrierstats

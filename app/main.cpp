@@ -1,23 +1,29 @@
 #include <iostream>
-#include <optional>
 
 #include <QApplication>
 
+#include "batch_run.h"
 #include "command_line.h"
 #include "display_requirement.h"
 #include "font_configuration_preload.h"
 #include "start_up.h"
 
 int main(int argc, char* argv[]) {
-  if (const std::optional<int> status = carrierstats::answerCommandLine(argc, argv, std::cout, std::cerr))
-    return *status;
-  // Qt sees the program's name only: the program has no other options.
+  const carrierstats::CommandLine commandLine = carrierstats::readCommandLine(argc, argv, std::cout, std::cerr);
+  if (commandLine.exitStatus) return *commandLine.exitStatus;
+  // A batch run shows nothing, so it needs no display, whatever the environment names.
+  if (commandLine.batch) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt sees the program's name only; the command line is the program's own.
   int qtArgumentCount = 1;
   carrierstats::FontConfigurationPreload fontConfiguration;
   carrierstats::DisplayRequirement displayRequirement;
   QApplication application(qtArgumentCount, argv);
   displayRequirement.end();
   fontConfiguration.wait();
+  if (commandLine.batch) {
+    carrierstats::useProgramFontAndTranslations();
+    return carrierstats::runBatch(*commandLine.batch, std::cerr);
+  }
   // Where the user's files live: ~/.config/carrierstats/ on Linux, with the
   // materials in materials.json and the settings of earlier versions in carrierstats.conf.
   QCoreApplication::setOrganizationName(QStringLiteral("carrierstats"));

@@ -45,12 +45,15 @@ void reportSkippedMaterials(const QStringList& skipped, const UserMaterialStore&
 
 }  // namespace
 
-ProgramWindows openProgramWindows() {
+void useProgramFontAndTranslations() {
   installQtJapaneseTranslations();
-  // Every text the program shows, Qt's own included, is drawn in the
-  // window's one Japanese face: Japanese in a face without it would pull in
-  // a second Japanese face (2 MB more at start-up).
+  // Japanese in a face without it would pull in a second Japanese face (2 MB
+  // more at start-up).
   QApplication::setFont(designFont(mainWindowSettings().fontHeight));
+}
+
+ProgramWindows openProgramWindows() {
+  useProgramFontAndTranslations();
   ProgramWindows windows;
   windows.materialStore = std::make_unique<UserMaterialStore>();
   windows.mainWindow = std::make_unique<MainWindow>();

@@ -18,7 +18,11 @@ struct ProgramWindows {
   std::unique_ptr<LaboratoryViewer> viewer;
 };
 
-// Loads Qt's Japanese translations, creates the main window (which runs the
+// Loads Qt's Japanese translations and makes the window's one Japanese face
+// the application's, so that every text, Qt's own included, is drawn in it.
+void useProgramFontAndTranslations();
+
+// Uses the program's font and translations, creates the main window (which runs the
 // simulation's start-up), adds the user's materials from their file, then
 // creates the viewer, hidden, and shows the main window centred on the
 // screen; entries that could not be used are listed in one message box over

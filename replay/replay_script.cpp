@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "handler_bindings.h"
 #include "json_dump.h"
 #include "replay_session.h"
 
@@ -14,67 +15,88 @@ bool isBlankOrComment(const std::string& line) {
   return first == std::string::npos || line[first] == '#';
 }
 
+ScriptLine problem(std::string reason) { return {std::nullopt, std::move(reason)}; }
+
+ScriptLine action(ScriptAction action) { return {std::move(action), {}}; }
+
 // "material NAME Eg0 alpha beta me mh": the name is everything before the
 // last five space-separated values, so that it may hold spaces itself.
-std::string defineMaterial(ReplaySession& session, const std::string& arguments) {
+ScriptLine readMaterial(const std::string& arguments) {
   MaterialTexts texts;
   size_t end = arguments.size();
   for (size_t value = kMaterialQuantityCount; value-- > 0;) {
     const size_t space = end == 0 ? std::string::npos : arguments.rfind(' ', end - 1);
-    if (space == std::string::npos) return "material needs a name and five numbers";
+    if (space == std::string::npos) return problem("material needs a name and five numbers");
     texts.values[value] = arguments.substr(space + 1, end - space - 1);
     end = space;
   }
   texts.name = arguments.substr(0, end);
-  return session.defineMaterial(texts).value_or("");
-}
-
-// The reason a line is not understood, or empty when it ran.
-std::string runLine(ReplaySession& session, const std::string& line, std::ostream& output) {
-  const size_t verbEnd = line.find(' ');
-  const std::string verb = line.substr(0, verbEnd);
-  const std::string arguments = verbEnd == std::string::npos ? "" : line.substr(verbEnd + 1);
-  if (verb == "dump") {
-    if (!arguments.empty()) return "dump takes no argument";
-    output << dumpJson(session) << '\n';
-    session.clearErrors();
-    return {};
-  }
-  if (verb == "click") {
-    if (arguments.empty()) return "click needs a button";
-    if (!session.click(arguments)) return "unknown button '" + arguments + "'";
-    return {};
-  }
-  if (verb == "text") {
-    const size_t controlEnd = arguments.find(' ');
-    const std::string control = arguments.substr(0, controlEnd);
-    if (control.empty()) return "text needs a control and a value";
-    if (!acceptsTypedText(control)) return "unknown control '" + control + "'";
-    if (controlEnd == std::string::npos) return "text needs a value after the control";
-    session.typeText(control, arguments.substr(controlEnd + 1));
-    return {};
-  }
-  if (verb == "material") return defineMaterial(session, arguments);
-  return "unknown verb '" + verb + "'";
+  return action({.verb = ScriptAction::Verb::Material, .material = std::move(texts)});
 }
 
 }  // namespace
 
-int runReplayScript(std::istream& script, std::ostream& output, std::ostream& diagnostics) {
-  ReplaySession session;
-  std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (isBlankOrComment(line)) continue;
-    const std::string reason = runLine(session, line, output);
+ScriptLine readScriptLine(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (isBlankOrComment(line)) return {};
+  const size_t verbEnd = line.find(' ');
+  const std::string verb = line.substr(0, verbEnd);
+  const std::string arguments = verbEnd == std::string::npos ? "" : line.substr(verbEnd + 1);
+  if (verb == "dump") {
+    if (!arguments.empty()) return problem("dump takes no argument");
+    return action({.verb = ScriptAction::Verb::Dump});
+  }
+  if (verb == "click") {
+    if (arguments.empty()) return problem("click needs a button");
+    if (findBinding(buttonClickBindings(), arguments) == nullptr) return problem("unknown button '" + arguments + "'");
+    return action({.verb = ScriptAction::Verb::Click, .control = arguments});
+  }
+  if (verb == "text") {
+    const size_t controlEnd = arguments.find(' ');
+    const std::string control = arguments.substr(0, controlEnd);
+    if (control.empty()) return problem("text needs a control and a value");
+    if (!acceptsTypedText(control)) return problem("unknown control '" + control + "'");
+    if (controlEnd == std::string::npos) return problem("text needs a value after the control");
+    return action({.verb = ScriptAction::Verb::Text, .control = control, .value = arguments.substr(controlEnd + 1)});
+  }
+  if (verb == "material") return readMaterial(arguments);
+  return problem("unknown verb '" + verb + "'");
+}
+
+int runScriptLines(std::istream& script, std::ostream& diagnostics,
+                   const std::function<std::string(const ScriptAction&)>& perform) {
+  std::string text;
+  for (int number = 1; std::getline(script, text); ++number) {
+    const ScriptLine line = readScriptLine(text);
+    const std::string reason = line.action ? perform(*line.action) : line.problem;
     if (!reason.empty()) {
-      output.flush();
       diagnostics << "line " << number << ": " << reason << '\n';
       return 2;
     }
   }
-  output.flush();
   return 0;
+}
+
+std::string performInSession(ReplaySession& session, const ScriptAction& action) {
+  switch (action.verb) {
+    case ScriptAction::Verb::Text: session.typeText(action.control, action.value); break;
+    case ScriptAction::Verb::Click: session.click(action.control); break;
+    case ScriptAction::Verb::Material: return session.defineMaterial(action.material).value_or("");
+    case ScriptAction::Verb::Dump: break;
+  }
+  return {};
+}
+
+int runReplayScript(std::istream& script, std::ostream& output, std::ostream& diagnostics) {
+  ReplaySession session;
+  const int status = runScriptLines(script, diagnostics, [&](const ScriptAction& action) {
+    if (action.verb != ScriptAction::Verb::Dump) return performInSession(session, action);
+    // Flushed at once, so that the dumps come out before a later line's problem.
+    output << dumpJson(session) << '\n' << std::flush;
+    session.clearErrors();
+    return std::string();
+  });
+  return status;
 }
 
 }  // namespace carrierstats

@@ -10,7 +10,7 @@ import sys
 program, version = sys.argv[1], sys.argv[2]
 environment = {name: value for name, value in os.environ.items()
                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-help_lines = ("使い方: carrierstats [--help | --version]", "Usage: carrierstats [--help | --version]")
+help_lines = ("使い方: carrierstats [--help | --version]", "Usage: carrierstats [--help | --version]", "--batch SCRIPT --out DIR")
 
 # arguments, exit status, what standard output holds, what standard error names
 cases = [

@@ -23,6 +23,7 @@
 #include <QToolTip>
 
 #include "chart_csv.h"
+#include "chart_figures.h"
 #include "chart_picture.h"
 #include "chart_plot.h"
 #include "chart_readout.h"
@@ -123,6 +124,12 @@ void ChartView::setFileNameStem(std::function<QString()> stem) { fileNameStem_ =
 QString ChartView::fileNameStem() const { return fileNameStem_ ? fileNameStem_() : objectName(); }
 
 void ChartView::setPictureCaption(std::function<QString()> caption) { pictureCaption_ = std::move(caption); }
+
+void ChartView::setPageCharts(std::function<QList<ChartView*>()> charts) { pageCharts_ = std::move(charts); }
+
+bool ChartView::hasData() const {
+  return std::ranges::any_of(shownSeries_, [](const ChartSeries& series) { return !series.points().empty(); });
+}
 
 // A caption wider than the chart wraps, at a space where it can and
 // anywhere in a long name, in the chart's own font: shrunk to fit, a long
@@ -290,6 +297,9 @@ void ChartView::showContextMenu(QPoint globalPosition) {
   menu.addAction(tr("画像をコピー"), this, &ChartView::copyImage);
   menu.addAction(tr("画像を保存…"), this, &ChartView::saveImageWithDialog);
   menu.addAction(tr("データをCSVで保存…"), this, &ChartView::saveCsvWithDialog);
+  if (pageCharts_)
+    menu.addAction(tr("このページの図をすべて保存…"), this, &ChartView::savePageFiguresWithDialog)
+        ->setEnabled(!pageCharts_().isEmpty());
   if (offersLogarithmicBottomAxis()) {
     menu.addSeparator();
     QAction* logarithmic = menu.addAction(tr("対数目盛"));
@@ -390,6 +400,34 @@ void ChartView::saveCsvWithDialog() {
   exportFolder() = QFileInfo(path).absolutePath();
   QString error;
   if (!saveCsv(path, &error)) showWriteError(path, error);
+}
+
+// Every chart of the page that has data, as PNG, SVG and CSV under the
+// names the single saves suggest; files already there are replaced only
+// when the user agrees.
+void ChartView::savePageFiguresWithDialog() {
+  const QString folderPath = QFileDialog::getExistingDirectory(this, tr("このページの図をすべて保存"), exportFolder());
+  if (folderPath.isEmpty()) return;
+  exportFolder() = folderPath;
+  const QDir folder(folderPath);
+  const QList<ChartView*> charts = pageCharts_();
+  QStringList existing;
+  for (const ChartView* chart : charts)
+    for (const QString& name : figureFileNames(*chart, QString()))
+      if (QFileInfo::exists(folder.filePath(name))) existing << name;
+  if (!existing.isEmpty()) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                    tr("%1 には同じ名前のファイルが %2 個あります。置き換えますか？")
+                        .arg(QDir::toNativeSeparators(folderPath))
+                        .arg(existing.size()),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ReplaceFiguresBox"));
+    box.setInformativeText(existing.join(QLatin1Char('\n')));
+    box.setDefaultButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Yes) return;
+  }
+  const FigureSaving saving = saveFigures(charts, folder, QString());
+  if (!saving.succeeded()) showWriteError(saving.failedPath, saving.error);
 }
 
 void ChartView::showWriteError(const QString& path, const QString& reason) {

@@ -52,6 +52,11 @@ class ChartView : public QWidget {
   // The size of a saved or copied picture in logical pixels: the chart, and
   // below it the caption's strip when there is a caption.
   QSize pictureSize() const;
+  // The charts of this chart's page that have data, which its menu saves
+  // all at once; without it the menu offers no such item.
+  void setPageCharts(std::function<QList<ChartView*>()> charts);
+  // Whether any series has a point to export.
+  bool hasData() const;
 
   // What the context menu runs, without its dialogs and message boxes.
   void copyImage();
@@ -110,6 +115,7 @@ class ChartView : public QWidget {
   void showContextMenu(QPoint globalPosition);
   void saveImageWithDialog();
   void saveCsvWithDialog();
+  void savePageFiguresWithDialog();
   void showWriteError(const QString& path, const QString& reason);
 
   const ChartLayout layout_;
@@ -120,6 +126,7 @@ class ChartView : public QWidget {
   std::function<QStringList()> exportHeader_;
   std::function<QString()> fileNameStem_;
   std::function<QString()> pictureCaption_;
+  std::function<QList<ChartView*>()> pageCharts_;
   std::function<bool()> presenting_;
   std::function<void()> togglePresentation_;
   double textScale_ = 1;

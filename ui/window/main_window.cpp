@@ -77,6 +77,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     view->setExportHeader([this, id = chart.id] { return exportHeader(model(), id); });
     view->setFileNameStem([this, id = chart.id] { return exportFileStem(model(), id); });
     view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
+    if (const PageDescription* page = pageOfChart(chart.id))
+      view->setPageCharts([this, page] { return filledCharts(*page); });
     view->setPresentation([this] { return presentation_->presenting(); }, [this] { togglePresentation(); });
   }
   presentation_ = new PresentationView(clientArea_);
@@ -93,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
       [this](std::string_view runButton) {
         return runAndRedraw(findBinding(buttonClickBindings(), runButton)->handler);
       },
-      [this] { return frontRunButton(); });
+      [this] { return frontPage().runButton; });
 }
 
 // The controls outlive the window's members, and losing the focus while they
@@ -126,7 +128,7 @@ void MainWindow::bindEvents() {
   connect(control<QAbstractButton>(kButtonMaterialParameters), &QAbstractButton::clicked, this,
           &MainWindow::showMaterialParameters);
   connect(control<QLineEdit>(kEditAbsoluteTemperature), &QLineEdit::returnPressed, this,
-          [this] { clickRunButton(frontRunButton()); });
+          [this] { clickRunButton(frontPage().runButton); });
 }
 
 void MainWindow::togglePresentation() {
@@ -134,13 +136,27 @@ void MainWindow::togglePresentation() {
     presentation_->end();
     return;
   }
-  const QWidget* page = control<QTabWidget>(kMainPageControl)->currentWidget();
-  presentation_->present(pageWithTab(page->objectName().toStdString()), screen());
+  presentation_->present(frontPage(), screen());
 }
 
-std::string_view MainWindow::frontRunButton() const {
+const PageDescription& MainWindow::frontPage() const {
   const QWidget* page = control<QTabWidget>(kMainPageControl)->currentWidget();
-  return pageWithTab(page->objectName().toStdString()).runButton;
+  return pageWithTab(page->objectName().toStdString());
+}
+
+QList<ChartView*> MainWindow::filledCharts(const PageDescription& page) const {
+  QList<ChartView*> charts;
+  for (const ChartId chart : page.charts) {
+    auto* view = control<ChartView>(layoutOf(chart).name);
+    if (view->hasData()) charts << view;
+  }
+  return charts;
+}
+
+void MainWindow::showPageOf(const QWidget* control) {
+  auto* pages = this->control<QTabWidget>(kMainPageControl);
+  for (int page = 0; page < pages->count(); ++page)
+    if (pages->widget(page)->isAncestorOf(control)) pages->setCurrentIndex(page);
 }
 
 void MainWindow::clickRunButton(std::string_view button) { control<QAbstractButton>(button)->click(); }
@@ -184,9 +200,7 @@ QStringList MainWindow::restoreUserMaterials(UserMaterialStore& store) {
 MaterialParametersWindow* MainWindow::showMaterialParameters() {
   if (materialParameters_ == nullptr) {
     MaterialParametersWindow::Editing editing{
-        [this](const MaterialTexts& texts) {
-          return changeUserMaterials([&] { simulation_->addUserMaterial(texts); });
-        },
+        [this](const MaterialTexts& texts) { return addUserMaterial(texts); },
         [this](const std::string& name, const MaterialTexts& texts) {
           return changeUserMaterials([&] { simulation_->replaceUserMaterial(name, texts); });
         },
@@ -198,6 +212,10 @@ MaterialParametersWindow* MainWindow::showMaterialParameters() {
   materialParameters_->raise();
   materialParameters_->activateWindow();
   return materialParameters_;
+}
+
+std::optional<QString> MainWindow::addUserMaterial(const MaterialTexts& texts) {
+  return changeUserMaterials([&] { simulation_->addUserMaterial(texts); });
 }
 
 std::optional<QString> MainWindow::changeUserMaterials(const std::function<void()>& change) {

@@ -14,6 +14,7 @@
 #include "chart_layout.h"
 #include "control_lookup.h"
 #include "error_box.h"
+#include "page_table.h"
 #include "simulation.h"
 #include "widget_controls.h"
 
@@ -60,6 +61,13 @@ class MainWindow : public QWidget {
     return findControl<Widget>(clientArea_, name);
   }
   const Simulation& model() const { return *simulation_; }
+  // The page in front, and the charts of a page that have data to export.
+  const PageDescription& frontPage() const;
+  QList<ChartView*> filledCharts(const PageDescription& page) const;
+  // Brings the page that holds a control to the front, as a user does
+  // before using it; a control on no page of the page control leaves the
+  // page in front.
+  void showPageOf(const QWidget* control);
 
   // The page in front shown large on the window's screen (F11, or the
   // charts' menu), or, while so shown, the window again.
@@ -72,6 +80,10 @@ class MainWindow : public QWidget {
   QStringList restoreUserMaterials(UserMaterialStore& store);
   // Shows the window of the materials' parameters, made on first use.
   MaterialParametersWindow* showMaterialParameters();
+  // Adds a user material as the parameters window does, saving it only
+  // where restoreUserMaterials named a store: the reason it is refused,
+  // or nothing.
+  std::optional<QString> addUserMaterial(const MaterialTexts& texts);
 
  signals:
   // A handler ran and the charts were brought up to date, whatever started it.
@@ -91,7 +103,6 @@ class MainWindow : public QWidget {
   // the sliders to what a completed run used; the error box's text of what
   // the handler raised.
   std::optional<QString> runAndRedraw(SimulationHandler handler);
-  std::string_view frontRunButton() const;
   void showCarriedOverPage();
   void ButtonHTMLClick();
   void showChangedCharts();

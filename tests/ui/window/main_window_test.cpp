@@ -3,7 +3,9 @@
 // tab order, resizing, fonts.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -28,10 +31,12 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "chart_figures.h"
 #include "chart_view.h"
 #include "laboratory_viewer.h"
 #include "main_window.h"
 #include "material_combo_box.h"
+#include "page_table.h"
 #include "replay_session.h"
 #include "window_layout.h"
 #include "window_test_support.h"
@@ -55,6 +60,31 @@ struct ShownWindow {
 QWidget* pageNamed(MainWindow& window, std::string_view page) { return window.control(page); }
 
 const QString kWindowFaceFamily = QStringLiteral("Carrierstats PGothic");
+
+// Opens a chart's context menu and runs `whileOpen` with the item of that
+// text (nullptr when there is none) while the menu is up.
+void withChartMenuItem(ChartView* chart, const QString& text, const std::function<void(QAction*)>& whileOpen) {
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    opened = true;
+    QAction* item = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text() == text) item = action;
+    menu->close();
+    whileOpen(item);
+  });
+  const QPoint position(50, 50);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, position, chart->mapToGlobal(position));
+  QApplication::sendEvent(chart, &event);
+  QVERIFY(opened);
+}
+
+// Answers the next modal dialog or box, once it is up.
+void answerNextModal(const std::function<void(QWidget*)>& answer) {
+  QTimer::singleShot(0, [answer] { answer(QApplication::activeModalWidget()); });
+}
 
 QImage textImage(const QString& text, const QFont& font) {
   const QFontMetrics metrics(font);
@@ -99,6 +129,7 @@ class MainWindowTest : public QObject {
   void laboratoryButtonShowsViewer();
   void carryOverBringsThePageToTheFront_data();
   void carryOverBringsThePageToTheFront();
+  void chartMenuSavesEveryChartOfThePage();
 };
 
 void MainWindowTest::startUpMatchesReplayAndHidesPlaceholders() {
@@ -769,6 +800,72 @@ void MainWindowTest::carryOverBringsThePageToTheFront() {
   QTest::mouseClick(window.control<QPushButton>(kButtonShowDistributionAtFermiLevel), Qt::LeftButton);
   QCOMPARE(window.control<QTabWidget>(kMainPageControl)->currentWidget(), window.control(page.toStdString()));
   QCOMPARE(shown.errorBoxes.size(), page == nameOf(kTabSheetDoping) ? 1 : 0);
+}
+
+// The menu's "save all" writes each chart of the page that has data under
+// the names the single saves suggest, and replaces files only when asked to.
+void MainWindowTest::chartMenuSavesEveryChartOfThePage() {
+  ShownWindow shown;
+  MainWindow& window = shown.window;
+  const QString saveAll = QStringLiteral("このページの図をすべて保存…");
+  auto* chart = window.control<ChartView>(kChartElectronConcentrationDistributionElectronPage);
+  withChartMenuItem(chart, saveAll, [](QAction* item) { QVERIFY(item != nullptr && !item->isEnabled()); });
+
+  performInWindow(window, typeAction(kComboBoxName, "GaAs"));
+  performInWindow(window, clickAction(kButtonElectronConcentrationDistributionSimulation));
+  QStringList expected;
+  for (const ChartId id : pageWithRunButton(kButtonElectronConcentrationDistributionSimulation).charts)
+    expected << figureFileNames(*window.control<ChartView>(layoutOf(id).name), QString());
+  QCOMPARE(expected.size(), 9);
+  QVERIFY(expected.contains("GaAs_300K_n(E).csv"));
+  QTemporaryDir folder;
+  auto saveInto = [&](const std::function<void(QWidget*)>& answerReplace) {
+    withChartMenuItem(chart, saveAll, [&](QAction* item) {
+      QVERIFY(item != nullptr && item->isEnabled());
+      answerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) return;
+        if (answerReplace) answerNextModal(answerReplace);
+        dialog->setDirectory(folder.path());
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog makes its override protected
+      });
+      item->trigger();
+    });
+  };
+
+  saveInto({});
+  QStringList written = QDir(folder.path()).entryList(QDir::Files);
+  written.sort();
+  expected.sort();
+  QCOMPARE(written, expected);
+
+  const QString marked = folder.filePath("GaAs_300K_n(E).csv");
+  auto mark = [&] {
+    QFile file(marked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("mine");
+  };
+  auto isMarked = [&] {
+    QFile file(marked);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == "mine";
+  };
+  mark();
+  bool asked = false;
+  auto answer = [&](QMessageBox::StandardButton button) {
+    return [&asked, button](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr || box->objectName() != "ReplaceFiguresBox") return;
+      asked = true;
+      box->button(button)->click();
+    };
+  };
+  saveInto(answer(QMessageBox::Cancel));
+  QVERIFY(asked);
+  QVERIFY(isMarked());
+  asked = false;
+  saveInto(answer(QMessageBox::Yes));
+  QVERIFY(asked);
+  QVERIFY(!isMarked());
 }
 
 int main(int argc, char* argv[]) {

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTest>
 
 #include "chart_view.h"
@@ -40,9 +39,7 @@ void typeOver(QWidget* target, QLineEdit* field, const QString& text) {
 // A user brings a button's page to the front before clicking it; the copy
 // page's button is never shown, so only code can press it.
 void clickLikeUser(MainWindow& window, QAbstractButton* button) {
-  auto* pages = window.control<QTabWidget>(kMainPageControl);
-  for (int page = 0; page < pages->count(); ++page)
-    if (pages->widget(page)->isAncestorOf(button)) pages->setCurrentIndex(page);
+  window.showPageOf(button);
   if (button->isVisible())
     QTest::mouseClick(button, Qt::LeftButton);
   else
