@@ -211,6 +211,8 @@ void Simulation::plotDopingSweep(const DopingSweep& sweep, const DopingResult& c
     densities.append(kHoleDensitySeries, inverse, sweep.holeDensity[i]);
     densities.append(kIntrinsicDensitySeries, inverse, sweep.intrinsicDensity[i]);
     if (donors) densities.append(kIonizedDonorSeries, inverse, sweep.ionizedDonors[i]);
+    if (acceptors) densities.append(kIonizedAcceptorSeries, inverse, sweep.ionizedAcceptors[i]);
+    // N_A⁻ stays out of the boundary lines' span, which the other curves set; the axis fits them all.
     for (double density : {sweep.electronDensity[i], sweep.boltzmannElectronDensity[i], sweep.holeDensity[i],
                            sweep.intrinsicDensity[i], sweep.ionizedDonors[i]})
       if (std::isfinite(density)) highestDensity = std::max(highestDensity, density);

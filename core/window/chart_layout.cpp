@@ -88,6 +88,7 @@ constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySe
     {.name = "真性｜飽和", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜飽和"},
     {.name = "飽和｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "飽和｜凍結"},
     {.name = "真性｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜凍結"},
+    {.name = "N_A-", .colour = Magenta, .pen = SeriesPen::Dashed},
 }};
 
 constexpr std::string_view kFermiDiracTitle = "フェルミ・ディラック分布関数";

@@ -94,6 +94,8 @@ enum DensitySeries : int {
   kIntrinsicSaturationBoundarySeries,
   kSaturationFreezeOutBoundarySeries,
   kIntrinsicFreezeOutBoundarySeries,
+  // Last, so that the series before it keep their places in the dump.
+  kIonizedAcceptorSeries,
   kCarrierDensitySeriesCount
 };
 // Decades the Arrhenius chart's density axis shows below its largest value:

@@ -183,6 +183,30 @@ TEST_F(DopingPage, SiliconsRegimesLieWhereTheTextbookPutsThem) {
   EXPECT_TRUE(points(ChartId::ChartFermiLevelVsTemperature, kAcceptorLevelSeries).empty());
 }
 
+// The ionised acceptors are drawn for a crystal that has acceptors, and
+// every sample keeps the crystal neutral with the other curves:
+// n + N_A⁻ = p + N_D⁺. A crystal without acceptors draws none.
+TEST_F(DopingPage, IonisedAcceptorsKeepEverySampleNeutral) {
+  typeDoping("2E15", "1E16");
+  runDoping();
+  const auto& electrons = points(ChartId::ChartCarrierDensityVsTemperature, kElectronDensitySeries);
+  const auto& holes = points(ChartId::ChartCarrierDensityVsTemperature, kHoleDensitySeries);
+  const auto& donors = points(ChartId::ChartCarrierDensityVsTemperature, kIonizedDonorSeries);
+  const auto& acceptors = points(ChartId::ChartCarrierDensityVsTemperature, kIonizedAcceptorSeries);
+  ASSERT_FALSE(acceptors.empty());
+  ASSERT_EQ(acceptors.size(), electrons.size());
+  for (size_t i = 0; i < acceptors.size(); ++i) {
+    EXPECT_EQ(acceptors[i].x, electrons[i].x);
+    EXPECT_LE(acceptors[i].y, 1e16);
+    const double charge = electrons[i].y + acceptors[i].y;
+    EXPECT_NEAR(charge, holes[i].y + donors[i].y, 1e-8 * charge) << "1000/T = " << acceptors[i].x;
+  }
+
+  typeDoping("1E15", "0");
+  runDoping();
+  EXPECT_TRUE(points(ChartId::ChartCarrierDensityVsTemperature, kIonizedAcceptorSeries).empty());
+}
+
 // E_F(T) on the level chart: near E_C − ΔE_D/2 in deep freeze-out (the
 // square-root law), always between the band edges here, and on E_i at 1000 K.
 TEST_F(DopingPage, TheFermiLevelFallsFromTheDonorsToMidGap) {
