@@ -41,6 +41,15 @@ QString clicked(std::string_view button) { return QString::fromStdString(clickLi
 
 QString scriptText(const QStringList& lines) { return lines.join(u'\n') + u'\n'; }
 
+// Writes the script's lines into a file of that name in folder; its path, or
+// an empty text when it cannot be written.
+QString writeScript(const QTemporaryDir& folder, const QString& name, const QStringList& lines) {
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(scriptText(lines).toUtf8()) < 0) return {};
+  return path;
+}
+
 // The program as a user starts it where no display can be reached: the
 // environment even asks for X11, and the user's configuration folder is
 // one the test watches.
@@ -158,11 +167,8 @@ class BatchRunTest : public QObject {
     QFETCH(QStringList, script);
     QFETCH(QList<int>, chartsPerDump);
     QTemporaryDir work;
-    const QString scriptPath = work.filePath(QStringLiteral("handout.replay"));
-    QFile scriptFile(scriptPath);
-    QVERIFY(scriptFile.open(QIODevice::WriteOnly));
-    scriptFile.write(scriptText(script).toUtf8());
-    scriptFile.close();
+    const QString scriptPath = writeScript(work, QStringLiteral("handout.replay"), script);
+    QVERIFY(!scriptPath.isEmpty());
     const QDir out(work.filePath(QStringLiteral("out/figures")));
     QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("config"))));
 
@@ -226,11 +232,8 @@ class BatchRunTest : public QObject {
     QFETCH(QString, message);
     QFETCH(int, dumpsWritten);
     QTemporaryDir work;
-    const QString scriptPath = work.filePath(QStringLiteral("bad.replay"));
-    QFile scriptFile(scriptPath);
-    QVERIFY(scriptFile.open(QIODevice::WriteOnly));
-    scriptFile.write(scriptText(script).toUtf8());
-    scriptFile.close();
+    const QString scriptPath = writeScript(work, QStringLiteral("bad.replay"), script);
+    QVERIFY(!scriptPath.isEmpty());
     const QDir out(work.filePath(QStringLiteral("out")));
     const BatchResult result = runBatch({"--batch", scriptPath, "--out", out.path()}, work.path());
     QCOMPARE(result.status, status);
@@ -241,11 +244,9 @@ class BatchRunTest : public QObject {
   // What cannot be read or written ends the run with status 1 and says what.
   void unusableFilesEndTheRun() {
     QTemporaryDir work;
-    const QString scriptPath = work.filePath(QStringLiteral("ok.replay"));
-    QFile scriptFile(scriptPath);
-    QVERIFY(scriptFile.open(QIODevice::WriteOnly));
-    scriptFile.write(scriptText({clicked(kButtonFermiDiracDistributionSimulation), "dump"}).toUtf8());
-    scriptFile.close();
+    const QString scriptPath =
+        writeScript(work, QStringLiteral("ok.replay"), {clicked(kButtonFermiDiracDistributionSimulation), "dump"});
+    QVERIFY(!scriptPath.isEmpty());
     const QString blocker = work.filePath(QStringLiteral("a file"));
     QFile blockerFile(blocker);
     QVERIFY(blockerFile.open(QIODevice::WriteOnly));
