@@ -77,7 +77,7 @@ constexpr std::array<SeriesLayout, kLevelSeriesCount> kFermiLevelSeries{{
     {.name = "E_A", .colour = Magenta, .pen = SeriesPen::Dashed},
     {.name = "E_i", .colour = Grey, .pen = SeriesPen::Dotted},
     {.name = "E_F", .colour = Black, .pen = SeriesPen::Bold},
-    {"計算した T", Grey},
+    {.name = "計算した T", .colour = Grey, .drawnWhenKept = false},
 }};
 constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySeries{{
     {.name = "n", .colour = Blue, .pen = SeriesPen::Bold},
@@ -85,9 +85,9 @@ constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySe
     {"p", Red},
     {.name = "n_i", .colour = Grey, .pen = SeriesPen::Dotted},
     {.name = "N_D+", .colour = Green, .pen = SeriesPen::Dashed},
-    {.name = "真性｜飽和", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜飽和"},
-    {.name = "飽和｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "飽和｜凍結"},
-    {.name = "真性｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜凍結"},
+    {.name = "真性｜飽和", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜飽和", .drawnWhenKept = false},
+    {.name = "飽和｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "飽和｜凍結", .drawnWhenKept = false},
+    {.name = "真性｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜凍結", .drawnWhenKept = false},
     {.name = "N_A-", .colour = Magenta, .pen = SeriesPen::Dashed},
 }};
 

@@ -155,7 +155,7 @@ void CurveKeeping::showFrontPage() {
 // The last action, then how many sets the page in front keeps.
 void CurveKeeping::showStatus(const QString& action) {
   const size_t count = simulation_.keptCurves(frontPage_()).sets().size();
-  const QString kept = count == 0 ? QString() : tr("このページに残した曲線: %1 組").arg(count);
+  const QString kept = count == 0 ? QString() : tr("残した曲線: %1 組").arg(count);
   status_->setText(action.isEmpty() ? kept : kept.isEmpty() ? action : action + u'\n' + kept);
 }
 
