@@ -135,7 +135,9 @@ constexpr std::array<std::pair<std::string_view, const ConcentrationPage*>, 2> k
     {"HCD", &kHoleConcentrationPage},
 }};
 
-Json derivedOf(const Simulation& simulation) {
+}  // namespace
+
+nlohmann::ordered_json derivedJson(const Simulation& simulation) {
   Json derived = Json::object();
   for (const auto& [name, page] : kDerivingPages) {
     const ConcentrationRunRecord* run = simulation.completedRun(*page);
@@ -145,8 +147,6 @@ Json derivedOf(const Simulation& simulation) {
   derived["Doping"] = doping == nullptr ? Json(nullptr) : derivedDoping(doping->crystal);
   return derived;
 }
-
-}  // namespace
 
 nlohmann::ordered_json derivedStatistics(const CarrierStatistics& statistics) {
   return {{"T", statistics.temperature},
@@ -175,7 +175,7 @@ std::string dumpJson(const ReplaySession& session) {
   const SimulationState& state = session.model().state();
   const Json dump = {{"errors", session.errors()},          {"fields", fieldsOf(state)},
                      {"arrays", arraysOf(state)},           {"controls", controlsOf(session.controls())},
-                     {"charts", chartsOf(session.model())}, {"derived", derivedOf(session.model())}};
+                     {"charts", chartsOf(session.model())}, {"derived", derivedJson(session.model())}};
   return jsonText(dump);
 }
 
