@@ -27,6 +27,10 @@ class ReplaySession {
   // Adds a user material for the rest of the session: the reason it is
   // refused, or nothing when it was added.
   std::optional<std::string> defineMaterial(const MaterialTexts& texts);
+  // Edits and deletes a user material as the materials' window does; no
+  // script verb does either.
+  std::optional<std::string> replaceMaterial(std::string_view name, const MaterialTexts& texts);
+  void removeMaterial(std::string_view name) { simulation_.removeUserMaterial(name); }
 
   const Simulation& model() const { return simulation_; }
   const HeadlessControls& controls() const { return controls_; }
