@@ -1,7 +1,9 @@
 #include "window_test_support.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -33,7 +35,7 @@ void typeOver(QWidget* target, QLineEdit* field, const QString& text) {
   if (text.isEmpty())
     QTest::keyClick(target, Qt::Key_Backspace);
   else
-    QTest::keyClicks(target, text);
+    typeKeys(target, text);
 }
 
 // A user brings a button's page to the front before clicking it; the copy
@@ -47,6 +49,19 @@ void clickLikeUser(MainWindow& window, QAbstractButton* button) {
 }
 
 }  // namespace
+
+void typeKeys(QWidget* target, const QString& text) {
+  for (const QChar character : text) {
+    if (character.unicode() >= 0x20 && character.unicode() < 0x7f) {
+      QTest::keyClick(target, character.toLatin1());
+      continue;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(target, &release);
+  }
+}
 
 QString shownText(const QWidget* widget) {
   if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
@@ -77,12 +92,19 @@ void performInReplay(ReplaySession& session, const QString& action) {
   QVERIFY2(known, qPrintable(action));
 }
 
-void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
+QString differenceFromReplay(const MainWindow& window, const ReplaySession& session) {
   for (const ControlLayout& control : mainWindowControls()) {
     const std::string name(control.name);
+    const QString label = QString::fromStdString(name);
+    QWidget* widget = window.control(name);
     switch (control.kind) {
+      case ControlKind::CheckBox:
+        if (qobject_cast<QAbstractButton*>(widget)->isChecked() != session.controls().isChecked(name))
+          return label + ": checked differs";
+        [[fallthrough]];
       case ControlKind::PushButton:
-        QCOMPARE(window.control(name)->isEnabled(), session.controls().isEnabled(name));
+        if (widget->isEnabled() != session.controls().isEnabled(name))
+          return label + QString(": enabled %1 in the window").arg(widget->isEnabled());
         [[fallthrough]];
       case ControlKind::Label:
       case ControlKind::LineEdit:
@@ -92,8 +114,8 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
         const std::string replayText = session.controls().text(name);
         const QString expected =
             findControlLayout(replayText) != nullptr ? QString() : QString::fromStdString(replayText);
-        QVERIFY2(shownText(window.control(name)) == expected,
-                 qPrintable(QString::fromStdString(name) + ": " + shownText(window.control(name))));
+        if (shownText(widget) != expected)
+          return label + ": \"" + shownText(widget) + "\" in the window, \"" + expected + "\" replayed";
         break;
       }
       default: break;
@@ -104,25 +126,37 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
     const ChartModel& expected = session.model().chart(chart.id);
     for (int series = 0; series < expected.seriesCount(); ++series) {
       const QList<QPointF> drawn = view->drawnPoints(series);
-      // A logarithmic axis draws no point at y <= 0 (a density below the
-      // smallest double); the others are drawn exactly.
+      // A logarithmic axis draws no point at or below 0 (a density below the
+      // smallest double); the others are drawn exactly. On a logarithmic
+      // bottom axis the Fermi-level line starts at the axis' left end
+      // instead of at x = 0, so only its height is known here.
       std::vector<ChartPoint> points = expected.series(series).points();
       if (chart.leftAxis.logarithmicDecades > 0)
         std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
-      QVERIFY2(drawn.size() == static_cast<qsizetype>(points.size()),
-               qPrintable(QString("%1 series %2: %3 points drawn, %4 expected")
-                              .arg(QString::fromUtf8(chart.name))
-                              .arg(series)
-                              .arg(drawn.size())
-                              .arg(points.size())));
+      const bool logarithmicBottom = view->logarithmicBottomAxis();
+      const bool marker = chart.series[static_cast<size_t>(series)].fermiLevelMarker;
+      if (logarithmicBottom && !marker) std::erase_if(points, [](const ChartPoint& point) { return !(point.x > 0); });
+      if (drawn.size() != static_cast<qsizetype>(points.size()))
+        return QString("%1 series %2: %3 points drawn, %4 expected")
+            .arg(QString::fromUtf8(chart.name))
+            .arg(series)
+            .arg(drawn.size())
+            .arg(points.size());
       // Exactly the stored doubles: Qt's own comparisons of reals are fuzzy.
       for (size_t point = 0; point < points.size(); ++point) {
-        if (drawn[point].x() != points[point].x || drawn[point].y() != points[point].y)
-          QFAIL(qPrintable(
-              QString("%1 series %2 point %3 differs").arg(QString::fromUtf8(chart.name)).arg(series).arg(point)));
+        const bool atLeftEnd = logarithmicBottom && marker && !(points[point].x > 0);
+        if ((!atLeftEnd && drawn[point].x() != points[point].x) || (atLeftEnd && !(drawn[point].x() > 0)) ||
+            drawn[point].y() != points[point].y)
+          return QString("%1 series %2 point %3 differs").arg(QString::fromUtf8(chart.name)).arg(series).arg(point);
       }
     }
   }
+  return {};
+}
+
+void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
+  const QString difference = differenceFromReplay(window, session);
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void useOffscreenPlatformUnlessSet() {
