@@ -31,6 +31,9 @@ class ReplaySession {
   // script verb does either.
   std::optional<std::string> replaceMaterial(std::string_view name, const MaterialTexts& texts);
   void removeMaterial(std::string_view name) { simulation_.removeUserMaterial(name); }
+  // Keeps or forgets a page's curves as the window's buttons do with the page in front.
+  void keepCurves(const PageDescription& page) { simulation_.keepCurves(page); }
+  void forgetCurves(const PageDescription& page) { simulation_.forgetCurves(page); }
 
   const Simulation& model() const { return simulation_; }
   const HeadlessControls& controls() const { return controls_; }

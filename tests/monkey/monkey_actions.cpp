@@ -138,12 +138,20 @@ void performText(MonkeySession& session, const QString& line) {
   }
 }
 
+// The page's curves kept or forgotten with 残す or 消去, the page brought to the front first.
+QString drawKeepOrForget(Random& random, MainWindow&) {
+  const auto pages = mainWindowPages();
+  const std::string_view page = pages[below(random, pages.size())].dumpName;
+  return QString::fromStdString(chance(random, 70) ? keepLine(page) : forgetLine(page));
+}
+
 QString drawClick(Random& random, MainWindow&) {
   const auto bindings = buttonClickBindings();
   return QString::fromStdString(clickLine(bindings[below(random, bindings.size())].control));
 }
 
-void performClick(MonkeySession& session, const QString& line) {
+// A line of the replay script that the window's binding table performs as it is.
+void performReplayLine(MonkeySession& session, const QString& line) {
   performInWindow(session.window(), line);
   session.replay(line);
 }
@@ -486,7 +494,9 @@ void performDelete(MonkeySession& session, const QString& line) {
 
 const std::array kMonkeyActions{
     MonkeyAction{"text", 26, drawText, performText},
-    MonkeyAction{"click", 24, drawClick, performClick},
+    MonkeyAction{"click", 24, drawClick, performReplayLine},
+    MonkeyAction{"keep", 4, drawKeepOrForget, performReplayLine},
+    MonkeyAction{"forget", 0, drawKeepOrForget, performReplayLine},
     MonkeyAction{"enter", 5, drawEnter, performEnter},
     MonkeyAction{"tab", 5, drawTab, performTab},
     MonkeyAction{"keys", 8, drawKeys, performKeys},

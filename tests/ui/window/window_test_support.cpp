@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include "chart_view.h"
+#include "page_table.h"
 #include "window_layout.h"
 
 namespace carrierstats {
@@ -48,6 +50,59 @@ void clickLikeUser(MainWindow& window, QAbstractButton* button) {
     button->click();
 }
 
+// Where the drawn points of a series differ from the stored ones: a
+// logarithmic axis draws no point at or below 0 (a density below the
+// smallest double), and on a logarithmic bottom axis the Fermi-level line
+// starts at the axis' left end instead of at x = 0, so only its height is
+// known here; the others are drawn exactly. Empty where they agree.
+QString pointsDifference(const QString& what, const QList<QPointF>& drawn, std::vector<ChartPoint> points,
+                         const ChartLayout& chart, int series, bool logarithmicBottom) {
+  if (chart.leftAxis.logarithmicDecades > 0)
+    std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
+  const bool marker = chart.series[static_cast<size_t>(series)].fermiLevelMarker;
+  if (logarithmicBottom && !marker) std::erase_if(points, [](const ChartPoint& point) { return !(point.x > 0); });
+  if (drawn.size() != static_cast<qsizetype>(points.size()))
+    return QString("%1: %2 points drawn, %3 expected").arg(what).arg(drawn.size()).arg(points.size());
+  // Exactly the stored doubles: Qt's own comparisons of reals are fuzzy.
+  for (size_t point = 0; point < points.size(); ++point) {
+    const bool atLeftEnd = logarithmicBottom && marker && !(points[point].x > 0);
+    if ((!atLeftEnd && drawn[point].x() != points[point].x) || (atLeftEnd && !(drawn[point].x() > 0)) ||
+        drawn[point].y() != points[point].y)
+      return QString("%1 point %2 differs").arg(what).arg(point);
+  }
+  return {};
+}
+
+// The window draws each kept set of a page on every chart of the page,
+// under the set's label, through exactly the points the replay keeps: the
+// first difference, or an empty text.
+QString keptDifferenceFromReplay(const MainWindow& window, const ReplaySession& session) {
+  for (const PageDescription& page : mainWindowPages()) {
+    const std::deque<KeptSet>& sets = session.model().keptCurves(page).sets();
+    for (size_t chart = 0; chart < page.charts.size(); ++chart) {
+      const ChartLayout& layout = layoutOf(page.charts[chart]);
+      auto* view = window.control<ChartView>(layout.name);
+      const QString chartName = QString::fromUtf8(layout.name);
+      const std::vector<KeptLines>& shown = view->keptLines();
+      if (shown.size() != sets.size())
+        return QString("%1: %2 kept sets drawn, %3 kept").arg(chartName).arg(shown.size()).arg(sets.size());
+      for (size_t set = 0; set < sets.size(); ++set) {
+        if (shown[set].label != QString::fromStdString(sets[set].label))
+          return QString("%1 kept set %2: label \"%3\"").arg(chartName).arg(set).arg(shown[set].label);
+        const ChartModel& expected = sets[set].charts[chart];
+        for (int series = 0; series < expected.seriesCount(); ++series) {
+          const QString difference =
+              pointsDifference(QString("%1 kept set %2 series %3").arg(chartName).arg(set).arg(series),
+                               view->drawnKeptPoints(static_cast<int>(set), series), expected.series(series).points(),
+                               layout, series, view->logarithmicBottomAxis());
+          if (!difference.isEmpty()) return difference;
+        }
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 void typeKeys(QWidget* target, const QString& text) {
@@ -74,7 +129,12 @@ QString shownText(const QWidget* widget) {
 void performInWindow(MainWindow& window, const QString& action) {
   const Action parsed = parse(action);
   const std::string control = parsed.control.toStdString();
-  if (parsed.verb == "click") {
+  if (parsed.verb == "keep" || parsed.verb == "forget") {
+    const PageDescription* page = pageWithDumpName(control);
+    QVERIFY2(page != nullptr, qPrintable(action));
+    window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(window.control(page->tabSheet));
+    QTest::mouseClick(window.control(parsed.verb == "keep" ? kButtonKeepCurves : kButtonForgetCurves), Qt::LeftButton);
+  } else if (parsed.verb == "click") {
     clickLikeUser(window, window.control<QAbstractButton>(control));
   } else if (auto* comboBox = qobject_cast<QComboBox*>(window.control(control))) {
     typeOver(comboBox, comboBox->lineEdit(), parsed.value);
@@ -86,6 +146,15 @@ void performInWindow(MainWindow& window, const QString& action) {
 
 void performInReplay(ReplaySession& session, const QString& action) {
   const Action parsed = parse(action);
+  if (parsed.verb == "keep" || parsed.verb == "forget") {
+    const PageDescription* page = pageWithDumpName(parsed.control.toStdString());
+    QVERIFY2(page != nullptr, qPrintable(action));
+    if (parsed.verb == "keep")
+      session.keepCurves(*page);
+    else
+      session.forgetCurves(*page);
+    return;
+  }
   const bool known = parsed.verb == "click"
                          ? session.click(parsed.control.toStdString())
                          : session.typeText(parsed.control.toStdString(), parsed.value.toStdString());
@@ -125,33 +194,13 @@ QString differenceFromReplay(const MainWindow& window, const ReplaySession& sess
     auto* view = window.control<ChartView>(chart.name);
     const ChartModel& expected = session.model().chart(chart.id);
     for (int series = 0; series < expected.seriesCount(); ++series) {
-      const QList<QPointF> drawn = view->drawnPoints(series);
-      // A logarithmic axis draws no point at or below 0 (a density below the
-      // smallest double); the others are drawn exactly. On a logarithmic
-      // bottom axis the Fermi-level line starts at the axis' left end
-      // instead of at x = 0, so only its height is known here.
-      std::vector<ChartPoint> points = expected.series(series).points();
-      if (chart.leftAxis.logarithmicDecades > 0)
-        std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
-      const bool logarithmicBottom = view->logarithmicBottomAxis();
-      const bool marker = chart.series[static_cast<size_t>(series)].fermiLevelMarker;
-      if (logarithmicBottom && !marker) std::erase_if(points, [](const ChartPoint& point) { return !(point.x > 0); });
-      if (drawn.size() != static_cast<qsizetype>(points.size()))
-        return QString("%1 series %2: %3 points drawn, %4 expected")
-            .arg(QString::fromUtf8(chart.name))
-            .arg(series)
-            .arg(drawn.size())
-            .arg(points.size());
-      // Exactly the stored doubles: Qt's own comparisons of reals are fuzzy.
-      for (size_t point = 0; point < points.size(); ++point) {
-        const bool atLeftEnd = logarithmicBottom && marker && !(points[point].x > 0);
-        if ((!atLeftEnd && drawn[point].x() != points[point].x) || (atLeftEnd && !(drawn[point].x() > 0)) ||
-            drawn[point].y() != points[point].y)
-          return QString("%1 series %2 point %3 differs").arg(QString::fromUtf8(chart.name)).arg(series).arg(point);
-      }
+      const QString difference = pointsDifference(
+          QString("%1 series %2").arg(QString::fromUtf8(chart.name)).arg(series), view->drawnPoints(series),
+          expected.series(series).points(), chart, series, view->logarithmicBottomAxis());
+      if (!difference.isEmpty()) return difference;
     }
   }
-  return {};
+  return keptDifferenceFromReplay(window, session);
 }
 
 void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
