@@ -496,7 +496,7 @@ const std::array kMonkeyActions{
     MonkeyAction{"text", 26, drawText, performText},
     MonkeyAction{"click", 24, drawClick, performReplayLine},
     MonkeyAction{"keep", 4, drawKeepOrForget, performReplayLine},
-    MonkeyAction{"forget", 0, drawKeepOrForget, performReplayLine},
+    MonkeyAction{"forget", 0, drawKeepOrForget, performReplayLine},  // drawn by the row above
     MonkeyAction{"enter", 5, drawEnter, performEnter},
     MonkeyAction{"tab", 5, drawTab, performTab},
     MonkeyAction{"keys", 8, drawKeys, performKeys},
