@@ -12,8 +12,13 @@
 //   carrierstats-monkey --shrink FILE [--findings DIR]
 //       shrinks the actions of FILE, which crashed or found a problem, by
 //       running parts of it in child processes
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
 #include <optional>
 #include <random>
 
@@ -62,6 +67,49 @@ QStringList readActions(const QString& path, QString* header) {
   return actions;
 }
 
+// An action that runs away with the memory or the time is a finding too,
+// and must end before it takes the machine: a thread looks at the process
+// every second and ends it, naming the action.
+constexpr long long kMostResidentBytes = 3LL << 30;
+constexpr auto kLongestAction = std::chrono::seconds(120);
+std::atomic<long long> actionStarted{0};  // steady-clock ticks; 0 between actions
+std::atomic<const QString*> actionRunning{nullptr};
+
+long long residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+void watchActions() {
+  std::thread([] {
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      const long long started = actionStarted.load();
+      if (started == 0) continue;
+      const auto running = Clock::now() - Clock::time_point(Clock::duration(started));
+      const long long resident = residentBytes();
+      if (running < kLongestAction && resident < kMostResidentBytes) continue;
+      const QString* action = actionRunning.load();
+      std::printf(
+          "finding: runaway: %s after %lld s with %lld MB resident\n", action != nullptr ? qPrintable(*action) : "?",
+          static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(running).count()), resident >> 20);
+      std::fflush(stdout);
+      _exit(3);
+    }
+  }).detach();
+}
+
+// Performs an action with the watch on it.
+std::optional<QString> performWatched(MonkeySession& session, const QString& action) {
+  actionRunning = &action;
+  actionStarted = Clock::now().time_since_epoch().count();
+  std::optional<QString> problem = session.perform(action);
+  actionStarted = 0;
+  return problem;
+}
+
 // The kind of a finding, which a shrunk list must still show: what comes
 // before the first colon of its first line, or "crash".
 QString kindOf(const QString& finding) { return finding.section('\n', 0, 0).section(':', 0, 0); }
@@ -83,6 +131,7 @@ Finding runInChild(const QStringList& actions, const QString& scriptStem = {}) {
   child.start(QCoreApplication::applicationFilePath(), arguments);
   child.waitForFinished(-1);
   const QString output = QString::fromUtf8(child.readAllStandardOutput());
+  if (output.contains("finding: runaway: ")) return {"runaway", output.section("finding: ", 1)};
   if (child.exitStatus() == QProcess::CrashExit || (child.exitCode() != 0 && child.exitCode() != 1))
     return {"crash", "crash: " + QString::fromUtf8(child.readAllStandardError()).right(4000)};
   if (child.exitCode() == 0) return {};
@@ -134,7 +183,7 @@ int runFile(const QString& path, const QString& scriptStem) {
   MonkeySession session;
   int status = 0;
   for (qsizetype index = 0; index < actions.size(); ++index) {
-    if (const std::optional<QString> problem = session.perform(actions[index])) {
+    if (const std::optional<QString> problem = performWatched(session, actions[index])) {
       print(QString("after action %1 (%2)\nfinding: %3").arg(index + 1).arg(actions[index], *problem));
       status = 1;
       break;
@@ -166,6 +215,7 @@ int main(int argc, char* argv[]) {
                      scriptOption, shrinkOption});
   parser.process(application);
   catchQtWarnings();
+  watchActions();
 
   if (parser.isSet(runOption)) return runFile(parser.value(runOption), parser.value(scriptOption));
   const QString findings = parser.value(findingsOption);
@@ -206,7 +256,7 @@ int main(int argc, char* argv[]) {
       journalFile.write((action + "\n").toUtf8());
       journalFile.flush();
       ++performed;
-      if (const std::optional<QString> problem = session.perform(action)) {
+      if (const std::optional<QString> problem = performWatched(session, action)) {
         print(QString("seed %1, action %2 (%3)\nfinding: %4").arg(seed).arg(count + 1).arg(action, *problem));
         return reportFinding(header, actions, kindOf(*problem), findings, shrinkSeconds);
       }
