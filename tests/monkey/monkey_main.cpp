@@ -177,23 +177,24 @@ int reportFinding(const QString& header, const QStringList& actions, const QStri
   return 1;
 }
 
-// Performs the actions of a file; the problem and the action that showed it.
+// Performs the actions of a file; the problem and the action that showed
+// it. The replay script and the window-only actions are written after each
+// action, so that a crash or a runaway leaves them too.
 int runFile(const QString& path, const QString& scriptStem) {
   const QStringList actions = readActions(path, nullptr);
   MonkeySession session;
-  int status = 0;
   for (qsizetype index = 0; index < actions.size(); ++index) {
-    if (const std::optional<QString> problem = performWatched(session, actions[index])) {
+    const std::optional<QString> problem = performWatched(session, actions[index]);
+    if (!scriptStem.isEmpty()) {
+      writeLines(scriptStem + ".replay", session.replayScript());
+      writeLines(scriptStem + ".window", session.windowOnlyActions());
+    }
+    if (problem) {
       print(QString("after action %1 (%2)\nfinding: %3").arg(index + 1).arg(actions[index], *problem));
-      status = 1;
-      break;
+      return 1;
     }
   }
-  if (!scriptStem.isEmpty()) {
-    writeLines(scriptStem + ".replay", session.replayScript());
-    writeLines(scriptStem + ".window", session.windowOnlyActions());
-  }
-  return status;
+  return 0;
 }
 
 }  // namespace
