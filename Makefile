@@ -4,6 +4,9 @@
 #            with sanitizers (each fuzz target's seed corpus among them)
 # make format  lay the sources out as .clang-format says
 # make package  build the Debian package build/package/carrierstats_VERSION_ARCH.deb
+# make monkey  build the window with sanitizers and drive it at random for
+#            MONKEY_SECONDS (300) from MONKEY_SEED (new each time); a finding
+#            is shrunk and written to monkey-findings/
 # make fuzz  build the fuzz targets with clang and run each for FUZZ_SECONDS
 #            (more libFuzzer options in FUZZ_FLAGS); new inputs and findings
 #            go to fuzz-corpus-work/
@@ -11,6 +14,10 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 SANITIZE_BUILD_DIR ?= build-sanitize
 FUZZ_BUILD_DIR ?= build-fuzz
+MONKEY_BUILD_DIR ?= build-monkey
+MONKEY_SECONDS ?= 300
+MONKEY_SEED ?= $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
+MONKEY_FINDINGS ?= monkey-findings
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS ?=
 # Every tests/fuzz/fuzz_NAME.cpp is a target.
@@ -20,8 +27,11 @@ SOURCES = $(shell find app assets bench core docs packaging replay tests ui view
 # A sanitizer finding ends the test that made it and fails it.
 SANITIZER_ENVIRONMENT = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
                         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Qt is not built with the sanitizers, so leaks are not looked for in the window.
+MONKEY = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=0 \
+         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(MONKEY_BUILD_DIR)/tests/monkey/carrierstats-monkey
 
-.PHONY: all deps configure build run package test format-check format bench sanitize-test fuzz-build fuzz
+.PHONY: all deps configure build run package test format-check format bench sanitize-test fuzz-build fuzz monkey
 
 all: build
 
@@ -56,6 +66,14 @@ sanitize-test: deps
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCARRIERSTATS_WITH_QT=OFF -DCARRIERSTATS_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD_DIR)
 	$(SANITIZER_ENVIRONMENT) ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure
+
+# A crash ends the monkey without shrinking: the journal of its seed is shrunk then.
+monkey: deps
+	cmake -S . -B $(MONKEY_BUILD_DIR) -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCARRIERSTATS_SANITIZE=ON
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(MONKEY_BUILD_DIR) --target carrierstats-monkey
+	$(MONKEY) --seed $(MONKEY_SEED) --seconds $(MONKEY_SECONDS) --findings $(MONKEY_FINDINGS) || { \
+	  status=$$?; [ $$status -eq 1 ] || $(MONKEY) --shrink $(MONKEY_FINDINGS)/journal.actions --findings $(MONKEY_FINDINGS); \
+	  exit 1; }
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCARRIERSTATS_WITH_QT=OFF -DCARRIERSTATS_FUZZ=ON

@@ -161,7 +161,9 @@ constexpr std::array<std::pair<std::string_view, const ConcentrationPage*>, 2> k
     {"HCD", &kHoleConcentrationPage},
 }};
 
-Json derivedOf(const Simulation& simulation) {
+}  // namespace
+
+nlohmann::ordered_json derivedJson(const Simulation& simulation) {
   Json derived = Json::object();
   for (const auto& [name, page] : kDerivingPages) {
     const ConcentrationRunRecord* run = simulation.completedRun(*page);
@@ -171,8 +173,6 @@ Json derivedOf(const Simulation& simulation) {
   derived["Doping"] = doping == nullptr ? Json(nullptr) : derivedDoping(doping->crystal);
   return derived;
 }
-
-}  // namespace
 
 nlohmann::ordered_json derivedStatistics(const CarrierStatistics& statistics) {
   return {{"T", statistics.temperature},
@@ -201,7 +201,7 @@ std::string dumpJson(const ReplaySession& session) {
   const SimulationState& state = session.model().state();
   Json dump = {{"errors", session.errors()},          {"fields", fieldsOf(state)},
                {"arrays", arraysOf(state)},           {"controls", controlsOf(session.controls())},
-               {"charts", chartsOf(session.model())}, {"derived", derivedOf(session.model())}};
+               {"charts", chartsOf(session.model())}, {"derived", derivedJson(session.model())}};
   // Only once something was kept, so that every dump of a script that keeps nothing stays as it was.
   if (session.model().everKept()) dump["kept"] = keptOf(session.model());
   return jsonText(dump);

@@ -15,6 +15,10 @@ namespace carrierstats {
 // double reads back bit for bit.
 std::string dumpJson(const ReplaySession& session);
 
+// What the pages' runs derived, as the dump's `derived` member holds it:
+// one member for each page, null before its first completed run.
+nlohmann::ordered_json derivedJson(const Simulation& simulation);
+
 // The carrier statistics of a run as the dump's `derived` member holds them
 // for a page: T, BandGap, FermiLevel, Nc, Nv, n, p, IntrinsicLevel and ni.
 nlohmann::ordered_json derivedStatistics(const CarrierStatistics& statistics);

@@ -49,4 +49,13 @@ std::optional<std::string> ReplaySession::defineMaterial(const MaterialTexts& te
   return std::nullopt;
 }
 
+std::optional<std::string> ReplaySession::replaceMaterial(std::string_view name, const MaterialTexts& texts) {
+  try {
+    simulation_.replaceUserMaterial(name, texts);
+  } catch (const SimulationError& error) {
+    return error.message();
+  }
+  return std::nullopt;
+}
+
 }  // namespace carrierstats

@@ -27,6 +27,10 @@ class ReplaySession {
   // Adds a user material for the rest of the session: the reason it is
   // refused, or nothing when it was added.
   std::optional<std::string> defineMaterial(const MaterialTexts& texts);
+  // Edits and deletes a user material as the materials' window does; no
+  // script verb does either.
+  std::optional<std::string> replaceMaterial(std::string_view name, const MaterialTexts& texts);
+  void removeMaterial(std::string_view name) { simulation_.removeUserMaterial(name); }
   // Keeps or forgets a page's curves as the window's buttons do with the page in front.
   void keepCurves(const PageDescription& page) { simulation_.keepCurves(page); }
   void forgetCurves(const PageDescription& page) { simulation_.forgetCurves(page); }

@@ -69,8 +69,14 @@ int labelDecimals(double step) {
 AxisRange logarithmicRange(AxisRange fitted, double mostDecades) {
   // A maximum on a whole decade gives exactly mostDecades, whatever the last bit of its logarithm.
   constexpr double kDecadeTolerance = 1e-9;
-  const double lowest = std::pow(10.0, std::floor(std::log10(fitted.maximum) - mostDecades + kDecadeTolerance));
-  return {std::max(fitted.minimum, lowest), fitted.maximum};
+  // Below the smallest normal double the decades underflow to a lower end
+  // of 0, which a logarithmic axis cannot take: such densities are shown
+  // as what they are for the model, nothing, under an axis that starts
+  // there.
+  constexpr double kLowestEnd = std::numeric_limits<double>::min();
+  const double maximum = std::max(fitted.maximum, 10 * kLowestEnd);
+  const double lowest = std::pow(10.0, std::floor(std::log10(maximum) - mostDecades + kDecadeTolerance));
+  return {std::max({fitted.minimum, lowest, kLowestEnd}), maximum};
 }
 
 double logarithmicLabelBase(AxisRange range, double lengthPixels, double labelPixels) {

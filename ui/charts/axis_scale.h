@@ -30,7 +30,8 @@ int labelDecimals(double step);
 
 // The part of a fitted positive range that a logarithmic axis shows: at most
 // mostDecades below the maximum, that lower end rounded down to a whole
-// decade. The smaller values stay in the data; the plot area cuts them off.
+// decade, and never below the smallest normal double. The smaller values
+// stay in the data; the plot area cuts them off.
 AxisRange logarithmicRange(AxisRange fitted, double mostDecades);
 
 // The base of a logarithmic axis, 10 to the power 1, 2, 5 or 10, that puts

@@ -574,6 +574,11 @@ void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
     const AxisRange range = logarithmicBottomRange(fittedSeries());
     chart_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
   }
+  // Attaching a line gives an axis the line's range at once. The linear
+  // axis, still on the step of its last range, would make a label for each
+  // step of that range: from a close-up's step, billions. With fixed ticks
+  // it makes a few whatever the range, until updateAxes sets its step again.
+  if (!logarithmic) chart_->bottomAxis->setTickType(QValueAxis::TicksFixed);
   for (QLineSeries* line : chart_->series) {
     line->detachAxis(leaving);
     line->attachAxis(coming);

@@ -22,7 +22,9 @@ void ValueSlider::showPosition(int position) {
 }
 
 void ValueSlider::runAt(int position) {
-  binding_.box->setText(binding_.textOfPosition(position));
+  const QString text = binding_.textOfPosition(position);
+  binding_.box->setText(text);
+  emit runsWith(text);
   binding_.runPage();
 }
 

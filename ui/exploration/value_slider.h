@@ -29,6 +29,11 @@ class ValueSlider : public QSlider {
   // Moves to position, to show what a run used, without running anything.
   void showPosition(int position);
 
+ signals:
+  // The slider has written this text into its box and runs the page now:
+  // once per run, after the moves that coalesced into it.
+  void runsWith(const QString& boxText);
+
  private:
   void runAt(int position);
 

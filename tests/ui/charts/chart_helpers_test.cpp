@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "axis_scale.h"
@@ -64,6 +65,22 @@ const LogarithmicRangeCase kLogarithmicRangeCases[] = {
     {"JustBeyondTwentyDecades", 5.0, 1e21, 1e1},
     {"SmallValues", 1e-80, 3e-5, 1e-25},
 };
+
+// Densities below the smallest normal double (a band at 10 K): twenty
+// decades below them underflow to 0, which would give a logarithmic axis a
+// lower end of 0, on which the chart ran away with all memory.
+TEST(LogarithmicRange, NeverBelowTheSmallestNormalDouble) {
+  constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+  for (const AxisRange fitted : {AxisRange{4.9e-324, 1e-310}, AxisRange{4.9e-324, 4.9e-323}, AxisRange{1e-320, 1e-300},
+                                 AxisRange{4.9e-324, 1e-290}}) {
+    const AxisRange shown = logarithmicRange(fitted, 20);
+    EXPECT_GE(shown.minimum, kSmallestNormal) << fitted.minimum << " to " << fitted.maximum;
+    EXPECT_LT(shown.minimum, shown.maximum) << fitted.minimum << " to " << fitted.maximum;
+    EXPECT_TRUE(std::isfinite(std::log10(shown.maximum / shown.minimum)));
+  }
+  // Where twenty decades stay above it, nothing changes.
+  EXPECT_DOUBLE_EQ(logarithmicRange({1e-320, 1e-280}, 20).minimum, 1e-300);
+}
 
 TEST(LogarithmicRange, AtMostTwentyDecadesDownToAWholeDecade) {
   for (const LogarithmicRangeCase& c : kLogarithmicRangeCases) {

@@ -1,7 +1,9 @@
 #include "window_test_support.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -35,7 +37,7 @@ void typeOver(QWidget* target, QLineEdit* field, const QString& text) {
   if (text.isEmpty())
     QTest::keyClick(target, Qt::Key_Backspace);
   else
-    QTest::keyClicks(target, text);
+    typeKeys(target, text);
 }
 
 // A user brings a button's page to the front before clicking it; the copy
@@ -48,46 +50,60 @@ void clickLikeUser(MainWindow& window, QAbstractButton* button) {
     button->click();
 }
 
+// Where the drawn points of a series differ from the stored ones: a
+// logarithmic axis draws no point at or below 0 (a density below the
+// smallest double), and on a logarithmic bottom axis the Fermi-level line
+// starts at the axis' left end instead of at x = 0, so only its height is
+// known here; the others are drawn exactly. Empty where they agree.
+QString pointsDifference(const QString& what, const QList<QPointF>& drawn, std::vector<ChartPoint> points,
+                         const ChartLayout& chart, int series, bool logarithmicBottom) {
+  if (chart.leftAxis.logarithmicDecades > 0)
+    std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
+  const bool marker = chart.series[static_cast<size_t>(series)].fermiLevelMarker;
+  if (logarithmicBottom && !marker) std::erase_if(points, [](const ChartPoint& point) { return !(point.x > 0); });
+  if (drawn.size() != static_cast<qsizetype>(points.size()))
+    return QString("%1: %2 points drawn, %3 expected").arg(what).arg(drawn.size()).arg(points.size());
+  // Exactly the stored doubles: Qt's own comparisons of reals are fuzzy.
+  for (size_t point = 0; point < points.size(); ++point) {
+    const bool atLeftEnd = logarithmicBottom && marker && !(points[point].x > 0);
+    if ((!atLeftEnd && drawn[point].x() != points[point].x) || (atLeftEnd && !(drawn[point].x() > 0)) ||
+        drawn[point].y() != points[point].y)
+      return QString("%1 point %2 differs").arg(what).arg(point);
+  }
+  return {};
+}
+
 // The window draws each kept set of a page on every chart of the page,
 // under the set's label, through exactly the points the replay keeps, and
-// keeps every series for its exports.
-void compareKeptWithReplay(const MainWindow& window, const ReplaySession& session) {
+// keeps every series for its exports: the first difference, or an empty text.
+QString keptDifferenceFromReplay(const MainWindow& window, const ReplaySession& session) {
   for (const PageDescription& page : mainWindowPages()) {
     const std::deque<KeptSet>& sets = session.model().keptCurves(page).sets();
     for (size_t chart = 0; chart < page.charts.size(); ++chart) {
       const ChartLayout& layout = layoutOf(page.charts[chart]);
       auto* view = window.control<ChartView>(layout.name);
+      const QString chartName = QString::fromUtf8(layout.name);
       const std::vector<KeptLines>& shown = view->keptLines();
-      QCOMPARE(shown.size(), sets.size());
+      if (shown.size() != sets.size())
+        return QString("%1: %2 kept sets drawn, %3 kept").arg(chartName).arg(shown.size()).arg(sets.size());
       for (size_t set = 0; set < sets.size(); ++set) {
-        QCOMPARE(shown[set].label, QString::fromStdString(sets[set].label));
+        if (shown[set].label != QString::fromStdString(sets[set].label))
+          return QString("%1 kept set %2: label \"%3\"").arg(chartName).arg(set).arg(shown[set].label);
         const ChartModel& expected = sets[set].charts[chart];
         for (int series = 0; series < expected.seriesCount(); ++series) {
           std::vector<ChartPoint> points = expected.series(series).points();
-          QVERIFY2(shown[set].series[static_cast<size_t>(series)].points() == points,
-                   qPrintable(QString("%1 kept set %2 series %3 exported")
-                                  .arg(QString::fromUtf8(layout.name))
-                                  .arg(set)
-                                  .arg(series)));
+          const QString what = QString("%1 kept set %2 series %3").arg(chartName).arg(set).arg(series);
+          if (shown[set].series[static_cast<size_t>(series)].points() != points) return what + " exported differs";
           // A kept set leaves out the lines that mark where its run stood.
           if (!layout.series[static_cast<size_t>(series)].drawnWhenKept) points.clear();
-          if (layout.leftAxis.logarithmicDecades > 0)
-            std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
-          const QList<QPointF> drawn = view->drawnKeptPoints(static_cast<int>(set), series);
-          QVERIFY2(
-              drawn.size() == static_cast<qsizetype>(points.size()),
-              qPrintable(QString("%1 kept set %2 series %3").arg(QString::fromUtf8(layout.name)).arg(set).arg(series)));
-          for (size_t point = 0; point < points.size(); ++point)
-            if (drawn[point].x() != points[point].x || drawn[point].y() != points[point].y)
-              QFAIL(qPrintable(QString("%1 kept set %2 series %3 point %4 differs")
-                                   .arg(QString::fromUtf8(layout.name))
-                                   .arg(set)
-                                   .arg(series)
-                                   .arg(point)));
+          const QString difference = pointsDifference(what, view->drawnKeptPoints(static_cast<int>(set), series),
+                                                      points, layout, series, view->logarithmicBottomAxis());
+          if (!difference.isEmpty()) return difference;
         }
       }
     }
   }
+  return {};
 }
 
 }  // namespace
@@ -96,6 +112,19 @@ ShownWindow::ShownWindow() {
   window.setErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+void typeKeys(QWidget* target, const QString& text) {
+  for (const QChar character : text) {
+    if (character.unicode() >= 0x20 && character.unicode() < 0x7f) {
+      QTest::keyClick(target, character.toLatin1());
+      continue;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(target, &release);
+  }
 }
 
 QString shownText(const QWidget* widget) {
@@ -141,12 +170,19 @@ void performInReplay(ReplaySession& session, const QString& action) {
   QVERIFY2(known, qPrintable(action));
 }
 
-void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
+QString differenceFromReplay(const MainWindow& window, const ReplaySession& session) {
   for (const ControlLayout& control : mainWindowControls()) {
     const std::string name(control.name);
+    const QString label = QString::fromStdString(name);
+    QWidget* widget = window.control(name);
     switch (control.kind) {
+      case ControlKind::CheckBox:
+        if (qobject_cast<QAbstractButton*>(widget)->isChecked() != session.controls().isChecked(name))
+          return label + ": checked differs";
+        [[fallthrough]];
       case ControlKind::PushButton:
-        QCOMPARE(window.control(name)->isEnabled(), session.controls().isEnabled(name));
+        if (widget->isEnabled() != session.controls().isEnabled(name))
+          return label + QString(": enabled %1 in the window").arg(widget->isEnabled());
         [[fallthrough]];
       case ControlKind::Label:
       case ControlKind::LineEdit:
@@ -156,8 +192,8 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
         const std::string replayText = session.controls().text(name);
         const QString expected =
             findControlLayout(replayText) != nullptr ? QString() : QString::fromStdString(replayText);
-        QVERIFY2(shownText(window.control(name)) == expected,
-                 qPrintable(QString::fromStdString(name) + ": " + shownText(window.control(name))));
+        if (shownText(widget) != expected)
+          return label + ": \"" + shownText(widget) + "\" in the window, \"" + expected + "\" replayed";
         break;
       }
       default: break;
@@ -167,27 +203,18 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
     auto* view = window.control<ChartView>(chart.name);
     const ChartModel& expected = session.model().chart(chart.id);
     for (int series = 0; series < expected.seriesCount(); ++series) {
-      const QList<QPointF> drawn = view->drawnPoints(series);
-      // A logarithmic axis draws no point at y <= 0 (a density below the
-      // smallest double); the others are drawn exactly.
-      std::vector<ChartPoint> points = expected.series(series).points();
-      if (chart.leftAxis.logarithmicDecades > 0)
-        std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
-      QVERIFY2(drawn.size() == static_cast<qsizetype>(points.size()),
-               qPrintable(QString("%1 series %2: %3 points drawn, %4 expected")
-                              .arg(QString::fromUtf8(chart.name))
-                              .arg(series)
-                              .arg(drawn.size())
-                              .arg(points.size())));
-      // Exactly the stored doubles: Qt's own comparisons of reals are fuzzy.
-      for (size_t point = 0; point < points.size(); ++point) {
-        if (drawn[point].x() != points[point].x || drawn[point].y() != points[point].y)
-          QFAIL(qPrintable(
-              QString("%1 series %2 point %3 differs").arg(QString::fromUtf8(chart.name)).arg(series).arg(point)));
-      }
+      const QString difference = pointsDifference(
+          QString("%1 series %2").arg(QString::fromUtf8(chart.name)).arg(series), view->drawnPoints(series),
+          expected.series(series).points(), chart, series, view->logarithmicBottomAxis());
+      if (!difference.isEmpty()) return difference;
     }
   }
-  compareKeptWithReplay(window, session);
+  return keptDifferenceFromReplay(window, session);
+}
+
+void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
+  const QString difference = differenceFromReplay(window, session);
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void useOffscreenPlatformUnlessSet() {

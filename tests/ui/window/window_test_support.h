@@ -36,6 +36,11 @@ inline QString clickAction(std::string_view button) { return QString::fromStdStr
 inline QString keepAction(std::string_view page) { return QString::fromStdString(keepLine(page)); }
 inline QString forgetAction(std::string_view page) { return QString::fromStdString(forgetLine(page)); }
 
+// Types the text key by key into the widget with the focus; a character
+// beyond ASCII comes as an input method's direct key carrying its text, as
+// a Japanese keyboard in full-width mode sends it (QTest types ASCII only).
+void typeKeys(QWidget* target, const QString& text);
+
 // Performs one action of the replay script language ("text CONTROL VALUE",
 // "click BUTTON", "keep PAGE", "forget PAGE") in the window the way a user
 // would: the text is typed over the whole old one, the button is clicked
@@ -45,6 +50,10 @@ void performInWindow(MainWindow& window, const QString& action);
 // The same action on a headless replay session.
 void performInReplay(ReplaySession& session, const QString& action);
 
+// The first difference of a control's text, enabled or checked state, or a
+// chart's drawn series or kept sets, between the window and the replay
+// session; empty where they agree.
+QString differenceFromReplay(const MainWindow& window, const ReplaySession& session);
 // Fails the current test where a control's text or enabled state, or a chart's
 // drawn series or kept sets, differs between the window and the replay session.
 void compareWithReplay(const MainWindow& window, const ReplaySession& session);
