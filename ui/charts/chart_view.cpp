@@ -27,6 +27,7 @@
 #include "chart_picture.h"
 #include "chart_plot.h"
 #include "chart_readout.h"
+#include "core_text.h"
 #include "nearest_point.h"
 
 namespace carrierstats {
@@ -367,8 +368,7 @@ bool ChartView::saveCsv(const QString& path, QString* error) {
   CsvColumns columns{columnTitleOfAxisTitle(layout_.bottomAxis.title), QStringLiteral("E [eV]"), {}};
   if (layout_.legend) columns.leftQuantity = columnTitleOfAxisTitle(layout_.leftAxis.title);
   for (const SeriesLayout& series : layout_.series) {
-    columns.seriesNames << (layout_.legend ? QString::fromUtf8(series.name)
-                                           : QCoreApplication::translate("ChartSeries", series.exportName.data()));
+    columns.seriesNames << coreText(layout_.legend ? series.name : series.exportName);
   }
   return writeChartCsv(path, header, columns, shownSeries_, error);
 }
