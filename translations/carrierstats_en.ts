@@ -291,6 +291,22 @@
         <source>この種類のアドレスは開けません: %1</source>
         <translation>Addresses of this kind cannot be opened: %1</translation>
     </message>
+    <message>
+        <source>表示の言語（次に起動したときから）</source>
+        <translation>Language of the program (from its next start)</translation>
+    </message>
+    <message>
+        <source>表示の言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>この言語で表示しています</source>
+        <translation>The program is shown in this language</translation>
+    </message>
+    <message>
+        <source>次に起動したときから、選んだ言語で表示します</source>
+        <translation>The program will speak the chosen language from its next start</translation>
+    </message>
 </context>
 <context>
     <name>carrierstats::LiveExploration</name>
@@ -901,7 +917,7 @@
     </message>
     <message>
         <source>星灯大学&#x3000;工学部&#x3000;電気電子工学科&#x3000;柚原研究室</source>
-        <translation>Hoshiakari University, Faculty of Engineering, Dept. of EEE, Yuzuhara Laboratory</translation>
+        <translation>Yuzuhara Laboratory, Hoshiakari University</translation>
     </message>
     <message>
         <source>材料パラメータ</source>
