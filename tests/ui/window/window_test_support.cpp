@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "chart_view.h"
+#include "core_text.h"
 #include "window_layout.h"
 
 namespace carrierstats {
@@ -88,10 +89,14 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
       case ControlKind::LineEdit:
       case ControlKind::ComboBox: {
         // A text that names a control is a placeholder the program never
-        // wrote over; the window shows nothing in its place.
+        // wrote over; the window shows nothing in its place. A label's or a
+        // button's text is the translation of the dump's Japanese one (the
+        // same text when no translation is installed); an edit's is as typed.
         const std::string replayText = session.controls().text(name);
-        const QString expected =
-            findControlLayout(replayText) != nullptr ? QString() : QString::fromStdString(replayText);
+        const bool translated = control.kind == ControlKind::PushButton || control.kind == ControlKind::Label;
+        const QString expected = findControlLayout(replayText) != nullptr ? QString()
+                                 : translated                             ? coreText(replayText)
+                                                                          : QString::fromStdString(replayText);
         QVERIFY2(shownText(window.control(name)) == expected,
                  qPrintable(QString::fromStdString(name) + ": " + shownText(window.control(name))));
         break;

@@ -1,0 +1,249 @@
+// The window in English: its controls' texts, the same state and numbers as
+// the replay tool's Japanese dump with each text translated, no Japanese
+// character left on any page, dialog or help page, and no English text cut
+// off by the fixed layout.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "control_names.h"
+#include "laboratory_viewer.h"
+#include "main_window.h"
+#include "material_parameters_window.h"
+#include "program_language.h"
+#include "start_up.h"
+#include "window_layout.h"
+#include "window_test_support.h"
+
+using namespace carrierstats;
+
+namespace {
+
+// Kana, CJK ideographs and their punctuation, and the full-width forms.
+bool isJapanese(QChar character) {
+  const char16_t code = character.unicode();
+  return (code >= 0x3000 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+bool holdsJapanese(const QString& text) { return std::any_of(text.begin(), text.end(), isJapanese); }
+
+// What a widget shows as text: its own, its tooltip and accessible name, a
+// combo box's items, a tab bar's tabs and a browser's page.
+QStringList textsOf(const QWidget* widget) {
+  QStringList texts{widget->toolTip(), widget->accessibleName()};
+  if (widget->isWindow()) texts << widget->windowTitle();
+  if (auto* label = qobject_cast<const QLabel*>(widget)) texts << label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) texts << button->text();
+  if (auto* tabs = qobject_cast<const QTabBar*>(widget))
+    for (int tab = 0; tab < tabs->count(); ++tab) texts << tabs->tabText(tab);
+  if (auto* browser = qobject_cast<const QTextBrowser*>(widget)) texts << browser->document()->toPlainText();
+  if (auto* box = qobject_cast<const QComboBox*>(widget)) {
+    // The language switch names each language in its own words ("日本語"),
+    // and a material's name is the user's data: neither is translated.
+    if (box->objectName() != QLatin1String(kLanguageSwitch) && box->objectName() != nameOf(kComboBoxName))
+      for (int item = 0; item < box->count(); ++item) texts << box->itemText(item);
+  }
+  return texts;
+}
+
+// Fails where a visible widget under `top` shows Japanese.
+void verifyNoJapanese(const QWidget* top) {
+  QList<const QWidget*> widgets{top};
+  for (const QWidget* child : top->findChildren<const QWidget*>()) widgets << child;
+  for (const QWidget* widget : widgets) {
+    if (!widget->isVisible()) continue;
+    for (const QString& text : textsOf(widget))
+      QVERIFY2(!holdsJapanese(text), qPrintable(widget->objectName() + QStringLiteral(": ") + text));
+  }
+}
+
+// The width a single-line text needs in a widget's font; a rich text is
+// measured as the widget lays it out.
+int neededWidth(const QWidget* widget, const QString& text) {
+  if (Qt::mightBeRichText(text)) {
+    QTextDocument document;
+    document.setDefaultFont(widget->font());
+    document.setHtml(text);
+    document.setDocumentMargin(0);
+    return qCeil(document.idealWidth());
+  }
+  int widest = 0;
+  for (const QString& line : text.split(u'\n'))
+    widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+  return widest;
+}
+
+// Fails where a visible label, button or check box under `top` is too
+// narrow for its text: the fixed layout would cut it off.
+void verifyNothingClipped(const QWidget* top) {
+  for (const QWidget* widget : top->findChildren<const QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    if (auto* label = qobject_cast<const QLabel*>(widget); label != nullptr && !label->wordWrap()) {
+      QVERIFY2(neededWidth(label, label->text()) <= label->contentsRect().width(),
+               qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+    } else if (auto* button = qobject_cast<const QAbstractButton*>(widget); button != nullptr) {
+      if (button->text().isEmpty() || qobject_cast<const QTabBar*>(button->parentWidget()) != nullptr) continue;
+      QVERIFY2(
+          button->sizeHint().width() <= button->width() ||
+              neededWidth(button, button->text()) + 2 * button->fontMetrics().averageCharWidth() <= button->width(),
+          qPrintable(button->objectName() + QStringLiteral(": ") + button->text()));
+    } else if (auto* tabs = qobject_cast<const QTabBar*>(widget); tabs != nullptr) {
+      for (int tab = 0; tab < tabs->count(); ++tab)
+        QVERIFY2(neededWidth(tabs, tabs->tabText(tab)) < tabs->tabRect(tab).width(), qPrintable(tabs->tabText(tab)));
+    }
+  }
+}
+
+// Every page after a run of its own, so that every readout and note is written.
+const QStringList kEveryPageRun{
+    clickAction(kButtonFermiDiracDistributionSimulation),
+    clickAction(kButtonElectronConcentrationDistributionSimulation),
+    clickAction(kButtonShowElectronConcentrationInEC),
+    clickAction(kButtonHoleConcentrationDistributionSimulation),
+    typeAction(kEditDonorDensity, "1E19"),
+    clickAction(kButtonDopingSimulation),
+};
+
+struct EnglishWindow {
+  MainWindow window;
+  QStringList errorBoxes;
+
+  EnglishWindow() {
+    window.setErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
+    window.resize(1280, 720);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+  }
+};
+
+}  // namespace
+
+class EnglishWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { useProgramFontAndTranslations(Language::English); }
+  void controlsSpeakEnglish_data();
+  void controlsSpeakEnglish();
+  void numbersAndTextsMatchTheJapaneseReplay_data();
+  void numbersAndTextsMatchTheJapaneseReplay();
+  void noJapaneseAndNothingClippedOnAnyPage();
+  void dialogsAndHelpPagesSpeakEnglish();
+};
+
+void EnglishWindowTest::controlsSpeakEnglish_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("english");
+  const auto row = [](std::string_view control, const char* english) {
+    QTest::newRow(control.data()) << nameOf(control) << QString::fromUtf8(english);
+  };
+  row(kLabelMaterialCaption, "Semiconductor");
+  row(kLabelTemperatureCaption, "Temperature");
+  row(kButtonMaterialParameters, "Material parameters");
+  row(kButtonFermiDiracDistributionSimulation, "Compute");
+  row(kButtonShowElectronConcentrationInEC, "Show the electrons in the conduction band");
+  row(kLabelShowElectronConcentrationInEC, "Electrons, whole view");
+  row(kButtonShowHoleConcentrationInEV, "Show the holes in the valence band");
+  row(kButtonShowDistributionAtFermiLevel, "Distributions at this E_F");
+  row(kCheckBoxIonizationLowering, "Ionisation energy vs. density");
+}
+
+void EnglishWindowTest::controlsSpeakEnglish() {
+  QFETCH(QString, control);
+  QFETCH(QString, english);
+  EnglishWindow shown;
+  QCOMPARE(shownText(shown.window.control(control.toStdString())), english);
+  auto* tabs = shown.window.control<QTabWidget>(kMainPageControl);
+  QCOMPARE(tabs->tabText(0), QStringLiteral("Fermi–Dirac distribution"));
+  QCOMPARE(shown.window.windowTitle(), QStringLiteral("Electron and Hole Concentration Distributions"));
+}
+
+void EnglishWindowTest::numbersAndTextsMatchTheJapaneseReplay_data() {
+  QTest::addColumn<QStringList>("actions");
+  QTest::newRow("every page") << kEveryPageRun;
+  QTest::newRow("close-up and back") << QStringList{clickAction(kButtonElectronConcentrationDistributionSimulation),
+                                                    clickAction(kButtonShowElectronConcentrationInEC),
+                                                    clickAction(kButtonShowElectronConcentrationInEC)};
+  QTest::newRow("not a number") << QStringList{typeAction(kEditAbsoluteTemperature, "3OO"),
+                                               clickAction(kButtonElectronConcentrationDistributionSimulation)};
+  QTest::newRow("unknown material") << QStringList{typeAction(kComboBoxName, "Xx"),
+                                                   clickAction(kButtonHoleConcentrationDistributionSimulation)};
+  QTest::newRow("donors out of range") << QStringList{typeAction(kEditDonorDensity, "1E23"),
+                                                      clickAction(kButtonDopingSimulation)};
+  QTest::newRow("freeze-out") << QStringList{typeAction(kEditAbsoluteTemperature, "20"),
+                                             typeAction(kEditDonorDensity, "1E16"),
+                                             clickAction(kButtonDopingSimulation)};
+}
+
+// The replay tool keeps its Japanese texts; the window shows each one's
+// translation, and the same numbers.
+void EnglishWindowTest::numbersAndTextsMatchTheJapaneseReplay() {
+  QFETCH(QStringList, actions);
+  EnglishWindow shown;
+  ReplaySession session;
+  for (const QString& action : actions) {
+    performInWindow(shown.window, action);
+    performInReplay(session, action);
+  }
+  compareWithReplay(shown.window, session);
+  if (QTest::currentTestFailed()) return;
+  QStringList expectedBoxes;
+  for (const std::string& error : session.errors()) {
+    QVERIFY2(!holdsJapanese(shown.errorBoxes.value(static_cast<qsizetype>(expectedBoxes.size()))),
+             qPrintable(shown.errorBoxes.join(u'|')));
+    expectedBoxes << errorBoxTextOf(error.substr(0, error.size() - (error.ends_with('.') ? 1 : 0)));
+  }
+  QCOMPARE(shown.errorBoxes, expectedBoxes);
+}
+
+void EnglishWindowTest::noJapaneseAndNothingClippedOnAnyPage() {
+  EnglishWindow shown;
+  for (const QString& action : kEveryPageRun) performInWindow(shown.window, action);
+  auto* tabs = shown.window.control<QTabWidget>(kMainPageControl);
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    verifyNoJapanese(&shown.window);
+    verifyNothingClipped(&shown.window);
+    if (QTest::currentTestFailed()) return;
+  }
+}
+
+void EnglishWindowTest::dialogsAndHelpPagesSpeakEnglish() {
+  EnglishWindow shown;
+  performInWindow(shown.window, clickAction(kButtonElectronConcentrationDistributionSimulation));
+  performInWindow(shown.window, clickAction(kButtonMaterialParameters));
+  const QList<MaterialParametersWindow*> parameters = shown.window.findChildren<MaterialParametersWindow*>();
+  QVERIFY(!parameters.isEmpty());
+  QVERIFY(QTest::qWaitForWindowExposed(parameters.first()));
+  verifyNoJapanese(parameters.first());
+  LaboratoryViewer viewer;
+  viewer.showLaboratoryPage();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  for (const char* page : {"index.html", "program.html", "physics.html"}) {
+    auto* browser = viewer.findChild<QTextBrowser*>(QLatin1String(kViewerBrowser));
+    browser->setSource(QUrl(QStringLiteral("qrc:/laboratory/") + QLatin1String(page)));
+    QVERIFY2(browser->document()->toPlainText().size() > 500, page);
+    verifyNoJapanese(&viewer);
+  }
+  verifyNothingClipped(&viewer);
+}
+
+int main(int argc, char* argv[]) {
+  useOffscreenPlatformUnlessSet();
+  QApplication application(argc, argv);
+  EnglishWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "english_window_test.moc"
