@@ -18,7 +18,7 @@ constexpr char kUsage[] =
     "  --help                    この説明を表示して終わります\n"
     "  --version                 バージョンを表示して終わります\n"
     "  --language ja|en          日本語 (ja) か英語 (en) で表示します。ないときはウィンドウで選んだ言語、\n"
-    "                            それもないときはシステムの言語 (日本語、C か POSIX なら日本語、ほかは英語)\n"
+    "                            それもないときはシステムの言語 (日本語か C、POSIX なら日本語、ほかは英語)\n"
     "  --batch SCRIPT --out DIR  操作の台本を画面なしで実行し、dump ごとに状態と図を DIR に保存します\n"
     "自分の材料は ~/.config/carrierstats/materials.json に保存されます。\n"
     "ウィンドウなしで計算するには carrierstats-replay を使います (man carrierstats-replay)。\n"

@@ -877,15 +877,15 @@
     </message>
     <message>
         <source>真性｜飽和</source>
-        <translation>intrinsic｜saturation</translation>
+        <translation>intrinsic | saturation</translation>
     </message>
     <message>
         <source>飽和｜凍結</source>
-        <translation>saturation｜freeze-out</translation>
+        <translation>saturation | freeze-out</translation>
     </message>
     <message>
         <source>真性｜凍結</source>
-        <translation>intrinsic｜freeze-out</translation>
+        <translation>intrinsic | freeze-out</translation>
     </message>
     <message>
         <source>フェルミ・ディラック分布関数</source>
@@ -893,15 +893,15 @@
     </message>
     <message>
         <source>Z(E)  [cm-3・eV-1]</source>
-        <translation>Z(E)  [cm-3・eV-1]</translation>
+        <translation>Z(E)  [cm-3·eV-1]</translation>
     </message>
     <message>
         <source>n(E)  [cm-3・eV-1]</source>
-        <translation>n(E)  [cm-3・eV-1]</translation>
+        <translation>n(E)  [cm-3·eV-1]</translation>
     </message>
     <message>
         <source>p(E)  [cm-3・eV-1]</source>
-        <translation>p(E)  [cm-3・eV-1]</translation>
+        <translation>p(E)  [cm-3·eV-1]</translation>
     </message>
     <message>
         <source>電子密度分布と正孔密度分布</source>

@@ -16,7 +16,9 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "chart_layout.h"
 #include "control_names.h"
+#include "core_text.h"
 #include "laboratory_viewer.h"
 #include "main_window.h"
 #include "material_parameters_window.h"
@@ -139,6 +141,7 @@ class EnglishWindowTest : public QObject {
   void numbersAndTextsMatchTheJapaneseReplay();
   void noJapaneseAndNothingClippedOnAnyPage();
   void dialogsAndHelpPagesSpeakEnglish();
+  void everyChartTextSpeaksEnglish();
 };
 
 void EnglishWindowTest::controlsSpeakEnglish_data() {
@@ -237,6 +240,19 @@ void EnglishWindowTest::dialogsAndHelpPagesSpeakEnglish() {
     verifyNoJapanese(&viewer);
   }
   verifyNothingClipped(&viewer);
+}
+
+// The charts draw their titles, axis titles, legends and line labels inside
+// the plot, out of reach of a widget scan: each text of every chart's layout,
+// as the chart shows it, holds no Japanese.
+void EnglishWindowTest::everyChartTextSpeaksEnglish() {
+  for (const ChartLayout& chart : mainWindowCharts()) {
+    QStringList texts{coreText(chart.title), coreText(chart.bottomAxis.title), coreText(chart.leftAxis.title)};
+    for (const SeriesLayout& series : chart.series)
+      texts << coreText(series.name) << coreText(series.exportName) << coreText(series.lineLabel);
+    for (const QString& text : texts)
+      QVERIFY2(!holdsJapanese(text), qPrintable(QString::fromUtf8(chart.name) + QStringLiteral(": ") + text));
+  }
 }
 
 int main(int argc, char* argv[]) {
