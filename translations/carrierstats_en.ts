@@ -527,7 +527,7 @@
     <name>core</name>
     <message>
         <source>伝導帯中の電子密度分布を示す</source>
-        <translation>Show the electrons in the conduction band</translation>
+        <translation>Zoom into the conduction band</translation>
     </message>
     <message>
         <source>全体の電子密度分布</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>価電子帯中の正孔密度分布を示す</source>
-        <translation>Show the holes in the valence band</translation>
+        <translation>Zoom into the valence band</translation>
     </message>
     <message>
         <source>全体の正孔密度分布</source>
@@ -563,15 +563,15 @@
     </message>
     <message>
         <source>準位が帯と重なり、全部イオン化する</source>
-        <translation>levels merge with the band, all ionised</translation>
+        <translation>levels join the band: all ionised</translation>
     </message>
     <message>
         <source>この材料の Mott 密度は不明: ΔE は一定</source>
-        <translation>Mott density unknown for this material: ΔE constant</translation>
+        <translation>No Mott density known: ΔE fixed</translation>
     </message>
     <message>
         <source>教科書の N_c, N_v → 材料パラメータの窓</source>
-        <translation>Textbook N_c, N_v → material parameters window</translation>
+        <translation>Textbook N_c, N_v → Materials</translation>
     </message>
     <message>
         <source>P 0.045 eV、B 0.045 eV [SN]。</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>高濃度（このモデルの範囲外）</source>
-        <translation>Heavily doped (beyond the model)</translation>
+        <translation>Heavily doped (beyond model)</translation>
     </message>
     <message>
         <source>0 より大きく 10 以下</source>
@@ -909,11 +909,11 @@
     </message>
     <message>
         <source>半導体の種類</source>
-        <translation>Semiconductor</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>温度</source>
-        <translation>Temperature</translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>星灯大学&#x3000;工学部&#x3000;電気電子工学科&#x3000;柚原研究室</source>
@@ -921,7 +921,7 @@
     </message>
     <message>
         <source>材料パラメータ</source>
-        <translation>Material parameters</translation>
+        <translation>Materials</translation>
     </message>
     <message>
         <source>電子密度分布</source>

@@ -89,7 +89,12 @@ QString errorBoxTextOf(const std::string& message) {
 }
 
 QString coreText(std::string_view text) {
-  const QStringList lines = fromUtf8(text).split(u'\n');
+  const QString whole = fromUtf8(text);
+  if (!whole.contains(u'\n')) return translatedLine(whole);
+  const std::string source(text);
+  const QString translation = QCoreApplication::translate(kCoreContext, source.c_str());
+  if (translation != whole) return translation;
+  const QStringList lines = whole.split(u'\n');
   QStringList translated;
   for (const QString& line : lines) translated << translatedLine(line);
   return translated.join(u'\n');

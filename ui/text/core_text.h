@@ -10,8 +10,8 @@ namespace carrierstats {
 // one that a handler writes into a label or a button, a chart's title, an
 // error message, a note), in the language of the installed translation. The
 // core's Japanese text is the source text, in the context "core"
-// where lupdate puts every SHOWN_TEXT. A text of several lines is
-// translated line by line; a line that the core filled in from one of its
+// where lupdate puts every SHOWN_TEXT. A text of several lines without a
+// translation of its own is translated line by line; a line that the core filled in from one of its
 // patterns (text_patterns.h) is translated through its pattern, its pieces
 // translated in turn (a quantity's label stays a label, a number stays as it
 // is). A text without a translation, a number or a material's name, stays.

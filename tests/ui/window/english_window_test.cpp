@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -40,7 +42,7 @@ bool isJapanese(QChar character) {
 bool holdsJapanese(const QString& text) { return std::any_of(text.begin(), text.end(), isJapanese); }
 
 // What a widget shows as text: its own, its tooltip and accessible name, a
-// combo box's items, a tab bar's tabs and a browser's page.
+// combo box's items, a tab bar's tabs, a table's cells and a browser's page.
 QStringList textsOf(const QWidget* widget) {
   QStringList texts{widget->toolTip(), widget->accessibleName()};
   if (widget->isWindow()) texts << widget->windowTitle();
@@ -49,6 +51,13 @@ QStringList textsOf(const QWidget* widget) {
   if (auto* tabs = qobject_cast<const QTabBar*>(widget))
     for (int tab = 0; tab < tabs->count(); ++tab) texts << tabs->tabText(tab);
   if (auto* browser = qobject_cast<const QTextBrowser*>(widget)) texts << browser->document()->toPlainText();
+  if (auto* table = qobject_cast<const QTableWidget*>(widget)) {
+    for (int column = 0; column < table->columnCount(); ++column) {
+      if (const QTableWidgetItem* header = table->horizontalHeaderItem(column)) texts << header->text();
+      for (int row = 0; row < table->rowCount(); ++row)
+        if (const QTableWidgetItem* item = table->item(row, column)) texts << item->text() << item->toolTip();
+    }
+  }
   if (auto* box = qobject_cast<const QComboBox*>(widget)) {
     // The language switch names each language in its own words ("日本語"),
     // and a material's name is the user's data: neither is translated.
@@ -85,20 +94,22 @@ int neededWidth(const QWidget* widget, const QString& text) {
   return widest;
 }
 
-// Fails where a visible label, button or check box under `top` is too
-// narrow for its text: the fixed layout would cut it off.
+// Fails where a visible label, push button, check box or tab under `top` is
+// too narrow for its text: the fixed layout would cut it off.
 void verifyNothingClipped(const QWidget* top) {
   for (const QWidget* widget : top->findChildren<const QWidget*>()) {
     if (!widget->isVisible()) continue;
     if (auto* label = qobject_cast<const QLabel*>(widget); label != nullptr && !label->wordWrap()) {
       QVERIFY2(neededWidth(label, label->text()) <= label->contentsRect().width(),
                qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
-    } else if (auto* button = qobject_cast<const QAbstractButton*>(widget); button != nullptr) {
-      if (button->text().isEmpty() || qobject_cast<const QTabBar*>(button->parentWidget()) != nullptr) continue;
-      QVERIFY2(
-          button->sizeHint().width() <= button->width() ||
-              neededWidth(button, button->text()) + 2 * button->fontMetrics().averageCharWidth() <= button->width(),
-          qPrintable(button->objectName() + QStringLiteral(": ") + button->text()));
+    } else if (auto* button = qobject_cast<const QPushButton*>(widget); button != nullptr) {
+      // The style keeps its button margin free around the text.
+      const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      QVERIFY2(button->text().isEmpty() || neededWidth(button, button->text()) + margin <= button->width(),
+               qPrintable(button->objectName() + QStringLiteral(": ") + button->text()));
+    } else if (auto* box = qobject_cast<const QCheckBox*>(widget); box != nullptr) {
+      QVERIFY2(box->sizeHint().width() <= box->width(),
+               qPrintable(box->objectName() + QStringLiteral(": ") + box->text()));
     } else if (auto* tabs = qobject_cast<const QTabBar*>(widget); tabs != nullptr) {
       for (int tab = 0; tab < tabs->count(); ++tab)
         QVERIFY2(neededWidth(tabs, tabs->tabText(tab)) < tabs->tabRect(tab).width(), qPrintable(tabs->tabText(tab)));
@@ -115,6 +126,26 @@ const QStringList kEveryPageRun{
     typeAction(kEditDonorDensity, "1E19"),
     clickAction(kButtonDopingSimulation),
 };
+
+// The pairs of controls that meet on each page after every page's run.
+QList<QSet<QString>> overlapsOnEveryPage() {
+  QList<QSet<QString>> overlaps;
+  MainWindow window;
+  window.setErrorBoxPresenter([](const QString&) {});
+  window.resize(1280, 720);
+  window.show();
+  for (const QString& action : kEveryPageRun) performInWindow(window, action);
+  auto* tabs = window.control<QTabWidget>(kMainPageControl);
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    overlaps << overlappingControls(window);
+  }
+  return overlaps;
+}
+
+// The same window in Japanese, measured before the translation is installed.
+QList<QSet<QString>> japaneseOverlaps;
 
 struct EnglishWindow {
   MainWindow window;
@@ -134,15 +165,22 @@ class EnglishWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { useProgramFontAndTranslations(Language::English); }
+  void initTestCase();
   void controlsSpeakEnglish_data();
   void controlsSpeakEnglish();
   void numbersAndTextsMatchTheJapaneseReplay_data();
   void numbersAndTextsMatchTheJapaneseReplay();
   void noJapaneseAndNothingClippedOnAnyPage();
+  void englishTextsOverlapNothingNew();
   void dialogsAndHelpPagesSpeakEnglish();
   void everyChartTextSpeaksEnglish();
 };
+
+void EnglishWindowTest::initTestCase() {
+  useProgramFontAndTranslations(Language::Japanese);
+  japaneseOverlaps = overlapsOnEveryPage();
+  useProgramFontAndTranslations(Language::English);
+}
 
 void EnglishWindowTest::controlsSpeakEnglish_data() {
   QTest::addColumn<QString>("control");
@@ -150,13 +188,13 @@ void EnglishWindowTest::controlsSpeakEnglish_data() {
   const auto row = [](std::string_view control, const char* english) {
     QTest::newRow(control.data()) << nameOf(control) << QString::fromUtf8(english);
   };
-  row(kLabelMaterialCaption, "Semiconductor");
-  row(kLabelTemperatureCaption, "Temperature");
-  row(kButtonMaterialParameters, "Material parameters");
+  row(kLabelMaterialCaption, "Material");
+  row(kLabelTemperatureCaption, "Temp.");
+  row(kButtonMaterialParameters, "Materials");
   row(kButtonFermiDiracDistributionSimulation, "Compute");
-  row(kButtonShowElectronConcentrationInEC, "Show the electrons in the conduction band");
+  row(kButtonShowElectronConcentrationInEC, "Zoom into the conduction band");
   row(kLabelShowElectronConcentrationInEC, "Electrons, whole view");
-  row(kButtonShowHoleConcentrationInEV, "Show the holes in the valence band");
+  row(kButtonShowHoleConcentrationInEV, "Zoom into the valence band");
   row(kButtonShowDistributionAtFermiLevel, "Distributions at this E_F");
   row(kCheckBoxIonizationLowering, "Ionisation energy vs. density");
 }
@@ -240,6 +278,18 @@ void EnglishWindowTest::dialogsAndHelpPagesSpeakEnglish() {
     verifyNoJapanese(&viewer);
   }
   verifyNothingClipped(&viewer);
+}
+
+// A label sizes itself to its text: a longer English one must not run into
+// a control that the Japanese one keeps clear of.
+void EnglishWindowTest::englishTextsOverlapNothingNew() {
+  const QList<QSet<QString>> english = overlapsOnEveryPage();
+  QCOMPARE(english.size(), japaneseOverlaps.size());
+  for (qsizetype page = 0; page < english.size(); ++page) {
+    const QSet<QString> added = english[page] - japaneseOverlaps[page];
+    QVERIFY2(added.isEmpty(),
+             qPrintable(QStringLiteral("page %1: ").arg(page) + QStringList(added.values()).join(", ")));
+  }
 }
 
 // The charts draw their titles, axis titles, legends and line labels inside

@@ -134,4 +134,26 @@ void useOffscreenPlatformUnlessSet() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+QSet<QString> overlappingControls(const MainWindow& window) {
+  QList<const QWidget*> shown;
+  for (const ControlLayout& control : mainWindowControls()) {
+    const QWidget* widget = window.control(control.name);
+    if (control.kind != ControlKind::Page && widget->isVisible()) shown << widget;
+  }
+  QSet<QString> pairs;
+  for (const QWidget* one : shown) {
+    for (const QWidget* other : shown) {
+      if (one >= other || one->isAncestorOf(other) || other->isAncestorOf(one)) continue;
+      const QRect oneArea(one->mapTo(&window, QPoint(0, 0)), one->size());
+      const QRect otherArea(other->mapTo(&window, QPoint(0, 0)), other->size());
+      if (oneArea.intersects(otherArea)) {
+        QStringList names{one->objectName(), other->objectName()};
+        names.sort();
+        pairs << names.join(" over ");
+      }
+    }
+  }
+  return pairs;
+}
+
 }  // namespace carrierstats
