@@ -11,9 +11,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QTabWidget>
 
 #include "chart_figures.h"
 #include "chart_view.h"
+#include "control_names.h"
 #include "handler_bindings.h"
 #include "json_dump.h"
 #include "main_window.h"
@@ -56,7 +58,8 @@ const PageDescription& pageRunBy(const MainWindow& window, std::string_view butt
 
 // The window does what the script says as a user would: the material box
 // takes the whole text as if pasted and reports one change, an edit takes
-// its new text, a button is clicked on its page brought to the front.
+// its new text, a button is clicked on its page brought to the front, and
+// a page's curves are kept or forgotten with that page in front.
 void performInWindow(MainWindow& window, const ScriptAction& action) {
   switch (action.verb) {
     case ScriptAction::Verb::Text:
@@ -74,6 +77,15 @@ void performInWindow(MainWindow& window, const ScriptAction& action) {
       break;
     }
     case ScriptAction::Verb::Material: window.addUserMaterial(action.material); break;
+    case ScriptAction::Verb::Keep:
+    case ScriptAction::Verb::Forget: {
+      const PageDescription& page = *pageWithDumpName(action.control);
+      window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(window.control(page.tabSheet));
+      window
+          .control<QAbstractButton>(action.verb == ScriptAction::Verb::Keep ? kButtonKeepCurves : kButtonForgetCurves)
+          ->click();
+      break;
+    }
     case ScriptAction::Verb::Dump: break;
   }
 }

@@ -7,6 +7,7 @@
 #include "chart_layout.h"
 #include "control_names.h"
 #include "json_text.h"
+#include "page_table.h"
 #include "simulation_state_fields.h"
 #include "window_layout.h"
 
@@ -112,20 +113,45 @@ Json controlsOf(const HeadlessControls& controls) {
   return dumped;
 }
 
-// Each chart as the list of its series, each series as the list of its points [x, y].
+// A chart as the list of its series, each series as the list of its points [x, y].
+Json seriesListOf(const ChartModel& chart) {
+  Json seriesList = Json::array();
+  for (int series = 0; series < chart.seriesCount(); ++series) {
+    Json points = Json::array();
+    for (const ChartPoint& point : chart.series(series).points()) points.push_back(Json::array({point.x, point.y}));
+    seriesList.push_back(std::move(points));
+  }
+  return seriesList;
+}
+
 Json chartsOf(const Simulation& simulation) {
   Json charts = Json::object();
-  for (const ChartLayout& layout : mainWindowCharts()) {
-    const ChartModel& chart = simulation.chart(layout.id);
-    Json seriesList = Json::array();
-    for (int series = 0; series < chart.seriesCount(); ++series) {
-      Json points = Json::array();
-      for (const ChartPoint& point : chart.series(series).points()) points.push_back(Json::array({point.x, point.y}));
-      seriesList.push_back(std::move(points));
-    }
-    charts[std::string(layout.name)] = std::move(seriesList);
-  }
+  for (const ChartLayout& layout : mainWindowCharts())
+    charts[std::string(layout.name)] = seriesListOf(simulation.chart(layout.id));
   return charts;
+}
+
+// Each page's kept sets, oldest first, under the page's name; a page
+// without any is left out.
+Json keptOf(const Simulation& simulation) {
+  Json kept = Json::object();
+  for (const PageDescription& page : mainWindowPages()) {
+    const KeptCurves& curves = simulation.keptCurves(page);
+    if (curves.empty()) continue;
+    Json sets = Json::array();
+    for (const KeptSet& set : curves.sets()) {
+      Json dumped = {{"label", set.label}};
+      if (!set.material.empty()) dumped["Material"] = set.material;
+      for (const KeptParameter& parameter : set.parameters) dumped[std::string(parameter.name)] = parameter.value;
+      Json charts = Json::object();
+      for (size_t chart = 0; chart < page.charts.size(); ++chart)
+        charts[std::string(layoutOf(page.charts[chart]).name)] = seriesListOf(set.charts[chart]);
+      dumped["charts"] = std::move(charts);
+      sets.push_back(std::move(dumped));
+    }
+    kept[std::string(page.dumpName)] = std::move(sets);
+  }
+  return kept;
 }
 
 // Every page that derives quantities from its runs, under its name in the
@@ -173,9 +199,11 @@ nlohmann::ordered_json derivedDoping(const DopingResult& crystal) {
 
 std::string dumpJson(const ReplaySession& session) {
   const SimulationState& state = session.model().state();
-  const Json dump = {{"errors", session.errors()},          {"fields", fieldsOf(state)},
-                     {"arrays", arraysOf(state)},           {"controls", controlsOf(session.controls())},
-                     {"charts", chartsOf(session.model())}, {"derived", derivedOf(session.model())}};
+  Json dump = {{"errors", session.errors()},          {"fields", fieldsOf(state)},
+               {"arrays", arraysOf(state)},           {"controls", controlsOf(session.controls())},
+               {"charts", chartsOf(session.model())}, {"derived", derivedOf(session.model())}};
+  // Only once something was kept, so that every dump of a script that keeps nothing stays as it was.
+  if (session.model().everKept()) dump["kept"] = keptOf(session.model());
   return jsonText(dump);
 }
 

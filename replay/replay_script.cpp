@@ -4,6 +4,7 @@
 
 #include "handler_bindings.h"
 #include "json_dump.h"
+#include "page_table.h"
 #include "replay_session.h"
 
 namespace carrierstats {
@@ -60,6 +61,11 @@ ScriptLine readScriptLine(std::string line) {
     return action({.verb = ScriptAction::Verb::Text, .control = control, .value = arguments.substr(controlEnd + 1)});
   }
   if (verb == "material") return readMaterial(arguments);
+  if (verb == "keep" || verb == "forget") {
+    if (pageWithDumpName(arguments) == nullptr) return problem(verb + " needs a page: FD, ECD, HCD or Doping");
+    return action(
+        {.verb = verb == "keep" ? ScriptAction::Verb::Keep : ScriptAction::Verb::Forget, .control = arguments});
+  }
   return problem("unknown verb '" + verb + "'");
 }
 
@@ -82,6 +88,8 @@ std::string performInSession(ReplaySession& session, const ScriptAction& action)
     case ScriptAction::Verb::Text: session.typeText(action.control, action.value); break;
     case ScriptAction::Verb::Click: session.click(action.control); break;
     case ScriptAction::Verb::Material: return session.defineMaterial(action.material).value_or("");
+    case ScriptAction::Verb::Keep: session.keepCurves(*pageWithDumpName(action.control)); break;
+    case ScriptAction::Verb::Forget: session.forgetCurves(*pageWithDumpName(action.control)); break;
     case ScriptAction::Verb::Dump: break;
   }
   return {};

@@ -13,11 +13,11 @@ namespace carrierstats {
 class ReplaySession;
 
 // One action of a replay script: type a text, click a button, define a
-// material or dump the state.
+// material, keep or forget a page's curves, or dump the state.
 struct ScriptAction {
-  enum class Verb { Text, Click, Material, Dump };
+  enum class Verb { Text, Click, Material, Keep, Forget, Dump };
   Verb verb;
-  std::string control = {};     // the box typed into, or the button clicked
+  std::string control = {};     // the box typed into, the button clicked, or the page kept or forgotten
   std::string value = {};       // the text typed
   MaterialTexts material = {};  // the material defined
 };

@@ -27,6 +27,9 @@ class ReplaySession {
   // Adds a user material for the rest of the session: the reason it is
   // refused, or nothing when it was added.
   std::optional<std::string> defineMaterial(const MaterialTexts& texts);
+  // Keeps or forgets a page's curves as the window's buttons do with the page in front.
+  void keepCurves(const PageDescription& page) { simulation_.keepCurves(page); }
+  void forgetCurves(const PageDescription& page) { simulation_.forgetCurves(page); }
 
   const Simulation& model() const { return simulation_; }
   const HeadlessControls& controls() const { return controls_; }

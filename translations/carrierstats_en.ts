@@ -240,6 +240,61 @@
         <translation>%1 could not be saved.
 %2</translation>
     </message>
+    <message>
+        <source>曲線を残す</source>
+        <translation>Keep curves</translation>
+    </message>
+    <message>
+        <source>残した曲線を消去</source>
+        <translation>Forget kept curves</translation>
+    </message>
+    <message>
+        <source>残した曲線 %1: %2 (%3)</source>
+        <translation>Kept curves %1: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>carrierstats::CurveKeeping</name>
+    <message>
+        <source>残す</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>手前のページの曲線を残し、次の計算と重ねて描きます（Ctrl+K、8 組まで）</source>
+        <translation>Keeps the curves of the page in front and draws them with the next runs (Ctrl+K, up to 8 sets)</translation>
+    </message>
+    <message>
+        <source>消去</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <source>手前のページに残した曲線をすべて消します（Ctrl+Shift+K）</source>
+        <translation>Forgets every curve kept on the page in front (Ctrl+Shift+K)</translation>
+    </message>
+    <message>
+        <source>このページはまだ計算していないので、残す曲線がありません。</source>
+        <translation>This page has not been computed yet: there are no curves to keep.</translation>
+    </message>
+    <message>
+        <source>残しました: %1</source>
+        <translation>Kept: %1</translation>
+    </message>
+    <message>
+        <source>%1 組までなので、最も古い %2 組を消しました。</source>
+        <translation>At most %1 sets are kept: the oldest %2 were forgotten.</translation>
+    </message>
+    <message>
+        <source>残した曲線を消しました。</source>
+        <translation>The kept curves were forgotten.</translation>
+    </message>
+    <message>
+        <source>%1 組を残しました（前に残した曲線と入れ替え）。</source>
+        <translation>Kept %1 sets (in place of those kept before).</translation>
+    </message>
+    <message>
+        <source>このページに残した曲線: %1 組</source>
+        <translation>Curves kept on this page: %1 sets</translation>
+    </message>
 </context>
 <context>
     <name>carrierstats::LaboratoryViewer</name>
@@ -1006,6 +1061,10 @@
     <message>
         <source>イオン化エネルギーの濃度依存</source>
         <translation>Ionisation energy vs. density</translation>
+    </message>
+    <message>
+        <source>濃度シリーズ</source>
+        <translation>Density series</translation>
     </message>
 </context>
 </TS>

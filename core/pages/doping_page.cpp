@@ -12,6 +12,7 @@
 #include "dopant_table.h"
 #include "page_table.h"
 #include "real_text.h"
+#include "run_descriptions.h"
 #include "simulation.h"
 #include "text_patterns.h"
 #include "textbook_materials.h"
@@ -105,6 +106,61 @@ void appendVerticalLine(ChartModel& chart, int series, double x, double lowest, 
   chart.append(series, x, highest);
 }
 
+int seriesCountOf(ChartId chart) { return static_cast<int>(layoutOf(chart).series.size()); }
+
+// Fills the level chart and the Arrhenius chart of the impurity page with a sweep.
+void plotDopingSweep(const DopingSweep& sweep, const DopingResult& crystal, ChartModel& levels, ChartModel& densities) {
+  const bool donors = crystal.doping.donorDensity > 0;
+  const bool acceptors = crystal.doping.acceptorDensity > 0;
+
+  for (int series = 0; series < levels.seriesCount(); ++series) levels.clear(series);
+  double lowestLevel = 0, highestLevel = 0;  // eV; E_V = 0 is always drawn
+  for (size_t i = 0; i < sweep.temperature.size(); ++i) {
+    const double temperature = sweep.temperature[i];
+    levels.append(kConductionBandEdgeSeries, temperature, sweep.conductionBandEdge[i]);
+    levels.append(kValenceBandEdgeSeries, temperature, 0);
+    if (donors) levels.append(kDonorLevelSeries, temperature, sweep.donorLevel[i]);
+    if (acceptors) levels.append(kAcceptorLevelSeries, temperature, sweep.acceptorLevel);
+    levels.append(kIntrinsicLevelSeries, temperature, sweep.intrinsicLevel[i]);
+    levels.append(kFermiLevelSeries, temperature, sweep.fermiLevel[i]);
+    for (double level : {sweep.conductionBandEdge[i], sweep.intrinsicLevel[i], sweep.fermiLevel[i],
+                         donors ? sweep.donorLevel[i] : 0, acceptors ? sweep.acceptorLevel : 0}) {
+      lowestLevel = std::min(lowestLevel, level);
+      highestLevel = std::max(highestLevel, level);
+    }
+  }
+  appendVerticalLine(levels, kTemperatureMarkerSeries, crystal.statistics.temperature, lowestLevel, highestLevel);
+
+  for (int series = 0; series < densities.seriesCount(); ++series) densities.clear(series);
+  double highestDensity = 0;  // cm⁻³
+  for (size_t i = 0; i < sweep.temperature.size(); ++i) {
+    const double inverse = sweep.inverseTemperature[i];
+    densities.append(kElectronDensitySeries, inverse, sweep.electronDensity[i]);
+    densities.append(kBoltzmannElectronDensitySeries, inverse, sweep.boltzmannElectronDensity[i]);
+    densities.append(kHoleDensitySeries, inverse, sweep.holeDensity[i]);
+    densities.append(kIntrinsicDensitySeries, inverse, sweep.intrinsicDensity[i]);
+    if (donors) densities.append(kIonizedDonorSeries, inverse, sweep.ionizedDonors[i]);
+    if (acceptors) densities.append(kIonizedAcceptorSeries, inverse, sweep.ionizedAcceptors[i]);
+    // N_A⁻ stays out of the boundary lines' span, which the other curves set; the axis fits them all.
+    for (double density : {sweep.electronDensity[i], sweep.boltzmannElectronDensity[i], sweep.holeDensity[i],
+                           sweep.intrinsicDensity[i], sweep.ionizedDonors[i]})
+      if (std::isfinite(density)) highestDensity = std::max(highestDensity, density);
+  }
+  // Each kind of regime boundary is drawn once, where the crystal first
+  // crosses it coming down from 1000 K, halfway between the two samples; the
+  // line spans the decades the density axis shows.
+  const double lowestDensity = highestDensity * std::pow(10.0, -kArrheniusDecades);
+  std::array<bool, kCarrierDensitySeriesCount> drawn{};
+  for (size_t i = sweep.temperature.size(); i-- > 1;) {
+    if (sweep.regime[i] == sweep.regime[i - 1]) continue;
+    const int series = boundarySeries(sweep.regime[i], sweep.regime[i - 1]);
+    if (series < 0) continue;
+    if (std::exchange(drawn[static_cast<size_t>(series)], true)) continue;
+    const double inverse = (sweep.inverseTemperature[i] + sweep.inverseTemperature[i - 1]) / 2;
+    appendVerticalLine(densities, series, inverse, lowestDensity, highestDensity);
+  }
+}
+
 }  // namespace
 
 void Simulation::ButtonDopingSimulationClick() {
@@ -120,8 +176,40 @@ void Simulation::ButtonDopingSimulationClick() {
   showTemperature(temperature, kLabelAbsoluteTemperatureDoping, kLabelTemperatureDoping);
   dopingRun_ = std::move(run);
   showDopingRun(*dopingRun_);
-  plotDopingSweep(sweep, dopingRun_->crystal);
+  plotDopingSweep(sweep, dopingRun_->crystal, writableChart(ChartId::ChartFermiLevelVsTemperature),
+                  writableChart(ChartId::ChartCarrierDensityVsTemperature));
   controls_.setEnabled(kButtonShowDistributionAtFermiLevel, true);
+}
+
+// Each crystal of the family is computed as the page's own run would compute
+// it with those densities typed in, all of them before the kept sets are
+// replaced, so that a bad level box changes nothing.
+void Simulation::ButtonDopingSeriesClick() {
+  constexpr std::array kFamilyDensities{1e14, 1e15, 1e16, 1e17, 1e18};  // cm⁻³, the textbook's decades
+  const double temperature = clampedTemperature(kLowestBandTemperature);
+  const auto level = [&](std::string_view edit) { return storeAsDouble(parseReal(controls_.text(edit))); };
+  const double donorIonizationEnergy = level(kEditDonorIonizationEnergy);
+  const double acceptorIonizationEnergy = level(kEditAcceptorIonizationEnergy);
+  const HeavyDoping heavyDoping = readHeavyDoping();
+  std::vector<KeptSet> family;
+  for (const bool donors : {true, false}) {
+    for (size_t decade = 0; decade < kFamilyDensities.size(); ++decade) {
+      const double density = kFamilyDensities[decade];
+      const Doping doping{donors ? density : 0, donors ? 0 : density, donorIonizationEnergy, acceptorIonizationEnergy};
+      const DopingRunRecord run{materialName_, solveDoping(state_, temperature, doping, heavyDoping)};
+      ChartModel levels(seriesCountOf(ChartId::ChartFermiLevelVsTemperature));
+      ChartModel densities(seriesCountOf(ChartId::ChartCarrierDensityVsTemperature));
+      plotDopingSweep(sweepDoping(state_, doping, heavyDoping), run.crystal, levels, densities);
+      KeptSet set = describedRun(run);
+      set.charts = {std::move(levels), std::move(densities)};
+      // A colour for each density, donors solid and acceptors dashed.
+      set.colour = static_cast<int>(decade);
+      set.dashed = !donors;
+      family.push_back(std::move(set));
+    }
+  }
+  everKept_ = true;
+  kept_[pageIndex(pageWithTab(kTabSheetDoping))].replace(std::move(family));
 }
 
 // The check box reruns a page that has run, so that the page always shows
@@ -178,60 +266,6 @@ void Simulation::showDopingRun(const DopingRunRecord& run) {
   controls_.setText(kLabelIonizedAcceptorsDoping, percentText(crystal.ionizedAcceptorPercent));
   controls_.setText(kLabelRegimeDoping, std::string(regimeName(crystal.regime)));
   controls_.setText(kLabelNoteDoping, runNotes(run));
-}
-
-void Simulation::plotDopingSweep(const DopingSweep& sweep, const DopingResult& crystal) {
-  const bool donors = crystal.doping.donorDensity > 0;
-  const bool acceptors = crystal.doping.acceptorDensity > 0;
-
-  ChartModel& levels = writableChart(ChartId::ChartFermiLevelVsTemperature);
-  for (int series = 0; series < levels.seriesCount(); ++series) levels.clear(series);
-  double lowestLevel = 0, highestLevel = 0;  // eV; E_V = 0 is always drawn
-  for (size_t i = 0; i < sweep.temperature.size(); ++i) {
-    const double temperature = sweep.temperature[i];
-    levels.append(kConductionBandEdgeSeries, temperature, sweep.conductionBandEdge[i]);
-    levels.append(kValenceBandEdgeSeries, temperature, 0);
-    if (donors) levels.append(kDonorLevelSeries, temperature, sweep.donorLevel[i]);
-    if (acceptors) levels.append(kAcceptorLevelSeries, temperature, sweep.acceptorLevel);
-    levels.append(kIntrinsicLevelSeries, temperature, sweep.intrinsicLevel[i]);
-    levels.append(kFermiLevelSeries, temperature, sweep.fermiLevel[i]);
-    for (double level : {sweep.conductionBandEdge[i], sweep.intrinsicLevel[i], sweep.fermiLevel[i],
-                         donors ? sweep.donorLevel[i] : 0, acceptors ? sweep.acceptorLevel : 0}) {
-      lowestLevel = std::min(lowestLevel, level);
-      highestLevel = std::max(highestLevel, level);
-    }
-  }
-  appendVerticalLine(levels, kTemperatureMarkerSeries, crystal.statistics.temperature, lowestLevel, highestLevel);
-
-  ChartModel& densities = writableChart(ChartId::ChartCarrierDensityVsTemperature);
-  for (int series = 0; series < densities.seriesCount(); ++series) densities.clear(series);
-  double highestDensity = 0;  // cm⁻³
-  for (size_t i = 0; i < sweep.temperature.size(); ++i) {
-    const double inverse = sweep.inverseTemperature[i];
-    densities.append(kElectronDensitySeries, inverse, sweep.electronDensity[i]);
-    densities.append(kBoltzmannElectronDensitySeries, inverse, sweep.boltzmannElectronDensity[i]);
-    densities.append(kHoleDensitySeries, inverse, sweep.holeDensity[i]);
-    densities.append(kIntrinsicDensitySeries, inverse, sweep.intrinsicDensity[i]);
-    if (donors) densities.append(kIonizedDonorSeries, inverse, sweep.ionizedDonors[i]);
-    if (acceptors) densities.append(kIonizedAcceptorSeries, inverse, sweep.ionizedAcceptors[i]);
-    // N_A⁻ stays out of the boundary lines' span, which the other curves set; the axis fits them all.
-    for (double density : {sweep.electronDensity[i], sweep.boltzmannElectronDensity[i], sweep.holeDensity[i],
-                           sweep.intrinsicDensity[i], sweep.ionizedDonors[i]})
-      if (std::isfinite(density)) highestDensity = std::max(highestDensity, density);
-  }
-  // Each kind of regime boundary is drawn once, where the crystal first
-  // crosses it coming down from 1000 K, halfway between the two samples; the
-  // line spans the decades the density axis shows.
-  const double lowestDensity = highestDensity * std::pow(10.0, -kArrheniusDecades);
-  std::array<bool, kCarrierDensitySeriesCount> drawn{};
-  for (size_t i = sweep.temperature.size(); i-- > 1;) {
-    if (sweep.regime[i] == sweep.regime[i - 1]) continue;
-    const int series = boundarySeries(sweep.regime[i], sweep.regime[i - 1]);
-    if (series < 0) continue;
-    if (std::exchange(drawn[static_cast<size_t>(series)], true)) continue;
-    const double inverse = (sweep.inverseTemperature[i] + sweep.inverseTemperature[i - 1]) / 2;
-    appendVerticalLine(densities, series, inverse, lowestDensity, highestDensity);
-  }
 }
 
 // Without net doping n = p, but their last digits may differ either way.

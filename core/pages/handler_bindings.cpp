@@ -19,6 +19,7 @@ constexpr auto kButtonClicks = std::to_array<HandlerBinding>({
     {kButtonDopingSimulation, &Simulation::ButtonDopingSimulationClick},
     {kButtonShowDistributionAtFermiLevel, &Simulation::ButtonShowDistributionAtFermiLevelClick},
     {kCheckBoxIonizationLowering, &Simulation::CheckBoxIonizationLoweringClick},
+    {kButtonDopingSeries, &Simulation::ButtonDopingSeriesClick},
 });
 
 constexpr auto kTextChanges = std::to_array<HandlerBinding>({

@@ -64,7 +64,16 @@ const PageDescription& findPage(Matches matches, std::string_view what) {
 
 }  // namespace
 
+static_assert(kPages.size() == kPageCount);
+
 std::span<const PageDescription> mainWindowPages() { return kPages; }
+
+size_t pageIndex(const PageDescription& page) { return static_cast<size_t>(&page - kPages.data()); }
+
+const PageDescription* pageWithDumpName(std::string_view dumpName) {
+  const auto found = std::ranges::find(kPages, dumpName, &PageDescription::dumpName);
+  return found == kPages.end() ? nullptr : &*found;
+}
 
 const PageDescription& pageWithTab(std::string_view tabSheet) {
   return findPage([tabSheet](const PageDescription& page) { return page.tabSheet == tabSheet; }, tabSheet);

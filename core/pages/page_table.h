@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -36,6 +37,11 @@ struct PageDescription {
 
 // Every page, in tab order.
 std::span<const PageDescription> mainWindowPages();
+inline constexpr size_t kPageCount = 4;
+// A page's place in mainWindowPages(); page must be one of its elements.
+size_t pageIndex(const PageDescription& page);
+// The page with that name in the replay dump and scripts, or nullptr.
+const PageDescription* pageWithDumpName(std::string_view dumpName);
 
 // The page whose tab sheet or whose run button that is; throws
 // std::out_of_range for a name no page has.

@@ -11,7 +11,9 @@
 #include "concentration_page.h"
 #include "control_panel.h"
 #include "doping_sweep.h"
+#include "kept_curves.h"
 #include "material_catalogue.h"
+#include "page_table.h"
 #include "run_records.h"
 #include "semiconductor_table.h"
 #include "simulation_state.h"
@@ -37,6 +39,23 @@ class Simulation {
   void ButtonDopingSimulationClick();
   void ButtonShowDistributionAtFermiLevelClick();
   void CheckBoxIonizationLoweringClick();
+  // Keeps the textbook's family of the impurity page: the crystal of the
+  // material and dopant levels in use with N_D, then N_A, of 1E14 … 1E18
+  // cm⁻³, in place of what the page kept.
+  void ButtonDopingSeriesClick();
+
+  // What keeping did: nothing before the page's first completed run, else
+  // the set was kept and pushed out this many of the oldest.
+  struct Keeping {
+    bool kept;
+    int pushedOut;
+  };
+  // Keeps the curves the page's charts show, named after its last completed run.
+  Keeping keepCurves(const PageDescription& page);
+  void forgetCurves(const PageDescription& page);
+  const KeptCurves& keptCurves(const PageDescription& page) const { return kept_[pageIndex(page)]; }
+  // Whether curves were ever kept, on any page, since the program started.
+  bool everKept() const { return everKept_; }
 
   const SimulationState& state() const { return state_; }
   const ChartModel& chart(ChartId chart) const { return charts_[static_cast<size_t>(chart)]; }
@@ -82,7 +101,6 @@ class Simulation {
   Doping readDoping() const;
   HeavyDoping readHeavyDoping() const;
   void showDopingRun(const DopingRunRecord& run);
-  void plotDopingSweep(const DopingSweep& sweep, const DopingResult& crystal);
   void readFermiLevel(const ConcentrationPage& page);
   void sampleConcentration(const ConcentrationPage& page);
   void findPeak(const ConcentrationPage& page);
@@ -101,6 +119,8 @@ class Simulation {
   std::array<std::optional<ConcentrationRunRecord>, 2> concentrationRuns_;  // by ConcentrationPage::recordIndex
   std::optional<FermiDiracRunRecord> fermiDiracRun_;
   std::optional<DopingRunRecord> dopingRun_;
+  std::array<KeptCurves, kPageCount> kept_;  // by pageIndex
+  bool everKept_ = false;
 };
 
 // The page to which the impurity page's run carries its Fermi level: the

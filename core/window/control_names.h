@@ -35,6 +35,12 @@ inline constexpr std::string_view kSliderFermiLevelHolePage = "SliderFermiLevelH
 inline constexpr std::string_view kSliderDonorDensity = "SliderDonorDensity";
 inline constexpr std::string_view kSliderAcceptorDensity = "SliderAcceptorDensity";
 inline constexpr std::string_view kLabelSliderMessage = "LabelSliderMessage";
+// Made by the window for comparing runs: keep the curves of the page in
+// front, forget them, and the line that says what is kept. The replay
+// tool's verbs `keep PAGE` and `forget PAGE` do what the buttons do.
+inline constexpr std::string_view kButtonKeepCurves = "ButtonKeepCurves";
+inline constexpr std::string_view kButtonForgetCurves = "ButtonForgetCurves";
+inline constexpr std::string_view kLabelKeptCurves = "LabelKeptCurves";
 
 // The pages of PageControl1.
 inline constexpr std::string_view kTabSheetFermiDiracDistributionFunction = "TabSheetFermiDiracDistributionFunction";
@@ -111,6 +117,8 @@ inline constexpr std::string_view kLabelIonizedDonorsDoping = "LabelIonizedDonor
 inline constexpr std::string_view kLabelIonizedAcceptorsDoping = "LabelIonizedAcceptorsDoping";
 inline constexpr std::string_view kLabelRegimeDoping = "LabelRegimeDoping";
 inline constexpr std::string_view kButtonShowDistributionAtFermiLevel = "ButtonShowDistributionAtFermiLevel";
+// Keeps the textbook's family of crystals, n- and p-type from 1E14 to 1E18 cm⁻³.
+inline constexpr std::string_view kButtonDopingSeries = "ButtonDopingSeries";
 // Whether ΔE_D and ΔE_A fall with the impurities' density (off by default).
 inline constexpr std::string_view kCheckBoxIonizationLowering = "CheckBoxIonizationLowering";
 // The last run's notes: why the model does not apply, where textbook values are.

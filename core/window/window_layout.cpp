@@ -207,14 +207,15 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     {kLabelIonizedAcceptorsDoping, Label, kDopingPage, 136, 482, A, A, kLabelIonizedAcceptorsDoping, 12, N},
     {"LabelRegimeDopingTitle", Label, kDopingPage, 8, 506, A, A, SHOWN_TEXT("core", "領域"), 12, N},
     {kLabelRegimeDoping, Label, kDopingPage, 56, 506, A, A, kLabelRegimeDoping, 12, N},
+    {kButtonDopingSeries, PushButton, kDopingPage, 96, 234, 104, 25, SHOWN_TEXT("core", "濃度シリーズ"), 12, 5},
     {kButtonShowDistributionAtFermiLevel, PushButton, kDopingPage, 8, 536, 225, 25,
-     SHOWN_TEXT("core", "この E_F で分布を表示"), 12, 5},
+     SHOWN_TEXT("core", "この E_F で分布を表示"), 12, 6},
     {kCheckBoxIonizationLowering, CheckBox, kDopingPage, 8, 568, 236, 20,
-     SHOWN_TEXT("core", "イオン化エネルギーの濃度依存"), 12, 6},
+     SHOWN_TEXT("core", "イオン化エネルギーの濃度依存"), 12, 7},
     {kLabelNoteDoping, Label, kDopingPage, 8, 592, A, A, kLabelNoteDoping, 12, N},
     // Impurity page, charts: the levels against T above the Arrhenius plot.
-    {kChartFermiLevelVsTemperature, Chart, kDopingPage, 248, 4, 705, 318, "", 0, 7},
-    {kChartCarrierDensityVsTemperature, Chart, kDopingPage, 248, 322, 705, 323, "", 0, 8},
+    {kChartFermiLevelVsTemperature, Chart, kDopingPage, 248, 4, 705, 318, "", 0, 8},
+    {kChartCarrierDensityVsTemperature, Chart, kDopingPage, 248, 322, 705, 323, "", 0, 9},
 });
 
 constexpr auto kMaterialListItems = std::to_array<std::string_view>(

@@ -12,5 +12,9 @@ inline std::string typeLine(std::string_view control, std::string_view text) {
   return "text " + std::string(control) + " " + std::string(text);
 }
 inline std::string clickLine(std::string_view button) { return "click " + std::string(button); }
+// "keep PAGE" and "forget PAGE" keep and forget a page's curves, the page
+// named as the dump names it (FD, ECD, HCD, Doping).
+inline std::string keepLine(std::string_view page) { return "keep " + std::string(page); }
+inline std::string forgetLine(std::string_view page) { return "forget " + std::string(page); }
 
 }  // namespace carrierstats

@@ -66,6 +66,9 @@ TEST(ReplayScript, ALineNotUnderstoodStopsTheScriptWithStatusTwo) {
       // A trailing space leaves m_h* empty and shifts the values: 655 is read as α.
       {"material X 1.169 0.00049 655 1.08 0.55 \n", "line 1: α は 0 以上 0.1 eV/K 以下で入力してください\n"},
       {"material X 1.169 0.00049 -655 1.08 0.55\n", "line 1: β は 0 より大きく 1000000 K 以下で入力してください\n"},
+      {"keep\n", "line 1: keep needs a page: FD, ECD, HCD or Doping\n"},
+      {"forget ecd\n", "line 1: forget needs a page: FD, ECD, HCD or Doping\n"},
+      {"keep TabSheetDoping\n", "line 1: keep needs a page: FD, ECD, HCD or Doping\n"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = replay(c.script);

@@ -17,6 +17,7 @@
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPen>
+#include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 #include <QValueAxis>
 
@@ -46,6 +47,8 @@ constexpr double kBoldLineWidth = 3;  // pixels; the thin lines keep Qt Charts' 
 // (pixels): 1401 points on some 550 pixels of energy axis cost their time
 // in every repaint, and a fifth of a pixel is below what antialiasing shows.
 constexpr double kDrawingTolerance = 0.2;
+// Kept curves: thinner than the run's own lines of 2 pixels, which stay in front.
+constexpr double kKeptLineWidth = 1.5;
 
 bool samePoints(const QList<QPointF>& one, const QList<QPointF>& other) {
   return std::equal(one.begin(), one.end(), other.begin(), other.end(),
@@ -166,6 +169,68 @@ void setLogarithmicBase(QLogValueAxis* axis, Qt::Orientation orientation, const 
   if (axis->base() != base) axis->setBase(base);
 }
 
+// The legend of the kept sets under the plot: each label beside a short
+// piece of its set's line, in rows that wrap at the chart's width. Qt
+// Charts' own legend keeps to one row and elides what does not fit, which
+// on the narrow f(E) charts would leave no label readable.
+class KeptLegend : public QGraphicsItem {
+ public:
+  explicit KeptLegend(QGraphicsItem* parent) : QGraphicsItem(parent) {}
+
+  // Lays the sets' labels out in rows at most width wide and returns the height they take.
+  double layOut(std::span<const KeptLines> kept, const QFont& font, double width) {
+    prepareGeometryChange();
+    entries_.clear();
+    font_ = font;
+    const QFontMetricsF metrics(font);
+    const double lineHeight = metrics.height();
+    QPointF place(0, kPadding);
+    for (const KeptLines& set : kept) {
+      const double entryWidth = kSwatchLength + kSwatchGap + metrics.horizontalAdvance(set.label);
+      if (place.x() > 0 && place.x() + entryWidth > width) place = QPointF(0, place.y() + lineHeight);
+      entries_.push_back({set.label, set.colour, set.dashed, place});
+      place.rx() += entryWidth + kEntryGap;
+    }
+    size_ = QSizeF(width, entries_.empty() ? 0 : place.y() + lineHeight + kPadding);
+    update();
+    return size_.height();
+  }
+  void setTextColour(const QColor& colour) {
+    textColour_ = colour;
+    update();
+  }
+  QRectF boundingRect() const override { return QRectF(QPointF(0, 0), size_); }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    const QFontMetricsF metrics(font_);
+    painter->setFont(font_);
+    for (const Entry& entry : entries_) {
+      const double middle = entry.place.y() + metrics.height() / 2;
+      QPen pen(entry.colour, kKeptLineWidth, entry.dashed ? Qt::DashLine : Qt::SolidLine);
+      painter->setPen(pen);
+      painter->drawLine(QPointF(entry.place.x(), middle), QPointF(entry.place.x() + kSwatchLength, middle));
+      painter->setPen(textColour_);
+      painter->drawText(QPointF(entry.place.x() + kSwatchLength + kSwatchGap, entry.place.y() + metrics.ascent()),
+                        entry.label);
+    }
+  }
+
+ private:
+  static constexpr double kSwatchLength = 18;  // pixels of line beside a label
+  static constexpr double kSwatchGap = 4;      // pixels between the line and its label
+  static constexpr double kEntryGap = 12;      // pixels between one label and the next line
+  static constexpr double kPadding = 2;        // pixels above and below the rows
+  struct Entry {
+    QString label;
+    QColor colour;
+    bool dashed;
+    QPointF place;
+  };
+  std::vector<Entry> entries_;
+  QFont font_;
+  QSizeF size_;
+  QColor textColour_;
+};
+
 }  // namespace
 
 // The chart lives in a scene of its own, which no view shows: whoever draws
@@ -178,6 +243,8 @@ struct ChartPlot::Chart {
   QLogValueAxis* logarithmicBottomAxis = nullptr;  // on the density charts only, shown in the logarithmic view
   QLogValueAxis* logarithmicLeftAxis = nullptr;    // instead of leftAxis where the layout asks for it
   std::vector<QLineSeries*> series;
+  std::vector<std::vector<QLineSeries*>> keptSeries;  // per kept set, one for each series of the layout
+  KeptLegend* keptLegend;
   std::vector<QGraphicsSimpleTextItem*> lineLabels;  // by series; nullptr for a series without one
   // The corner text on an opaque box of the background's colour, so that no
   // grid line or curve crosses it: a line through "E−07" would hide its minus.
@@ -264,6 +331,9 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
     chart_->lineLabels.push_back(label);
   }
 
+  chart_->keptLegend = new KeptLegend(chart);
+  chart_->keptLegend->hide();
+
   chart_->cornerBox = new QGraphicsRectItem(chart);
   chart_->cornerBox->setPen(Qt::NoPen);
   chart_->cornerBox->setZValue(kCornerTextZ);
@@ -295,24 +365,76 @@ QChart* ChartPlot::chart() const { return chart_->chart; }
 // the points with y <= 0 alike.
 void ChartPlot::updatePoints() {
   const double logarithmicStart = logarithmicBottomAxis_ ? logarithmicBottomRange(series_).minimum : 0;
-  const bool logarithmicLeft = chart_->logarithmicLeftAxis != nullptr;
   givenPoints_.resize(chart_->series.size());
   for (size_t index = 0; index < chart_->series.size(); ++index) {
-    const std::vector<ChartPoint>& stored = series_[index].points();
-    const bool fermiLevelMarker = layout_.series[index].fermiLevelMarker;
-    QList<QPointF>& points = givenPoints_[index];
-    points.clear();
-    points.reserve(static_cast<qsizetype>(stored.size()));
-    for (const ChartPoint& point : stored) {
-      if (logarithmicLeft && !(point.y > 0)) continue;
-      if (!logarithmicBottomAxis_ || point.x > 0)
-        points.append(QPointF(point.x, point.y));
-      else if (fermiLevelMarker)
-        points.append(QPointF(logarithmicStart, point.y));
-    }
-    showInLegend(index, !points.isEmpty());
+    givenPoints_[index] = pointsToDraw(series_[index], layout_.series[index].fermiLevelMarker, logarithmicStart);
+    showInLegend(index, !givenPoints_[index].isEmpty());
+  }
+  givenKeptPoints_.resize(kept_.size());
+  for (size_t set = 0; set < kept_.size(); ++set) {
+    givenKeptPoints_[set].resize(chart_->series.size());
+    for (size_t index = 0; index < chart_->series.size(); ++index)
+      givenKeptPoints_[set][index] =
+          pointsToDraw(kept_[set].series[index], layout_.series[index].fermiLevelMarker, logarithmicStart);
   }
   updateAxes();
+}
+
+QList<QPointF> ChartPlot::pointsToDraw(const ChartSeries& series, bool fermiLevelMarker,
+                                       double logarithmicStart) const {
+  const bool logarithmicLeft = chart_->logarithmicLeftAxis != nullptr;
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(series.points().size()));
+  for (const ChartPoint& point : series.points()) {
+    if (logarithmicLeft && !(point.y > 0)) continue;
+    if (!logarithmicBottomAxis_ || point.x > 0)
+      points.append(QPointF(point.x, point.y));
+    else if (fermiLevelMarker)
+      points.append(QPointF(logarithmicStart, point.y));
+  }
+  return points;
+}
+
+void ChartPlot::attachShownAxes(QLineSeries* line) {
+  line->attachAxis(chart_->shownBottomAxis(logarithmicBottomAxis_));
+  line->attachAxis(chart_->shownLeftAxis());
+}
+
+// The chart draws a series added later over those added before: the run's
+// own series leave and come back after the kept ones. Kept lines stay out
+// of Qt Charts' legend, which names the run's lines.
+void ChartPlot::setKeptLines(std::span<const KeptLines> kept) {
+  QChart* chart = chart_->chart;
+  for (const std::vector<QLineSeries*>& set : chart_->keptSeries) {
+    for (QLineSeries* line : set) {
+      chart->removeSeries(line);
+      delete line;
+    }
+  }
+  chart_->keptSeries.clear();
+  for (QLineSeries* line : chart_->series) chart->removeSeries(line);
+  kept_ = kept;
+  for (const KeptLines& set : kept_) {
+    std::vector<QLineSeries*>& lines = chart_->keptSeries.emplace_back();
+    for (const SeriesLayout& seriesLayout : layout_.series) {
+      auto* line = new QLineSeries;
+      QPen pen(set.colour, kKeptLineWidth);
+      if (set.dashed || seriesLayout.pen == SeriesPen::Dashed) pen.setStyle(Qt::DashLine);
+      if (!set.dashed && seriesLayout.pen == SeriesPen::Dotted) pen.setStyle(Qt::DotLine);
+      line->setPen(pen);
+      chart->addSeries(line);
+      attachShownAxes(line);
+      for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(false);
+      lines.push_back(line);
+    }
+  }
+  for (QLineSeries* line : chart_->series) {
+    chart->addSeries(line);
+    attachShownAxes(line);
+  }
+  chart->legend()->layout()->invalidate();
+  applyMargins();
+  updatePoints();
 }
 
 // The legend names a line only while it is drawn, and never one that
@@ -355,6 +477,14 @@ void ChartPlot::updateLines() {
         laidOut ? pointsWorthDrawing(givenPoints_[index], toPixels, kDrawingTolerance) : givenPoints_[index];
     if (!samePoints(line, chart_->series[index]->points())) chart_->series[index]->replace(line);
   }
+  for (size_t set = 0; set < chart_->keptSeries.size() && set < givenKeptPoints_.size(); ++set) {
+    for (size_t index = 0; index < chart_->keptSeries[set].size(); ++index) {
+      const QList<QPointF>& given = givenKeptPoints_[set][index];
+      const QList<QPointF> line = laidOut ? pointsWorthDrawing(given, toPixels, kDrawingTolerance) : given;
+      QLineSeries* shown = chart_->keptSeries[set][index];
+      if (!samePoints(line, shown->points())) shown->replace(line);
+    }
+  }
 }
 
 void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
@@ -369,10 +499,12 @@ void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
     const AxisRange range = logarithmicBottomRange(series_);
     chart_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
   }
-  for (QLineSeries* line : chart_->series) {
+  const auto moveAxis = [&](QLineSeries* line) {
     line->detachAxis(leaving);
     line->attachAxis(coming);
-  }
+  };
+  std::ranges::for_each(chart_->series, moveAxis);
+  for (const std::vector<QLineSeries*>& set : chart_->keptSeries) std::ranges::for_each(set, moveAxis);
   leaving->hide();
   coming->show();
   if (!logarithmic) updatePoints();
@@ -389,7 +521,8 @@ void ChartPlot::setCornerText(const QString& text) {
 
 void ChartPlot::setFontAndMargins(const QFont& font, const QMargins& margins) {
   font_ = font;
-  chart_->chart->setMargins(margins);
+  margins_ = margins;
+  applyMargins();
   for (QAbstractAxis* axis : chart_->chart->axes()) {
     axis->setLabelsFont(font);
     axis->setTitleFont(font);
@@ -403,7 +536,27 @@ void ChartPlot::setFontAndMargins(const QFont& font, const QMargins& margins) {
   updateAxes();
 }
 
+void ChartPlot::applyMargins() {
+  const QSizeF size = chart_->chart->size();
+  const double legendHeight =
+      chart_->keptLegend->layOut(kept_, font_, size.width() - margins_.left() - margins_.right());
+  chart_->keptLegend->setVisible(!kept_.empty());
+  chart_->keptLegend->setPos(margins_.left(), size.height() - margins_.bottom() - legendHeight);
+  const QMargins margins = margins_ + QMargins(0, 0, 0, static_cast<int>(std::ceil(legendHeight)));
+  if (chart_->chart->margins() != margins) chart_->chart->setMargins(margins);
+}
+
+QRectF ChartPlot::keptLegendArea() const {
+  if (!chart_->keptLegend->isVisible()) return {};
+  return chart_->keptLegend->mapRectToParent(chart_->keptLegend->boundingRect());
+}
+
+QList<QPointF> ChartPlot::drawnKeptPoints(int set, int series) const {
+  return givenKeptPoints_.at(static_cast<size_t>(set)).at(static_cast<size_t>(series));
+}
+
 void ChartPlot::setColours(const QColor& background, const QColor& text) {
+  chart_->keptLegend->setTextColour(text);
   chart_->chart->setBackgroundBrush(background);
   chart_->chart->legend()->setLabelColor(text);
   chart_->cornerBox->setBrush(background);
@@ -413,7 +566,9 @@ void ChartPlot::setColours(const QColor& background, const QColor& text) {
 }
 
 void ChartPlot::resize(QSizeF size) {
-  if (chart_->chart->size() != size) chart_->chart->resize(size);
+  if (chart_->chart->size() == size) return;
+  chart_->chart->resize(size);
+  applyMargins();
 }
 
 void ChartPlot::render(QPainter& painter, const QRectF& target) {

@@ -17,8 +17,10 @@
 #include "axis_scale.h"
 #include "chart_layout.h"
 #include "chart_model.h"
+#include "kept_lines.h"
 
 class QChart;
+class QLineSeries;
 class QPainter;
 
 namespace carrierstats {
@@ -46,6 +48,10 @@ class ChartPlot : public QObject {
 
   // The series hold other points: the plot takes them and fits its axes.
   void updatePoints();
+  // Draws these kept sets, which must outlive the plot or the next call,
+  // beneath the series in their own colours, with a legend of their labels
+  // under the plot; the axes stay fitted to the series alone.
+  void setKeptLines(std::span<const KeptLines> kept);
   // A logarithmic bottom axis, which leaves out the points with x <= 0, or a
   // linear one.
   void setLogarithmicBottomAxis(bool logarithmic);
@@ -80,6 +86,11 @@ class ChartPlot : public QObject {
   // a fraction of a pixel of it.
   QList<QPointF> drawnPoints(int series) const;
 
+  // Where the legend of the kept sets is drawn; empty without kept sets.
+  QRectF keptLegendArea() const;
+  // The points a kept set's series is drawn through, as drawnPoints.
+  QList<QPointF> drawnKeptPoints(int set, int series) const;
+
   // The chart of Qt Charts itself, for the plot's own test.
   QChart* chart() const;
 
@@ -96,10 +107,18 @@ class ChartPlot : public QObject {
   void placeCornerText();
   void placeLineLabels();
   void showInLegend(size_t series, bool drawn);
+  // The points of a series that the axes can show, in the axes' quantities.
+  QList<QPointF> pointsToDraw(const ChartSeries& series, bool fermiLevelMarker, double logarithmicStart) const;
+  void attachShownAxes(QLineSeries* line);
+  // The chart's margins with room at the bottom for the kept sets' legend.
+  void applyMargins();
 
   const ChartLayout layout_;
   const std::span<const ChartSeries> series_;
   std::vector<QList<QPointF>> givenPoints_;  // per series: the points to draw, in the axes' quantities
+  std::span<const KeptLines> kept_;
+  std::vector<std::vector<QList<QPointF>>> givenKeptPoints_;  // per kept set and series, as givenPoints_
+  QMargins margins_;
   std::unique_ptr<Chart> chart_;
   QFont font_;
   QString cornerText_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineF>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -77,6 +79,7 @@ ChartPlot& ChartView::plot() {
     plot_ = new ChartPlot(layout_, shownSeries_, chartFont(), logarithmicBottomAxis_, this);
     plot_->setCornerText(cornerText_);
     applyFont();
+    if (!kept_.empty()) plot_->setKeptLines(kept_);
     applyPalette();
     connect(plot_, &ChartPlot::changed, this, qOverload<>(&QWidget::update));
   }
@@ -111,6 +114,16 @@ void ChartView::showModel(const ChartModel& model) {
     shownSeries_[index] = model.series(static_cast<int>(index));
   shownRevision_ = model.revision();
   if (plot_ != nullptr) plot_->updatePoints();
+}
+
+void ChartView::setKeptLines(std::vector<KeptLines> kept) {
+  kept_ = std::move(kept);
+  if (plot_ != nullptr) plot_->setKeptLines(kept_);
+}
+
+void ChartView::setKeeping(std::function<void()> keep, std::function<void()> forget) {
+  keep_ = std::move(keep);
+  forget_ = std::move(forget);
 }
 
 void ChartView::setCornerText(const QString& text) {
@@ -170,6 +183,10 @@ void ChartView::setLogarithmicBottomAxis(bool logarithmic) {
 }
 
 QList<QPointF> ChartView::drawnPoints(int series) { return plot().drawnPoints(series); }
+
+QList<QPointF> ChartView::drawnKeptPoints(int set, int series) { return plot().drawnKeptPoints(set, series); }
+
+QRectF ChartView::keptLegendArea() { return plot().keptLegendArea(); }
 
 QRectF ChartView::plotArea() { return plot().plotArea(); }
 
@@ -266,19 +283,39 @@ void ChartView::showReadout(QPoint position, QPoint globalPosition) {
 
   std::vector<bool> fermiLevelMarkers;
   for (const SeriesLayout& series : layout_.series) fermiLevelMarkers.push_back(series.fermiLevelMarker);
-  const std::optional<PointLocation> nearest = mapping.plotArea.contains(position)
-                                                   ? nearestPoint(shownSeries_, mapping, position, fermiLevelMarkers)
-                                                   : std::nullopt;
+  if (!mapping.plotArea.contains(position)) {
+    hideReadout();
+    return;
+  }
+  // The nearest point of the run's lines or of a kept set's, which the
+  // readout then names; the run's own win a tie, as they are drawn in front.
+  const KeptLines* nearestSet = nullptr;
+  std::optional<PointLocation> nearest = nearestPoint(shownSeries_, mapping, position, fermiLevelMarkers);
+  const auto distance = [&](std::span<const ChartSeries> series, const PointLocation& location) {
+    const ChartPoint& point =
+        series[static_cast<size_t>(location.series)].points()[static_cast<size_t>(location.index)];
+    const std::optional<QPointF> shown = mapping.toScreen(point);
+    return shown ? QLineF(*shown, position).length() : std::numeric_limits<double>::infinity();
+  };
+  double nearestDistance = nearest ? distance(shownSeries_, *nearest) : std::numeric_limits<double>::infinity();
+  for (const KeptLines& set : kept_) {
+    const std::optional<PointLocation> found = nearestPoint(set.series, mapping, position, fermiLevelMarkers);
+    if (!found || distance(set.series, *found) >= nearestDistance) continue;
+    nearest = found;
+    nearestSet = &set;
+    nearestDistance = distance(set.series, *found);
+  }
   if (!nearest) {
     hideReadout();
     return;
   }
-  const ChartPoint& point =
-      shownSeries_[static_cast<size_t>(nearest->series)].points()[static_cast<size_t>(nearest->index)];
-  const SeriesLayout& series = layout_.series[static_cast<size_t>(nearest->series)];
-  const QString text = series.fermiLevelMarker ? fermiLevelReadoutText(point.y)
-                       : layout_.legend ? namedSeriesReadoutText(series, point, layout_.bottomAxis, layout_.leftAxis)
-                                        : readoutText(point, layout_.bottomAxis);
+  const std::vector<ChartSeries>& series = nearestSet != nullptr ? nearestSet->series : shownSeries_;
+  const ChartPoint& point = series[static_cast<size_t>(nearest->series)].points()[static_cast<size_t>(nearest->index)];
+  const SeriesLayout& seriesLayout = layout_.series[static_cast<size_t>(nearest->series)];
+  QString text = seriesLayout.fermiLevelMarker ? fermiLevelReadoutText(point.y)
+                 : layout_.legend ? namedSeriesReadoutText(seriesLayout, point, layout_.bottomAxis, layout_.leftAxis)
+                                  : readoutText(point, layout_.bottomAxis);
+  if (nearestSet != nullptr) text = nearestSet->label + QStringLiteral(": ") + text;
   QToolTip::showText(globalPosition, text, this);
   readoutShown_ = true;
 }
@@ -301,6 +338,11 @@ void ChartView::showContextMenu(QPoint globalPosition) {
   if (pageCharts_)
     menu.addAction(tr("このページの図をすべて保存…"), this, &ChartView::savePageFiguresWithDialog)
         ->setEnabled(!pageCharts_().isEmpty());
+  if (keep_) {
+    menu.addSeparator();
+    menu.addAction(tr("曲線を残す"), this, keep_)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    menu.addAction(tr("残した曲線を消去"), this, forget_)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+  }
   if (offersLogarithmicBottomAxis()) {
     menu.addSeparator();
     QAction* logarithmic = menu.addAction(tr("対数目盛"));
@@ -367,10 +409,22 @@ bool ChartView::saveCsv(const QString& path, QString* error) {
   // name their lines by what they are (価電子帯, ...).
   CsvColumns columns{columnTitleOfAxisTitle(layout_.bottomAxis.title), QStringLiteral("E [eV]"), {}};
   if (layout_.legend) columns.leftQuantity = columnTitleOfAxisTitle(layout_.leftAxis.title);
+  QStringList seriesNames;
   for (const SeriesLayout& series : layout_.series) {
-    columns.seriesNames << coreText(layout_.legend ? series.name : series.exportName);
+    seriesNames << coreText(layout_.legend ? series.name : series.exportName);
   }
-  return writeChartCsv(path, header, columns, shownSeries_, error);
+  // Each kept set's series follow the run's, named after the set, which a
+  // header line describes.
+  QStringList lines = header;
+  columns.seriesNames = seriesNames;
+  std::vector<ChartSeries> series = shownSeries_;
+  for (size_t set = 0; set < kept_.size(); ++set) {
+    const KeptLines& kept = kept_[set];
+    lines << tr("残した曲線 %1: %2 (%3)").arg(set + 1).arg(kept.label, kept.description);
+    for (const QString& name : seriesNames) columns.seriesNames << kept.label + QStringLiteral(" / ") + name;
+    series.insert(series.end(), kept.series.begin(), kept.series.end());
+  }
+  return writeChartCsv(path, lines, columns, series, error);
 }
 
 void ChartView::saveImageWithDialog() {

@@ -14,6 +14,7 @@
 
 #include "chart_layout.h"
 #include "chart_model.h"
+#include "kept_lines.h"
 
 class QPainter;
 class QTextLayout;
@@ -72,6 +73,13 @@ class ChartView : public QWidget {
   // What the menu's "発表用の表示" shows (checked while on) and runs.
   void setPresentation(std::function<bool()> presenting, std::function<void()> toggle);
 
+  // The curves kept from earlier runs, drawn beneath the model's and named
+  // in a legend under the plot, in pictures, the CSV export and the readout too.
+  void setKeptLines(std::vector<KeptLines> kept);
+  const std::vector<KeptLines>& keptLines() const { return kept_; }
+  // What the menu's "曲線を残す" and "残した曲線を消去" run; without them the menu offers neither.
+  void setKeeping(std::function<void()> keep, std::function<void()> forget);
+
   // Only the charts with scientific bottom-axis labels (the densities) offer
   // a logarithmic bottom axis; the choice stays for later models.
   bool offersLogarithmicBottomAxis() const;
@@ -82,6 +90,9 @@ class ChartView : public QWidget {
   // the stored ones, less those a logarithmic axis cannot show. Makes the
   // plot if the chart was never shown.
   QList<QPointF> drawnPoints(int series);
+  QList<QPointF> drawnKeptPoints(int set, int series);
+  // Where the kept sets' legend is drawn, in the chart's pixels; empty without kept sets.
+  QRectF keptLegendArea();
 
   // Where the chart draws, for what is laid over it: the plot area in the
   // chart's pixels, and the left axis' value (the energy) at a height in it
@@ -127,6 +138,9 @@ class ChartView : public QWidget {
   std::function<QString()> fileNameStem_;
   std::function<QString()> pictureCaption_;
   std::function<QList<ChartView*>()> pageCharts_;
+  std::vector<KeptLines> kept_;
+  std::function<void()> keep_;
+  std::function<void()> forget_;
   std::function<bool()> presenting_;
   std::function<void()> togglePresentation_;
   double textScale_ = 1;

@@ -19,6 +19,7 @@
 #include "chart_view.h"
 #include "control_names.h"
 #include "core_text.h"
+#include "curve_keeping.h"
 #include "error_box_text.h"
 #include "handler_bindings.h"
 #include "laboratory_viewer.h"
@@ -96,6 +97,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         return runAndRedraw(findBinding(buttonClickBindings(), runButton)->handler);
       },
       [this] { return frontPage().runButton; });
+  curveKeeping_ =
+      new CurveKeeping(clientArea_, *simulation_, [this]() -> const PageDescription& { return frontPage(); });
+  connect(control<QTabWidget>(kMainPageControl), &QTabWidget::currentChanged, curveKeeping_,
+          &CurveKeeping::showFrontPage);
 }
 
 // The controls outlive the window's members, and losing the focus while they
@@ -279,6 +284,7 @@ void MainWindow::showChangedCharts() {
     view->showModel(model().chart(chart));
     view->setCornerText(carrierDensityText(model(), chart));
   }
+  if (curveKeeping_ != nullptr) curveKeeping_->showKeptCurves();
 }
 
 // The frame is known once the window exists on the screen, so the window is

@@ -25,6 +25,7 @@ class QScrollArea;
 namespace carrierstats {
 
 class ChartView;
+class CurveKeeping;
 class LaboratoryViewer;
 class LiveExploration;
 class MaterialParametersWindow;
@@ -130,6 +131,7 @@ class MainWindow : public QWidget {
   ErrorBoxPresenter presentErrorBox_;
   LiveExploration* liveExploration_ = nullptr;  // a child of the client area, going after the controls it drives
   PresentationView* presentation_ = nullptr;    // a window of its own, a child of the client area
+  CurveKeeping* curveKeeping_ = nullptr;
 };
 
 }  // namespace carrierstats

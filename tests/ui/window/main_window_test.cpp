@@ -297,6 +297,31 @@ void MainWindowTest::actionsMatchReplay_data() {
                      typeAction(kEditAbsoluteTemperature, "600"), clickAction(kButtonDopingSimulation)};
   QTest::newRow("impurity page, letters for a density")
       << QStringList{typeAction(kEditAcceptorDensity, "many"), clickAction(kButtonDopingSimulation)};
+  // Keeping on every page, a set drawn under later runs, forgetting one
+  // page, and the impurity page's family in place of what it kept.
+  QTest::newRow("kept curves on every page")
+      << QStringList{clickAction(kButtonFermiDiracDistributionSimulation),
+                     keepAction("FD"),
+                     typeAction(kEditAbsoluteTemperature, "600"),
+                     clickAction(kButtonFermiDiracDistributionSimulation),
+                     keepAction("FD"),
+                     clickAction(kButtonElectronConcentrationDistributionSimulation),
+                     keepAction("ECD"),
+                     clickAction(kButtonShowElectronConcentrationInEC),
+                     keepAction("ECD"),
+                     clickAction(kButtonHoleConcentrationDistributionSimulation),
+                     keepAction("HCD"),
+                     forgetAction("HCD"),
+                     clickAction(kButtonDopingSimulation),
+                     keepAction("Doping"),
+                     typeAction(kEditDonorDensity, "1E18"),
+                     clickAction(kButtonDopingSimulation)};
+  QTest::newRow("impurity family, then a failed family") << QStringList{keepAction("Doping"),
+                                                                        clickAction(kButtonDopingSimulation),
+                                                                        keepAction("Doping"),
+                                                                        clickAction(kButtonDopingSeries),
+                                                                        typeAction(kEditAcceptorIonizationEnergy, "x"),
+                                                                        clickAction(kButtonDopingSeries)};
   QTest::newRow("impurity page, carry-over to the hole page")
       << QStringList{typeAction(kEditDonorDensity, "0"), typeAction(kEditAcceptorDensity, "1E17"),
                      clickAction(kButtonDopingSimulation), clickAction(kButtonShowDistributionAtFermiLevel)};
@@ -493,8 +518,10 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
   QTest::addColumn<QString>("page");
   QTest::addColumn<QStringList>("focusOrder");
   // Each slider comes right after its box.
-  const QStringList shared{nameOf(kComboBoxName), nameOf(kEditAbsoluteTemperature), nameOf(kSliderAbsoluteTemperature),
-                           nameOf(kButtonHTML), nameOf(kButtonMaterialParameters)};
+  const QStringList shared{
+      nameOf(kComboBoxName),      nameOf(kEditAbsoluteTemperature),  nameOf(kSliderAbsoluteTemperature),
+      nameOf(kButtonHTML),        nameOf(kButtonMaterialParameters), nameOf(kButtonKeepCurves),
+      nameOf(kButtonForgetCurves)};
   // The charts come after their page's controls.
   QTest::newRow("Fermi–Dirac page") << nameOf(kTabSheetFermiDiracDistributionFunction)
                                     << QStringList{nameOf(kMainPageControl),
@@ -531,6 +558,7 @@ void MainWindowTest::tabOrderFollowsLayout_data() {
                                                 nameOf(kEditDonorIonizationEnergy),
                                                 nameOf(kEditAcceptorIonizationEnergy),
                                                 nameOf(kButtonDopingSimulation),
+                                                nameOf(kButtonDopingSeries),
                                                 nameOf(kButtonShowDistributionAtFermiLevel),
                                                 nameOf(kCheckBoxIonizationLowering),
                                                 nameOf(kChartFermiLevelVsTemperature),
@@ -552,6 +580,7 @@ void MainWindowTest::tabOrderFollowsLayout() {
   window.control(kButtonShowHoleConcentrationInEV)->setEnabled(true);
   window.control(kButtonShowDistributionAtFermiLevel)->setEnabled(true);
   window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(window.control(page.toStdString()));
+  window.control(kButtonForgetCurves)->setEnabled(true);        // after the page, whose kept curves it follows
   window.control(focusOrder.last().toStdString())->setFocus();  // the cycle's last control, so Tab begins it
 
   QStringList visited;
@@ -563,7 +592,8 @@ void MainWindowTest::tabOrderFollowsLayout() {
       const std::string name = widget->objectName().toStdString();
       return findControlLayout(name) != nullptr || name == kSliderAbsoluteTemperature ||
              name == kSliderFermiLevelElectronPage || name == kSliderFermiLevelHolePage ||
-             name == kSliderDonorDensity || name == kSliderAcceptorDensity;
+             name == kSliderDonorDensity || name == kSliderAcceptorDensity || name == kButtonKeepCurves ||
+             name == kButtonForgetCurves;
     };
     while (focused != nullptr && !isControl(focused)) focused = focused->parentWidget();
     visited << (focused != nullptr ? focused->objectName() : QString());

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include "chart_view.h"
 #include "core_text.h"
+#include "page_table.h"
 #include "window_layout.h"
 
 namespace carrierstats {
@@ -47,6 +49,40 @@ void clickLikeUser(MainWindow& window, QAbstractButton* button) {
     button->click();
 }
 
+// The window draws each kept set of a page on every chart of the page,
+// under the set's label, through exactly the points the replay keeps.
+void compareKeptWithReplay(const MainWindow& window, const ReplaySession& session) {
+  for (const PageDescription& page : mainWindowPages()) {
+    const std::deque<KeptSet>& sets = session.model().keptCurves(page).sets();
+    for (size_t chart = 0; chart < page.charts.size(); ++chart) {
+      const ChartLayout& layout = layoutOf(page.charts[chart]);
+      auto* view = window.control<ChartView>(layout.name);
+      const std::vector<KeptLines>& shown = view->keptLines();
+      QCOMPARE(shown.size(), sets.size());
+      for (size_t set = 0; set < sets.size(); ++set) {
+        QCOMPARE(shown[set].label, QString::fromStdString(sets[set].label));
+        const ChartModel& expected = sets[set].charts[chart];
+        for (int series = 0; series < expected.seriesCount(); ++series) {
+          std::vector<ChartPoint> points = expected.series(series).points();
+          if (layout.leftAxis.logarithmicDecades > 0)
+            std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
+          const QList<QPointF> drawn = view->drawnKeptPoints(static_cast<int>(set), series);
+          QVERIFY2(
+              drawn.size() == static_cast<qsizetype>(points.size()),
+              qPrintable(QString("%1 kept set %2 series %3").arg(QString::fromUtf8(layout.name)).arg(set).arg(series)));
+          for (size_t point = 0; point < points.size(); ++point)
+            if (drawn[point].x() != points[point].x || drawn[point].y() != points[point].y)
+              QFAIL(qPrintable(QString("%1 kept set %2 series %3 point %4 differs")
+                                   .arg(QString::fromUtf8(layout.name))
+                                   .arg(set)
+                                   .arg(series)
+                                   .arg(point)));
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 QString shownText(const QWidget* widget) {
@@ -60,7 +96,12 @@ QString shownText(const QWidget* widget) {
 void performInWindow(MainWindow& window, const QString& action) {
   const Action parsed = parse(action);
   const std::string control = parsed.control.toStdString();
-  if (parsed.verb == "click") {
+  if (parsed.verb == "keep" || parsed.verb == "forget") {
+    const PageDescription* page = pageWithDumpName(control);
+    QVERIFY2(page != nullptr, qPrintable(action));
+    window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(window.control(page->tabSheet));
+    QTest::mouseClick(window.control(parsed.verb == "keep" ? kButtonKeepCurves : kButtonForgetCurves), Qt::LeftButton);
+  } else if (parsed.verb == "click") {
     clickLikeUser(window, window.control<QAbstractButton>(control));
   } else if (auto* comboBox = qobject_cast<QComboBox*>(window.control(control))) {
     typeOver(comboBox, comboBox->lineEdit(), parsed.value);
@@ -72,6 +113,15 @@ void performInWindow(MainWindow& window, const QString& action) {
 
 void performInReplay(ReplaySession& session, const QString& action) {
   const Action parsed = parse(action);
+  if (parsed.verb == "keep" || parsed.verb == "forget") {
+    const PageDescription* page = pageWithDumpName(parsed.control.toStdString());
+    QVERIFY2(page != nullptr, qPrintable(action));
+    if (parsed.verb == "keep")
+      session.keepCurves(*page);
+    else
+      session.forgetCurves(*page);
+    return;
+  }
   const bool known = parsed.verb == "click"
                          ? session.click(parsed.control.toStdString())
                          : session.typeText(parsed.control.toStdString(), parsed.value.toStdString());
@@ -128,6 +178,7 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
       }
     }
   }
+  compareKeptWithReplay(window, session);
 }
 
 void useOffscreenPlatformUnlessSet() {

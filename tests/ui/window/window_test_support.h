@@ -26,16 +26,20 @@ inline QString typeAction(std::string_view control, std::string_view text) {
   return QString::fromStdString(typeLine(control, text));
 }
 inline QString clickAction(std::string_view button) { return QString::fromStdString(clickLine(button)); }
+inline QString keepAction(std::string_view page) { return QString::fromStdString(keepLine(page)); }
+inline QString forgetAction(std::string_view page) { return QString::fromStdString(forgetLine(page)); }
 
 // Performs one action of the replay script language ("text CONTROL VALUE",
-// "click BUTTON") in the window the way a user would: the text is typed over
-// the whole old one, the button is clicked with the mouse.
+// "click BUTTON", "keep PAGE", "forget PAGE") in the window the way a user
+// would: the text is typed over the whole old one, the button is clicked
+// with the mouse, the page to keep or forget is brought to the front and
+// its 残す or 消去 clicked.
 void performInWindow(MainWindow& window, const QString& action);
 // The same action on a headless replay session.
 void performInReplay(ReplaySession& session, const QString& action);
 
 // Fails the current test where a control's text or enabled state, or a chart's
-// drawn series, differs between the window and the replay session.
+// drawn series or kept sets, differs between the window and the replay session.
 void compareWithReplay(const MainWindow& window, const ReplaySession& session);
 
 // Pairs of shown controls whose areas in the window meet, one inside the

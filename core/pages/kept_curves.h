@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart_model.h"
+
+namespace carrierstats {
+
+// A parameter of a kept run, under the name the replay dump's `derived`
+// member gives it ("T", "FermiLevel", "DonorDensity", ...).
+struct KeptParameter {
+  std::string_view name;
+  double value;  // in the unit `derived` uses: K, eV, cm⁻³
+  bool operator==(const KeptParameter&) const = default;
+};
+
+// The curves a page's charts showed when the user kept them, with what
+// they were computed from.
+struct KeptSet {
+  std::string label;                           // names the set in legends and readouts: "Si 600 K E_F=0.55 eV"
+  std::string material = {};                   // empty on a page that uses none
+  std::vector<KeptParameter> parameters = {};  // the run's parameters besides the material
+  std::vector<ChartModel> charts = {};         // one for each chart of the page, in the page's order
+  int colour = 0;                              // the set's place in the palette of kept curves
+  bool dashed = false;                         // drawn dashed, to pair it with a solid set of the same colour
+};
+
+// The sets kept on one page, oldest first. A set stays as it was kept:
+// no run changes it; it goes when forgotten or pushed out by newer ones.
+class KeptCurves {
+ public:
+  // A page keeps this many sets; keeping another drops the oldest.
+  static constexpr int kMostSets = 8;
+  // Colours of the palette that sets take, each set a colour no other set of the page has.
+  static constexpr int kColourCount = kMostSets;
+
+  // Adds a set in the first colour that no kept set has; returns how many
+  // of the oldest sets it pushed out.
+  int keep(KeptSet set);
+  // Puts these sets, with their own colours, in place of every kept one;
+  // they may be more than kMostSets (a family of curves kept at once).
+  void replace(std::vector<KeptSet> sets);
+  void forget();
+
+  const std::deque<KeptSet>& sets() const { return sets_; }
+  bool empty() const { return sets_.empty(); }
+  // Changes whenever the sets do, so that a view redraws them only then.
+  std::uint64_t revision() const { return revision_; }
+
+ private:
+  std::deque<KeptSet> sets_;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace carrierstats

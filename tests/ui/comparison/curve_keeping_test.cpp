@@ -1,0 +1,189 @@
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include "chart_view.h"
+#include "control_names.h"
+#include "main_window.h"
+#include "window_layout.h"
+#include "window_test_support.h"
+
+namespace carrierstats {
+
+namespace {
+
+struct ShownWindow {
+  MainWindow window;
+  QStringList errorBoxes;
+
+  ShownWindow() {
+    window.setErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+  }
+  void perform(const QStringList& actions) {
+    for (const QString& action : actions) performInWindow(window, action);
+  }
+  QString status() const { return window.control<QLabel>(kLabelKeptCurves)->text(); }
+  ChartView* chart(std::string_view name) const { return window.control<ChartView>(name); }
+};
+
+QString fermiDiracRunAt(int temperature) { return typeAction(kEditAbsoluteTemperature, std::to_string(temperature)); }
+
+// f(E) at 100 K kept under a run at 600 K.
+const QStringList kTwoTemperatures{fermiDiracRunAt(100), clickAction(kButtonFermiDiracDistributionSimulation),
+                                   keepAction("FD"), fermiDiracRunAt(600),
+                                   clickAction(kButtonFermiDiracDistributionSimulation)};
+
+}  // namespace
+
+class CurveKeepingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void csvAndPicturesCarryTheKeptSets();
+  void statusSaysWhatKeepingDid_data();
+  void statusSaysWhatKeepingDid();
+  void legendLiesUnderThePlotOnEveryChartOfThePage();
+  void readoutNamesTheKeptSet();
+  void shortcutsKeepAndForgetThePageInFront();
+};
+
+// The CSV adds the kept set's rows under its label, with a header line of
+// its parameters; the SVG draws the legend's label.
+void CurveKeepingTest::csvAndPicturesCarryTheKeptSets() {
+  ShownWindow shown;
+  shown.perform(kTwoTemperatures);
+  ChartView* chart = shown.chart(kChartFermiDiracPage);
+  QTemporaryDir folder;
+  QString error;
+  const QString csvPath = folder.filePath(QStringLiteral("fd.csv"));
+  QVERIFY2(chart->saveCsv(csvPath, &error), qPrintable(error));
+  QFile csv(csvPath);
+  QVERIFY(csv.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
+  QVERIFY2(lines.contains(QStringLiteral("# 残した曲線 1: 100 K (T = 100 K)")), qPrintable(lines.mid(0, 8).join('\n')));
+  // 801 energies from −1 eV to +3 eV, for the run and for the kept set.
+  QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^f\\(E\\),"))).size(), 801);
+  QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^100 K / f\\(E\\),"))).size(), 801);
+  // The kept rows are the 100 K curve: f = 1/(1 + e^(E/kT)) at E = 0.05 eV.
+  const double kT = 1.381e-23 * 100 / 1.602e-19;  // eV, with the program's constants
+  bool found = false;
+  for (const QString& line : lines.filter(QStringLiteral("100 K / f(E),"))) {
+    const QStringList fields = line.split(u',');
+    if (std::abs(fields[2].toDouble() - 0.05) > 1e-9) continue;
+    QVERIFY2(std::abs(fields[1].toDouble() * (1 + std::exp(0.05 / kT)) - 1) < 1e-12, qPrintable(line));
+    found = true;
+  }
+  QVERIFY(found);
+
+  const QString svgPath = folder.filePath(QStringLiteral("fd.svg"));
+  QVERIFY2(chart->saveImage(svgPath, &error), qPrintable(error));
+  QFile svg(svgPath);
+  QVERIFY(svg.open(QIODevice::ReadOnly));
+  QVERIFY(svg.readAll().contains(">100 K<"));
+}
+
+void CurveKeepingTest::statusSaysWhatKeepingDid_data() {
+  QTest::addColumn<QStringList>("actions");
+  QTest::addColumn<QString>("status");
+  QTest::addColumn<bool>("forgetEnabled");
+  QTest::newRow("nothing run yet") << QStringList{keepAction("ECD")}
+                                   << QStringLiteral("このページはまだ計算していないので、残す曲線がありません。")
+                                   << false;
+  QTest::newRow("kept") << kTwoTemperatures << QStringLiteral("残しました: 100 K\nこのページに残した曲線: 1 組")
+                        << true;
+  QStringList nine{clickAction(kButtonFermiDiracDistributionSimulation)};
+  for (int set = 0; set < 9; ++set) nine << keepAction("FD");
+  QTest::newRow("ninth") << nine
+                         << QStringLiteral(
+                                "残しました: 300 K\n8 組までなので、最も古い 1 組を消しました。\n"
+                                "このページに残した曲線: 8 組")
+                         << true;
+  QTest::newRow("forgotten") << (QStringList(kTwoTemperatures) << forgetAction("FD"))
+                             << QStringLiteral("残した曲線を消しました。") << false;
+  QTest::newRow("family") << QStringList{clickAction(kButtonDopingSeries)}
+                          << QStringLiteral(
+                                 "10 組を残しました（前に残した曲線と入れ替え）。\n"
+                                 "このページに残した曲線: 10 組")
+                          << true;
+}
+
+void CurveKeepingTest::statusSaysWhatKeepingDid() {
+  QFETCH(QStringList, actions);
+  QFETCH(QString, status);
+  QFETCH(bool, forgetEnabled);
+  ShownWindow shown;
+  shown.perform(actions);
+  QCOMPARE(shown.status(), status);
+  QCOMPARE(shown.window.control(kButtonForgetCurves)->isEnabled(), forgetEnabled);
+  QVERIFY(shown.errorBoxes.isEmpty());
+}
+
+// The legend of the kept sets takes room of its own under the plot area,
+// inside the chart, on the narrow f(E) chart as on the others.
+void CurveKeepingTest::legendLiesUnderThePlotOnEveryChartOfThePage() {
+  ShownWindow shown;
+  shown.perform({clickAction(kButtonElectronConcentrationDistributionSimulation), keepAction("ECD"),
+                 typeAction(kEditFermiLevelElectronPage, "0.9"),
+                 clickAction(kButtonElectronConcentrationDistributionSimulation), keepAction("ECD")});
+  for (std::string_view name : {kChartDensityOfStatesElectronPage, kChartFermiDiracDistributionFunctionElectronPage,
+                                kChartElectronConcentrationDistributionElectronPage}) {
+    ChartView* chart = shown.chart(name);
+    const QRectF legend = chart->keptLegendArea();
+    QVERIFY2(!legend.isEmpty(), name.data());
+    QVERIFY2(legend.top() > chart->plotArea().bottom(), name.data());
+    QVERIFY2(QRectF(chart->rect()).contains(legend), name.data());
+  }
+  shown.perform({forgetAction("ECD")});
+  QVERIFY(shown.chart(kChartDensityOfStatesElectronPage)->keptLegendArea().isEmpty());
+}
+
+// Where the kept 100 K curve lies far from the 600 K one, the readout reads
+// the kept curve and names it.
+void CurveKeepingTest::readoutNamesTheKeptSet() {
+  ShownWindow shown;
+  shown.perform(kTwoTemperatures);
+  ChartView* chart = shown.chart(kChartFermiDiracPage);
+  // At E − E_F = 0.05 eV, f = 0.003 at 100 K and 0.28 at 600 K.
+  const QRectF area = chart->plotArea();
+  const AxisLayout& bottom = layoutOf(ChartId::ChartFermiDiracPage).bottomAxis;
+  const double occupation = 1 / (1 + std::exp(0.05 / (8.617e-5 * 100)));
+  const QPoint onKept(
+      qRound(area.left() + (occupation - bottom.minimum) / (bottom.maximum - bottom.minimum) * area.width()),
+      qRound(chart->heightOfLeftValue(0.05)));
+  QTest::mouseMove(chart, onKept);
+  QTRY_VERIFY(QToolTip::isVisible());
+  QVERIFY2(QToolTip::text().startsWith(QStringLiteral("100 K: E = 0.0")), qPrintable(QToolTip::text()));
+}
+
+// Ctrl+K and Ctrl+Shift+K keep and forget the page in front, as the buttons do.
+void CurveKeepingTest::shortcutsKeepAndForgetThePageInFront() {
+  ShownWindow shown;
+  shown.perform({clickAction(kButtonFermiDiracDistributionSimulation)});
+  QTest::keySequence(&shown.window, QKeySequence(Qt::CTRL | Qt::Key_K));
+  QCOMPARE(shown.window.model().keptCurves(shown.window.frontPage()).sets().size(), 1u);
+  QCOMPARE(shown.chart(kChartFermiDiracPage)->keptLines().size(), 1u);
+  QTest::keySequence(&shown.window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+  QVERIFY(shown.window.model().keptCurves(shown.window.frontPage()).empty());
+  QVERIFY(shown.chart(kChartFermiDiracPage)->keptLines().empty());
+}
+
+}  // namespace carrierstats
+
+int main(int argc, char** argv) {
+  carrierstats::useOffscreenPlatformUnlessSet();
+  QApplication application(argc, argv);
+  carrierstats::CurveKeepingTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "curve_keeping_test.moc"
