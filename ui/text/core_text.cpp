@@ -48,7 +48,7 @@ const std::vector<PatternExpression>& patternExpressions() {
   return expressions;
 }
 
-QString translatedLine(const QString& line);
+QString translatedPiece(const QString& piece);
 
 // The translation of a pattern with its pieces put in, in one pass, so that a
 // piece holding "%2" stays as it is.
@@ -57,7 +57,7 @@ QString filledTranslation(const PatternExpression& pattern, const QRegularExpres
   const QString translation = QCoreApplication::translate(kCoreContext, source.c_str());
   QStringList pieces(9);
   for (size_t capture = 0; capture < pattern.placeOfCapture.size(); ++capture)
-    pieces[pattern.placeOfCapture[capture] - 1] = translatedLine(match.captured(static_cast<int>(capture) + 1));
+    pieces[pattern.placeOfCapture[capture] - 1] = translatedPiece(match.captured(static_cast<int>(capture) + 1));
   QString text;
   for (qsizetype at = 0; at < translation.size(); ++at) {
     const QChar next = at + 1 < translation.size() ? translation[at + 1] : QChar();
@@ -71,15 +71,22 @@ QString filledTranslation(const PatternExpression& pattern, const QRegularExpres
   return text;
 }
 
+// A piece put into a pattern is a number, a name or a typed text, and stays
+// as it is, unless it is itself a text filled in from a pattern (a
+// quantity's problem holds the number's).
+QString translatedPiece(const QString& piece) {
+  for (const PatternExpression& pattern : patternExpressions()) {
+    const QRegularExpressionMatch match = pattern.expression.match(piece);
+    if (match.hasMatch()) return filledTranslation(pattern, match);
+  }
+  return piece;
+}
+
 QString translatedLine(const QString& line) {
   const QByteArray source = line.toUtf8();
   const QString translation = QCoreApplication::translate(kCoreContext, source.constData());
   if (translation != line) return translation;
-  for (const PatternExpression& pattern : patternExpressions()) {
-    const QRegularExpressionMatch match = pattern.expression.match(line);
-    if (match.hasMatch()) return filledTranslation(pattern, match);
-  }
-  return line;
+  return translatedPiece(line);
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ namespace carrierstats {
 // core's Japanese text is the source text, in the context "core"
 // where lupdate puts every SHOWN_TEXT. A text of several lines without a
 // translation of its own is translated line by line; a line that the core filled in from one of its
-// patterns (text_patterns.h) is translated through its pattern, its pieces
-// translated in turn (a quantity's label stays a label, a number stays as it
-// is). A text without a translation, a number or a material's name, stays.
+// patterns (text_patterns.h) is translated through its pattern, with its
+// pieces (numbers, names, typed texts) as they are, unless a piece is itself
+// a filled pattern. A text without a translation, a number or a material's
+// name, stays.
 QString coreText(std::string_view text);
 
 // The error box's text for a message of the core: the message translated,

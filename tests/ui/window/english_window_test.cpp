@@ -26,6 +26,7 @@
 #include "material_parameters_window.h"
 #include "program_language.h"
 #include "start_up.h"
+#include "text_patterns.h"
 #include "window_layout.h"
 #include "window_test_support.h"
 
@@ -174,6 +175,8 @@ class EnglishWindowTest : public QObject {
   void englishTextsOverlapNothingNew();
   void dialogsAndHelpPagesSpeakEnglish();
   void everyChartTextSpeaksEnglish();
+  void filledTextsAreTranslatedThroughTheirPatterns_data();
+  void filledTextsAreTranslatedThroughTheirPatterns();
 };
 
 void EnglishWindowTest::initTestCase() {
@@ -303,6 +306,31 @@ void EnglishWindowTest::everyChartTextSpeaksEnglish() {
     for (const QString& text : texts)
       QVERIFY2(!holdsJapanese(text), qPrintable(QString::fromUtf8(chart.name) + QStringLiteral(": ") + text));
   }
+}
+
+void EnglishWindowTest::filledTextsAreTranslatedThroughTheirPatterns_data() {
+  QTest::addColumn<QString>("japanese");
+  QTest::addColumn<QString>("english");
+  const auto row = [](const char* name, const std::string& japanese, const char* english) {
+    QTest::newRow(name) << QString::fromStdString(japanese) << QString::fromUtf8(english);
+  };
+  row("typed text", fillIn(kNotANumberPattern, {"3OO"}), "'3OO' is not a floating-point number");
+  row("typed place", fillIn(kNotANumberPattern, {"%2"}), "'%2' is not a floating-point number");
+  row("two numbers", fillIn(kArrayIndexPattern, {"-1", "1401"}), "Array element out of range (index -1, length 1401)");
+  row("name", fillIn(kNoSuchMaterialPattern, {"計算"}), "There is no material “計算”");
+  row("piece translated", fillIn(kQuantityProblemPattern, {"α [eV/K]", fillIn(kNotANumberPattern, {"x"})}),
+      "α [eV/K]: 'x' is not a floating-point number");
+  row("lines", fillIn(kDonorsAboveMottPattern, {"3.7E+18"}) + "\n準位が帯と重なり、全部イオン化する",
+      "N_D ≥ Mott density 3.7E+18 cm-3:\nlevels join the band: all ionised");
+  row("no translation", "Si", "Si");
+}
+
+// The core fills numbers and names into its patterns; the window finds the
+// pattern, translates it and puts the same pieces in. A name stays a name.
+void EnglishWindowTest::filledTextsAreTranslatedThroughTheirPatterns() {
+  QFETCH(QString, japanese);
+  QFETCH(QString, english);
+  QCOMPARE(coreText(japanese.toStdString()), english);
 }
 
 int main(int argc, char* argv[]) {
