@@ -62,7 +62,9 @@ void installLanguage(Language language) {
   installed = language;
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (language == Language::Japanese) {
-    // Qt's dialogs speak Japanese too (Debian's qt6-translations-l10n).
+    // Qt's dialogs speak Japanese too (Debian's qt6-translations-l10n), with
+    // dates and sizes in the Japanese way (the file dialog's 更新日); the
+    // window's face is cut with the characters written here, these among them.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     installCatalogue(QStringLiteral("qtbase_ja"), qtFolder);
     return;
