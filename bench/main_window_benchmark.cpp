@@ -40,6 +40,8 @@
 #include "chart_view.h"
 #include "control_names.h"
 #include "font_configuration_preload.h"
+#include "kept_curves.h"
+#include "page_table.h"
 #include "paint_counter.h"
 #include "start_up.h"
 #include "window_launch.h"
@@ -266,7 +268,7 @@ struct SliderDrag {
 
 // Each step moves the slider one position on, as a drag by hand does. The
 // drag runs up from a third of the range and turns at the end.
-void measureSliderDrags(MainWindow& window) {
+void measureSliderDrags(MainWindow& window, const std::string& condition = {}) {
   const SliderDrag drags[] = {
       {kTabSheetElectronConcentrationDistribution, kSliderFermiLevelElectronPage},
       {kTabSheetHoleConcentration, kSliderFermiLevelHolePage},
@@ -283,7 +285,8 @@ void measureSliderDrags(MainWindow& window) {
     slider->setValue(slider->minimum() + (slider->maximum() - slider->minimum()) / 3);
     int direction = 1;
     timeRepaints(
-        window, drag.page, "drag step " + std::string(drag.slider) + " on " + std::string(drag.page), kStepsPerDrag,
+        window, drag.page, "drag step " + std::string(drag.slider) + " on " + std::string(drag.page) + condition,
+        kStepsPerDrag,
         [&](int) {
           const int position = slider->value();
           if (position + direction > slider->maximum() || position + direction < slider->minimum())
@@ -292,6 +295,33 @@ void measureSliderDrags(MainWindow& window) {
         },
         "median <= 8, worst <= 16", drag.changedCharts);
   }
+}
+
+// Eight sets kept on every page, each of another run: the most a page keeps.
+void keepEightSetsOnEveryPage(MainWindow& window) {
+  for (const PageDescription& page : mainWindowPages()) {
+    window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(window.control(page.tabSheet));
+    const bool doping = page.kind == PageKind::Doping;
+    auto* box = window.control<QLineEdit>(doping ? kEditDonorDensity : kEditAbsoluteTemperature);
+    for (int set = 0; set < KeptCurves::kMostSets; ++set) {
+      box->setText(doping ? QStringLiteral("%1E15").arg(set + 1) : QString::number(200 + 50 * set));
+      window.control<QAbstractButton>(page.runButton)->click();
+      window.control<QAbstractButton>(kButtonKeepCurves)->click();
+    }
+    window.control<QLineEdit>(kEditAbsoluteTemperature)->setText(QStringLiteral("300"));
+    window.control<QAbstractButton>(page.runButton)->click();
+  }
+}
+
+// Keeping, and the impurity page's family of ten sweeps, to the end of the
+// repaint of the page's charts.
+void measureKeeping(MainWindow& window) {
+  timeRepaints(
+      window, kTabSheetFermiDiracDistributionFunction, "click ButtonKeepCurves", kClicksPerPage,
+      [&](int) { window.control<QAbstractButton>(kButtonKeepCurves)->click(); }, "instant, <= 16");
+  timeRepaints(
+      window, kTabSheetDoping, "click ButtonDopingSeries (ten sweeps)", kClicksPerPage,
+      [&](int) { window.control<QAbstractButton>(kButtonDopingSeries)->click(); }, "<= 100");
 }
 
 // The first visit of a page behind the front one, whose charts build their
@@ -349,6 +379,9 @@ void measureClicks(int argc, char* argv[]) {
         "<= 16");
   }
   measureSliderDrags(window);
+  measureKeeping(window);
+  keepEightSetsOnEveryPage(window);
+  measureSliderDrags(window, " with 8 kept sets");
 }
 
 }  // namespace

@@ -292,8 +292,12 @@
         <translation>Kept %1 sets (in place of those kept before).</translation>
     </message>
     <message>
-        <source>このページに残した曲線: %1 組</source>
-        <translation>Curves kept on this page: %1 sets</translation>
+        <source>この材料と準位で N_D、N_A = 1E14 … 1E18 cm-3 の 10 組を計算して残します（教科書の図）</source>
+        <translation>Computes and keeps 10 sets with N_D, N_A = 1E14 … 1E18 cm-3 for this material and these levels (the textbook&apos;s figure)</translation>
+    </message>
+    <message>
+        <source>残した曲線: %1 組</source>
+        <translation>Kept curves: %1 sets</translation>
     </message>
 </context>
 <context>

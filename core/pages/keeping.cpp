@@ -4,28 +4,35 @@
 
 namespace carrierstats {
 
-Simulation::Keeping Simulation::keepCurves(const PageDescription& page) {
-  KeptSet set;
+std::optional<KeptSet> Simulation::describedLastRun(const PageDescription& page) const {
   switch (page.kind) {
     case PageKind::FermiDirac:
-      if (!fermiDiracRun_) return {false, 0};
-      set = describedRun(*fermiDiracRun_);
+      if (fermiDiracRun_) return describedRun(*fermiDiracRun_);
       break;
     case PageKind::Concentration: {
       const ConcentrationRunRecord* run = completedRun(
           page.tabSheet == kElectronConcentrationPage.tabSheet ? kElectronConcentrationPage : kHoleConcentrationPage);
-      if (run == nullptr) return {false, 0};
-      set = describedRun(*run);
+      if (run != nullptr) return describedRun(*run);
       break;
     }
     case PageKind::Doping:
-      if (!dopingRun_) return {false, 0};
-      set = describedRun(*dopingRun_);
+      if (dopingRun_) return describedRun(*dopingRun_);
       break;
   }
-  for (ChartId chart : page.charts) set.charts.push_back(this->chart(chart));
+  return std::nullopt;
+}
+
+std::string Simulation::runLabel(const PageDescription& page) const {
+  const std::optional<KeptSet> run = describedLastRun(page);
+  return run ? run->label : std::string();
+}
+
+Simulation::Keeping Simulation::keepCurves(const PageDescription& page) {
+  std::optional<KeptSet> set = describedLastRun(page);
+  if (!set) return {false, 0};
+  for (ChartId chart : page.charts) set->charts.push_back(this->chart(chart));
   everKept_ = true;
-  return {true, kept_[pageIndex(page)].keep(std::move(set))};
+  return {true, kept_[pageIndex(page)].keep(std::move(*set))};
 }
 
 void Simulation::forgetCurves(const PageDescription& page) { kept_[pageIndex(page)].forget(); }

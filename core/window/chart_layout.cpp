@@ -78,7 +78,7 @@ constexpr std::array<SeriesLayout, kLevelSeriesCount> kFermiLevelSeries{{
     {.name = "E_A", .colour = Magenta, .pen = SeriesPen::Dashed},
     {.name = "E_i", .colour = Grey, .pen = SeriesPen::Dotted},
     {.name = "E_F", .colour = Black, .pen = SeriesPen::Bold},
-    {SHOWN_TEXT("core", "計算した T"), Grey},
+    {.name = SHOWN_TEXT("core", "計算した T"), .colour = Grey, .drawnWhenKept = false},
 }};
 constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySeries{{
     {.name = "n", .colour = Blue, .pen = SeriesPen::Bold},
@@ -89,15 +89,18 @@ constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySe
     {.name = SHOWN_TEXT("core", "真性｜飽和"),
      .colour = Grey,
      .pen = SeriesPen::Solid,
-     .lineLabel = SHOWN_TEXT("core", "真性｜飽和")},
+     .lineLabel = SHOWN_TEXT("core", "真性｜飽和"),
+     .drawnWhenKept = false},
     {.name = SHOWN_TEXT("core", "飽和｜凍結"),
      .colour = Grey,
      .pen = SeriesPen::Solid,
-     .lineLabel = SHOWN_TEXT("core", "飽和｜凍結")},
+     .lineLabel = SHOWN_TEXT("core", "飽和｜凍結"),
+     .drawnWhenKept = false},
     {.name = SHOWN_TEXT("core", "真性｜凍結"),
      .colour = Grey,
      .pen = SeriesPen::Solid,
-     .lineLabel = SHOWN_TEXT("core", "真性｜凍結")},
+     .lineLabel = SHOWN_TEXT("core", "真性｜凍結"),
+     .drawnWhenKept = false},
     {.name = "N_A-", .colour = Magenta, .pen = SeriesPen::Dashed},
 }};
 

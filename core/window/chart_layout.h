@@ -42,6 +42,10 @@ struct SeriesLayout {
   // chart without a legend (Japanese, translated where written); a chart
   // with a legend writes the legend's name.
   std::string_view exportName = {};
+  // False for a line that marks where the run itself stands (its
+  // temperature, where its regimes change): a kept set leaves it out of the
+  // chart, as a dozen such lines would crowd the curves. Exports keep it.
+  bool drawnWhenKept = true;
 };
 
 // One axis: fixed range and label step, or fitted to the points when

@@ -2,7 +2,8 @@
 // to look at: overlaps, cut texts, missing glyphs. Needs no display (Qt's
 // offscreen platform unless QT_QPA_PLATFORM says otherwise):
 //
-//   page_pictures FOLDER [ja|en]   writes FOLDER/start-up.png, FOLDER/electron.png, ...
+//   page_pictures FOLDER [ja|en]   writes FOLDER/start-up.png, FOLDER/electron.png, ...,
+//                                  FOLDER/fermi-dirac-kept.png, FOLDER/doping-family.png,
 //                                  in Japanese (the default) or English
 #include <cstdio>
 #include <optional>
@@ -70,6 +71,16 @@ int main(int argc, char* argv[]) {
         clickAction(kButtonShowHoleConcentrationInEV)},
        "hole-close-up.png"},
       {kTabSheetDoping, {typeAction(kEditDonorDensity, "1E16"), clickAction(kButtonDopingSimulation)}, "doping.png"},
+      // Comparing runs: f(E) at 100 K and 300 K kept under 600 K, and the textbook's family.
+      {kTabSheetFermiDiracDistributionFunction,
+       {typeAction(kEditAbsoluteTemperature, "100"), clickAction(kButtonFermiDiracDistributionSimulation),
+        keepAction("FD"), typeAction(kEditAbsoluteTemperature, "300"),
+        clickAction(kButtonFermiDiracDistributionSimulation), keepAction("FD"),
+        typeAction(kEditAbsoluteTemperature, "600"), clickAction(kButtonFermiDiracDistributionSimulation)},
+       "fermi-dirac-kept.png"},
+      {kTabSheetDoping,
+       {typeAction(kEditDonorDensity, "1E16"), clickAction(kButtonDopingSimulation), clickAction(kButtonDopingSeries)},
+       "doping-family.png"},
   };
   int failures = 0;
   for (const PagePicture& picture : pictures) {

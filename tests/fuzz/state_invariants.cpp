@@ -15,11 +15,11 @@ namespace carrierstats {
 
 namespace {
 
-constexpr int kLastGridIndex = 1400;         // the 1401-sample grid of the concentration runs
-constexpr double kLowestTemperature = 4.0;   // K, the Fermi–Dirac page's clamp; the other pages clamp at 10
-constexpr double kTopTemperature = 1000.0;   // K, every page's clamp
-constexpr double kLowestFermiLevel = -0.5;   // eV
-constexpr double kFermiLevelAboveGap = 0.5;  // eV, how far above the gap a Fermi level may lie
+constexpr int kLastGridIndex = 1400;                   // the 1401-sample grid of the concentration runs
+constexpr double kLowestTemperature = 4.0;             // K, the Fermi–Dirac page's clamp; the other pages clamp at 10
+constexpr double kHighestAllowedTemperature = 1000.0;  // K, every page's clamp
+constexpr double kLowestFermiLevel = -0.5;             // eV
+constexpr double kFermiLevelAboveGap = 0.5;            // eV, how far above the gap a Fermi level may lie
 // A Fermi level pulled down to the tenth of an eV below the gap, plus 0.5 eV,
 // is rounded to a double once: it may exceed the gap + 0.5 eV by that rounding.
 constexpr double kFermiLevelRounding = 1e-15;  // eV
@@ -165,7 +165,7 @@ std::optional<std::string> StateInvariants::checkState(const ReplaySession& sess
   for (const auto& [name, field] : kViewFlagFields)
     if (state.*field != 0 && state.*field != 1) return std::string(name) + " is neither 0 nor 1";
 
-  if (!(state.AbsoluteTemperature >= kLowestTemperature && state.AbsoluteTemperature <= kTopTemperature))
+  if (!(state.AbsoluteTemperature >= kLowestTemperature && state.AbsoluteTemperature <= kHighestAllowedTemperature))
     return "AbsoluteTemperature = " + defaultDecimalText(state.AbsoluteTemperature);
   if (state.Temperature !=
       static_cast<double>(static_cast<ExtendedReal>(state.AbsoluteTemperature) - state.CelsiusZero))

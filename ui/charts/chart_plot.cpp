@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <QChart>
@@ -175,20 +176,26 @@ void setLogarithmicBase(QLogValueAxis* axis, Qt::Orientation orientation, const 
 // on the narrow f(E) charts would leave no label readable.
 class KeptLegend : public QGraphicsItem {
  public:
+  struct Entry {
+    QString label;
+    QPen pen;
+  };
+
   explicit KeptLegend(QGraphicsItem* parent) : QGraphicsItem(parent) {}
 
-  // Lays the sets' labels out in rows at most width wide and returns the height they take.
-  double layOut(std::span<const KeptLines> kept, const QFont& font, double width) {
+  // Lays the labels out in rows at most width wide and returns the height they take.
+  double layOut(std::vector<Entry> entries, const QFont& font, double width) {
     prepareGeometryChange();
-    entries_.clear();
+    entries_ = std::move(entries);
+    places_.clear();
     font_ = font;
     const QFontMetricsF metrics(font);
     const double lineHeight = metrics.height();
     QPointF place(0, kPadding);
-    for (const KeptLines& set : kept) {
-      const double entryWidth = kSwatchLength + kSwatchGap + metrics.horizontalAdvance(set.label);
+    for (const Entry& entry : entries_) {
+      const double entryWidth = kSwatchLength + kSwatchGap + metrics.horizontalAdvance(entry.label);
       if (place.x() > 0 && place.x() + entryWidth > width) place = QPointF(0, place.y() + lineHeight);
-      entries_.push_back({set.label, set.colour, set.dashed, place});
+      places_.push_back(place);
       place.rx() += entryWidth + kEntryGap;
     }
     size_ = QSizeF(width, entries_.empty() ? 0 : place.y() + lineHeight + kPadding);
@@ -203,14 +210,14 @@ class KeptLegend : public QGraphicsItem {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
     const QFontMetricsF metrics(font_);
     painter->setFont(font_);
-    for (const Entry& entry : entries_) {
-      const double middle = entry.place.y() + metrics.height() / 2;
-      QPen pen(entry.colour, kKeptLineWidth, entry.dashed ? Qt::DashLine : Qt::SolidLine);
-      painter->setPen(pen);
-      painter->drawLine(QPointF(entry.place.x(), middle), QPointF(entry.place.x() + kSwatchLength, middle));
+    for (size_t index = 0; index < entries_.size(); ++index) {
+      const QPointF place = places_[index];
+      const double middle = place.y() + metrics.height() / 2;
+      painter->setPen(entries_[index].pen);
+      painter->drawLine(QPointF(place.x(), middle), QPointF(place.x() + kSwatchLength, middle));
       painter->setPen(textColour_);
-      painter->drawText(QPointF(entry.place.x() + kSwatchLength + kSwatchGap, entry.place.y() + metrics.ascent()),
-                        entry.label);
+      painter->drawText(QPointF(place.x() + kSwatchLength + kSwatchGap, place.y() + metrics.ascent()),
+                        entries_[index].label);
     }
   }
 
@@ -219,17 +226,19 @@ class KeptLegend : public QGraphicsItem {
   static constexpr double kSwatchGap = 4;      // pixels between the line and its label
   static constexpr double kEntryGap = 12;      // pixels between one label and the next line
   static constexpr double kPadding = 2;        // pixels above and below the rows
-  struct Entry {
-    QString label;
-    QColor colour;
-    bool dashed;
-    QPointF place;
-  };
   std::vector<Entry> entries_;
+  std::vector<QPointF> places_;  // by entry, the top left corner of its line
   QFont font_;
   QSizeF size_;
   QColor textColour_;
 };
+
+QPen keptPen(const KeptLines& set, SeriesPen style) {
+  QPen pen(set.colour, kKeptLineWidth);
+  if (set.dashed || style == SeriesPen::Dashed) pen.setStyle(Qt::DashLine);
+  if (!set.dashed && style == SeriesPen::Dotted) pen.setStyle(Qt::DotLine);
+  return pen;
+}
 
 }  // namespace
 
@@ -364,7 +373,7 @@ QChart* ChartPlot::chart() const { return chart_->chart; }
 // starts at the axis' left end instead. A logarithmic left axis leaves out
 // the points with y <= 0 alike.
 void ChartPlot::updatePoints() {
-  const double logarithmicStart = logarithmicBottomAxis_ ? logarithmicBottomRange(series_).minimum : 0;
+  const double logarithmicStart = logarithmicBottomAxis_ ? logarithmicBottomRange(fittedSeries()).minimum : 0;
   givenPoints_.resize(chart_->series.size());
   for (size_t index = 0; index < chart_->series.size(); ++index) {
     givenPoints_[index] = pointsToDraw(series_[index], layout_.series[index].fermiLevelMarker, logarithmicStart);
@@ -395,6 +404,14 @@ QList<QPointF> ChartPlot::pointsToDraw(const ChartSeries& series, bool fermiLeve
   return points;
 }
 
+// The axes fit the run's own series; only a chart that shows no run yet
+// fits them to its kept sets, which would otherwise lie outside them.
+std::span<const ChartSeries> ChartPlot::fittedSeries() const {
+  const bool runShown =
+      std::ranges::any_of(series_, [](const ChartSeries& series) { return !series.points().empty(); });
+  return runShown ? series_ : std::span<const ChartSeries>(keptSeries_);
+}
+
 void ChartPlot::attachShownAxes(QLineSeries* line) {
   line->attachAxis(chart_->shownBottomAxis(logarithmicBottomAxis_));
   line->attachAxis(chart_->shownLeftAxis());
@@ -414,14 +431,13 @@ void ChartPlot::setKeptLines(std::span<const KeptLines> kept) {
   chart_->keptSeries.clear();
   for (QLineSeries* line : chart_->series) chart->removeSeries(line);
   kept_ = kept;
+  keptSeries_.clear();
+  for (const KeptLines& set : kept_) keptSeries_.insert(keptSeries_.end(), set.series.begin(), set.series.end());
   for (const KeptLines& set : kept_) {
     std::vector<QLineSeries*>& lines = chart_->keptSeries.emplace_back();
     for (const SeriesLayout& seriesLayout : layout_.series) {
       auto* line = new QLineSeries;
-      QPen pen(set.colour, kKeptLineWidth);
-      if (set.dashed || seriesLayout.pen == SeriesPen::Dashed) pen.setStyle(Qt::DashLine);
-      if (!set.dashed && seriesLayout.pen == SeriesPen::Dotted) pen.setStyle(Qt::DotLine);
-      line->setPen(pen);
+      line->setPen(keptPen(set, seriesLayout.pen));
       chart->addSeries(line);
       attachShownAxes(line);
       for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(false);
@@ -496,7 +512,7 @@ void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
   // comes, and return after it went.
   if (logarithmic) {
     updatePoints();
-    const AxisRange range = logarithmicBottomRange(series_);
+    const AxisRange range = logarithmicBottomRange(fittedSeries());
     chart_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
   }
   const auto moveAxis = [&](QLineSeries* line) {
@@ -536,10 +552,34 @@ void ChartPlot::setFontAndMargins(const QFont& font, const QMargins& margins) {
   updateAxes();
 }
 
+void ChartPlot::setRunLabel(const QString& label) {
+  if (label == runLabel_) return;
+  runLabel_ = label;
+  applyMargins();
+}
+
+QPen ChartPlot::runPen() const {
+  std::optional<size_t> main;
+  for (size_t index = 0; index < chart_->series.size(); ++index) {
+    if (layout_.series[index].fermiLevelMarker || series_[index].points().empty()) continue;
+    if (!main) main = index;
+    if (layout_.series[index].pen == SeriesPen::Bold) {
+      main = index;
+      break;
+    }
+  }
+  return main ? chart_->series[*main]->pen() : QPen(Qt::NoPen);
+}
+
+// The legend names the kept sets only while there are some, and the run
+// before them once it has run.
 void ChartPlot::applyMargins() {
   const QSizeF size = chart_->chart->size();
+  std::vector<KeptLegend::Entry> entries;
+  if (!kept_.empty() && !runLabel_.isEmpty()) entries.push_back({runLabel_, runPen()});
+  for (const KeptLines& set : kept_) entries.push_back({set.label, keptPen(set, SeriesPen::Solid)});
   const double legendHeight =
-      chart_->keptLegend->layOut(kept_, font_, size.width() - margins_.left() - margins_.right());
+      chart_->keptLegend->layOut(std::move(entries), font_, size.width() - margins_.left() - margins_.right());
   chart_->keptLegend->setVisible(!kept_.empty());
   chart_->keptLegend->setPos(margins_.left(), size.height() - margins_.bottom() - legendHeight);
   const QMargins margins = margins_ + QMargins(0, 0, 0, static_cast<int>(std::ceil(legendHeight)));
@@ -631,22 +671,23 @@ void ChartPlot::updateAxesOnce() {
   const AxisLayout& left = layout_.leftAxis;
   const QRectF area = plotArea();
   if (logarithmicBottomAxis_) {
-    const AxisRange range = logarithmicBottomRange(series_);
+    const AxisRange range = logarithmicBottomRange(fittedSeries());
     chart_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
     setLogarithmicBase(chart_->logarithmicBottomAxis, Qt::Horizontal, font_, area);
   } else {
     setScale(chart_->bottomAxis, bottom,
-             bottom.automatic ? fittedRange(series_, Coordinate::X, false) : AxisRange{bottom.minimum, bottom.maximum},
+             bottom.automatic ? fittedRange(fittedSeries(), Coordinate::X, false)
+                              : AxisRange{bottom.minimum, bottom.maximum},
              Qt::Horizontal, font_, area);
   }
   if (chart_->logarithmicLeftAxis != nullptr) {
-    const AxisRange range = logarithmicLeftRange(series_, left);
+    const AxisRange range = logarithmicLeftRange(fittedSeries(), left);
     chart_->logarithmicLeftAxis->setRange(range.minimum, range.maximum);
     setLogarithmicBase(chart_->logarithmicLeftAxis, Qt::Vertical, font_, area);
     return;
   }
   setScale(chart_->leftAxis, left,
-           left.automatic ? fittedRange(series_, Coordinate::Y, false) : AxisRange{left.minimum, left.maximum},
+           left.automatic ? fittedRange(fittedSeries(), Coordinate::Y, false) : AxisRange{left.minimum, left.maximum},
            Qt::Vertical, font_, area);
 }
 

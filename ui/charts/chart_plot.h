@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMargins>
 #include <QObject>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -52,6 +53,9 @@ class ChartPlot : public QObject {
   // beneath the series in their own colours, with a legend of their labels
   // under the plot; the axes stay fitted to the series alone.
   void setKeptLines(std::span<const KeptLines> kept);
+  // The run's name, which the kept sets' legend puts first beside a piece of
+  // the run's main line (its first bold series); empty leaves it out.
+  void setRunLabel(const QString& label);
   // A logarithmic bottom axis, which leaves out the points with x <= 0, or a
   // linear one.
   void setLogarithmicBottomAxis(bool logarithmic);
@@ -110,13 +114,18 @@ class ChartPlot : public QObject {
   // The points of a series that the axes can show, in the axes' quantities.
   QList<QPointF> pointsToDraw(const ChartSeries& series, bool fermiLevelMarker, double logarithmicStart) const;
   void attachShownAxes(QLineSeries* line);
+  std::span<const ChartSeries> fittedSeries() const;
   // The chart's margins with room at the bottom for the kept sets' legend.
   void applyMargins();
+  // The pen of the line that stands for the run in the kept sets' legend.
+  QPen runPen() const;
 
   const ChartLayout layout_;
   const std::span<const ChartSeries> series_;
   std::vector<QList<QPointF>> givenPoints_;  // per series: the points to draw, in the axes' quantities
   std::span<const KeptLines> kept_;
+  QString runLabel_;
+  std::vector<ChartSeries> keptSeries_;  // every kept set's series in one list, for the axes of a chart without a run
   std::vector<std::vector<QList<QPointF>>> givenKeptPoints_;  // per kept set and series, as givenPoints_
   QMargins margins_;
   std::unique_ptr<Chart> chart_;

@@ -79,7 +79,8 @@ ChartPlot& ChartView::plot() {
     plot_ = new ChartPlot(layout_, shownSeries_, chartFont(), logarithmicBottomAxis_, this);
     plot_->setCornerText(cornerText_);
     applyFont();
-    if (!kept_.empty()) plot_->setKeptLines(kept_);
+    plot_->setRunLabel(runLabel_);
+    if (!keptDrawn_.empty()) plot_->setKeptLines(keptDrawn_);
     applyPalette();
     connect(plot_, &ChartPlot::changed, this, qOverload<>(&QWidget::update));
   }
@@ -118,7 +119,17 @@ void ChartView::showModel(const ChartModel& model) {
 
 void ChartView::setKeptLines(std::vector<KeptLines> kept) {
   kept_ = std::move(kept);
-  if (plot_ != nullptr) plot_->setKeptLines(kept_);
+  keptDrawn_ = kept_;
+  for (KeptLines& set : keptDrawn_)
+    for (size_t series = 0; series < set.series.size(); ++series)
+      if (!layout_.series[series].drawnWhenKept) set.series[series].clear();
+  if (plot_ != nullptr) plot_->setKeptLines(keptDrawn_);
+}
+
+void ChartView::setRunLabel(const QString& label) {
+  if (label == runLabel_) return;
+  runLabel_ = label;
+  if (plot_ != nullptr) plot_->setRunLabel(label);
 }
 
 void ChartView::setKeeping(std::function<void()> keep, std::function<void()> forget) {
@@ -298,7 +309,7 @@ void ChartView::showReadout(QPoint position, QPoint globalPosition) {
     return shown ? QLineF(*shown, position).length() : std::numeric_limits<double>::infinity();
   };
   double nearestDistance = nearest ? distance(shownSeries_, *nearest) : std::numeric_limits<double>::infinity();
-  for (const KeptLines& set : kept_) {
+  for (const KeptLines& set : keptDrawn_) {
     const std::optional<PointLocation> found = nearestPoint(set.series, mapping, position, fermiLevelMarkers);
     if (!found || distance(set.series, *found) >= nearestDistance) continue;
     nearest = found;

@@ -77,6 +77,8 @@ class ChartView : public QWidget {
   // in a legend under the plot, in pictures, the CSV export and the readout too.
   void setKeptLines(std::vector<KeptLines> kept);
   const std::vector<KeptLines>& keptLines() const { return kept_; }
+  // Names the run the chart shows, first in the kept sets' legend; none by default.
+  void setRunLabel(const QString& label);
   // What the menu's "曲線を残す" and "残した曲線を消去" run; without them the menu offers neither.
   void setKeeping(std::function<void()> keep, std::function<void()> forget);
 
@@ -139,6 +141,10 @@ class ChartView : public QWidget {
   std::function<QString()> pictureCaption_;
   std::function<QList<ChartView*>()> pageCharts_;
   std::vector<KeptLines> kept_;
+  // The kept sets as drawn and read out: without the lines that mark where
+  // their run stood (SeriesLayout::drawnWhenKept).
+  std::vector<KeptLines> keptDrawn_;
+  QString runLabel_;
   std::function<void()> keep_;
   std::function<void()> forget_;
   std::function<bool()> presenting_;

@@ -82,6 +82,8 @@ CurveKeeping::CurveKeeping(QWidget* clientArea, Simulation& simulation,
                  tr("手前のページの曲線を残し、次の計算と重ねて描きます（Ctrl+K、8 組まで）"), kKeepButtonArea);
   forgetButton_ = makeButton(clientArea, kButtonForgetCurves, tr("消去"),
                              tr("手前のページに残した曲線をすべて消します（Ctrl+Shift+K）"), kForgetButtonArea);
+  findControl<QWidget>(clientArea, kButtonDopingSeries)
+      ->setToolTip(tr("この材料と準位で N_D、N_A = 1E14 … 1E18 cm-3 の 10 組を計算して残します（教科書の図）"));
   status_ = new QLabel(clientArea);
   status_->setObjectName(QString::fromUtf8(kLabelKeptCurves));
   status_->setTextFormat(Qt::PlainText);
@@ -155,7 +157,7 @@ void CurveKeeping::showFrontPage() {
 // The last action, then how many sets the page in front keeps.
 void CurveKeeping::showStatus(const QString& action) {
   const size_t count = simulation_.keptCurves(frontPage_()).sets().size();
-  const QString kept = count == 0 ? QString() : tr("このページに残した曲線: %1 組").arg(count);
+  const QString kept = count == 0 ? QString() : tr("残した曲線: %1 組").arg(count);
   status_->setText(action.isEmpty() ? kept : kept.isEmpty() ? action : action + u'\n' + kept);
 }
 

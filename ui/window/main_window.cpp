@@ -283,6 +283,8 @@ void MainWindow::showChangedCharts() {
   for (const auto& [chart, view] : chartViews_) {
     view->showModel(model().chart(chart));
     view->setCornerText(carrierDensityText(model(), chart));
+    if (const PageDescription* page = pageOfChart(chart))
+      view->setRunLabel(QString::fromStdString(model().runLabel(*page)));
   }
   if (curveKeeping_ != nullptr) curveKeeping_->showKeptCurves();
 }

@@ -99,21 +99,21 @@ void CurveKeepingTest::statusSaysWhatKeepingDid_data() {
   QTest::newRow("nothing run yet") << QStringList{keepAction("ECD")}
                                    << QStringLiteral("このページはまだ計算していないので、残す曲線がありません。")
                                    << false;
-  QTest::newRow("kept") << kTwoTemperatures << QStringLiteral("残しました: 100 K\nこのページに残した曲線: 1 組")
+  QTest::newRow("kept") << kTwoTemperatures << QStringLiteral("残しました: 100 K\n残した曲線: 1 組")
                         << true;
   QStringList nine{clickAction(kButtonFermiDiracDistributionSimulation)};
   for (int set = 0; set < 9; ++set) nine << keepAction("FD");
   QTest::newRow("ninth") << nine
                          << QStringLiteral(
                                 "残しました: 300 K\n8 組までなので、最も古い 1 組を消しました。\n"
-                                "このページに残した曲線: 8 組")
+                                "残した曲線: 8 組")
                          << true;
   QTest::newRow("forgotten") << (QStringList(kTwoTemperatures) << forgetAction("FD"))
                              << QStringLiteral("残した曲線を消しました。") << false;
   QTest::newRow("family") << QStringList{clickAction(kButtonDopingSeries)}
                           << QStringLiteral(
                                  "10 組を残しました（前に残した曲線と入れ替え）。\n"
-                                 "このページに残した曲線: 10 組")
+                                 "残した曲線: 10 組")
                           << true;
 }
 

@@ -50,7 +50,8 @@ void clickLikeUser(MainWindow& window, QAbstractButton* button) {
 }
 
 // The window draws each kept set of a page on every chart of the page,
-// under the set's label, through exactly the points the replay keeps.
+// under the set's label, through exactly the points the replay keeps, and
+// keeps every series for its exports.
 void compareKeptWithReplay(const MainWindow& window, const ReplaySession& session) {
   for (const PageDescription& page : mainWindowPages()) {
     const std::deque<KeptSet>& sets = session.model().keptCurves(page).sets();
@@ -64,6 +65,13 @@ void compareKeptWithReplay(const MainWindow& window, const ReplaySession& sessio
         const ChartModel& expected = sets[set].charts[chart];
         for (int series = 0; series < expected.seriesCount(); ++series) {
           std::vector<ChartPoint> points = expected.series(series).points();
+          QVERIFY2(shown[set].series[static_cast<size_t>(series)].points() == points,
+                   qPrintable(QString("%1 kept set %2 series %3 exported")
+                                  .arg(QString::fromUtf8(layout.name))
+                                  .arg(set)
+                                  .arg(series)));
+          // A kept set leaves out the lines that mark where its run stood.
+          if (!layout.series[static_cast<size_t>(series)].drawnWhenKept) points.clear();
           if (layout.leftAxis.logarithmicDecades > 0)
             std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
           const QList<QPointF> drawn = view->drawnKeptPoints(static_cast<int>(set), series);
