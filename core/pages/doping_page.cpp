@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 #include <utility>
@@ -191,23 +192,28 @@ void Simulation::ButtonDopingSeriesClick() {
   const double donorIonizationEnergy = level(kEditDonorIonizationEnergy);
   const double acceptorIonizationEnergy = level(kEditAcceptorIonizationEnergy);
   const HeavyDoping heavyDoping = readHeavyDoping();
+  // The ten crystals are independent of each other: computed side by side,
+  // the family takes half the time on two cores.
+  const auto crystal = [&](bool donors, size_t decade) {
+    const double density = kFamilyDensities[decade];
+    const Doping doping{donors ? density : 0, donors ? 0 : density, donorIonizationEnergy, acceptorIonizationEnergy};
+    const DopingRunRecord run{materialName_, solveDoping(state_, temperature, doping, heavyDoping)};
+    ChartModel levels(seriesCountOf(ChartId::ChartFermiLevelVsTemperature));
+    ChartModel densities(seriesCountOf(ChartId::ChartCarrierDensityVsTemperature));
+    plotDopingSweep(sweepDoping(state_, doping, heavyDoping), run.crystal, levels, densities);
+    KeptSet set = describedRun(run);
+    set.charts = {std::move(levels), std::move(densities)};
+    // A colour for each density, donors solid and acceptors dashed.
+    set.colour = static_cast<int>(decade);
+    set.dashed = !donors;
+    return set;
+  };
+  std::vector<std::future<KeptSet>> computing;
+  for (const bool donors : {true, false})
+    for (size_t decade = 0; decade < kFamilyDensities.size(); ++decade)
+      computing.push_back(std::async(std::launch::async, crystal, donors, decade));
   std::vector<KeptSet> family;
-  for (const bool donors : {true, false}) {
-    for (size_t decade = 0; decade < kFamilyDensities.size(); ++decade) {
-      const double density = kFamilyDensities[decade];
-      const Doping doping{donors ? density : 0, donors ? 0 : density, donorIonizationEnergy, acceptorIonizationEnergy};
-      const DopingRunRecord run{materialName_, solveDoping(state_, temperature, doping, heavyDoping)};
-      ChartModel levels(seriesCountOf(ChartId::ChartFermiLevelVsTemperature));
-      ChartModel densities(seriesCountOf(ChartId::ChartCarrierDensityVsTemperature));
-      plotDopingSweep(sweepDoping(state_, doping, heavyDoping), run.crystal, levels, densities);
-      KeptSet set = describedRun(run);
-      set.charts = {std::move(levels), std::move(densities)};
-      // A colour for each density, donors solid and acceptors dashed.
-      set.colour = static_cast<int>(decade);
-      set.dashed = !donors;
-      family.push_back(std::move(set));
-    }
-  }
+  for (std::future<KeptSet>& set : computing) family.push_back(set.get());
   everKept_ = true;
   kept_[pageIndex(pageWithTab(kTabSheetDoping))].replace(std::move(family));
 }

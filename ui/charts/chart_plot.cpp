@@ -1,6 +1,7 @@
 #include "chart_plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -12,14 +13,17 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
+#include <QTransform>
 #include <QValueAxis>
 
 #include "core_text.h"
@@ -48,8 +52,10 @@ constexpr double kBoldLineWidth = 3;  // pixels; the thin lines keep Qt Charts' 
 // (pixels): 1401 points on some 550 pixels of energy axis cost their time
 // in every repaint, and a fifth of a pixel is below what antialiasing shows.
 constexpr double kDrawingTolerance = 0.2;
-// Kept curves: thinner than the run's own lines of 2 pixels, which stay in front.
-constexpr double kKeptLineWidth = 1.5;
+// Kept curves: thinner than the run's own lines of 2 pixels, which stay in
+// front. One pixel lets the painter draw a dashed line directly instead of
+// outlining each dash, a tenth of the cost for the dashed sets of a family.
+constexpr double kKeptLineWidth = 1;
 
 bool samePoints(const QList<QPointF>& one, const QList<QPointF>& other) {
   return std::equal(one.begin(), one.end(), other.begin(), other.end(),
@@ -233,6 +239,75 @@ class KeptLegend : public QGraphicsItem {
   QColor textColour_;
 };
 
+// The kept sets' lines, drawn by hand beneath the run's series: as series of
+// Qt Charts, eighty lines each laid out anew whenever the axes move cost a
+// drag step several times its budget. The lines come in the chart's pixels,
+// already thinned to what the pixels show.
+class KeptCurvesItem : public QGraphicsItem {
+ public:
+  struct Line {
+    QPen pen;
+    QPolygonF points;
+  };
+
+  explicit KeptCurvesItem(QGraphicsItem* parent) : QGraphicsItem(parent) {
+    // Above the grid and the axes, beneath the series (Qt Charts stacks its
+    // grid at 2, its axes at 3 and its series at 4).
+    setZValue(3.5);
+  }
+  void setLines(std::vector<Line> lines, const QRectF& plotArea) {
+    prepareGeometryChange();
+    lines_ = std::move(lines);
+    plotArea_ = plotArea;
+    cache_ = QImage();
+    update();
+  }
+  QRectF boundingRect() const override { return plotArea_; }
+  // On screen the lines come from a picture drawn once for each change of
+  // them: a slider's step redraws the whole chart, and the dashed lines of
+  // a dozen kept crystals cost it far more than its budget. Vector
+  // exports (SVG, PDF) get the lines themselves.
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    // In the painter's world, which a widget's own offset in its window follows.
+    const QTransform transform = painter->worldTransform();
+    if (painter->paintEngine()->type() != QPaintEngine::Raster || !transform.isAffine() || transform.isRotating()) {
+      drawLines(*painter);
+      return;
+    }
+    const QRect deviceArea = transform.mapRect(plotArea_).toAlignedRect();
+    if (cache_.isNull() || deviceArea != cacheArea_ || transform != cacheTransform_) {
+      cache_ = QImage(deviceArea.size(), QImage::Format_ARGB32_Premultiplied);
+      cache_.fill(Qt::transparent);
+      QPainter cachePainter(&cache_);
+      cachePainter.translate(-deviceArea.topLeft());
+      cachePainter.setTransform(transform, true);
+      drawLines(cachePainter);
+      cacheArea_ = deviceArea;
+      cacheTransform_ = transform;
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(deviceArea.topLeft(), cache_);
+    painter->restore();
+  }
+
+ private:
+  void drawLines(QPainter& painter) const {
+    painter.setClipRect(plotArea_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Line& line : lines_) {
+      painter.setPen(line.pen);
+      painter.drawPolyline(line.points);
+    }
+  }
+
+  std::vector<Line> lines_;
+  QRectF plotArea_;
+  QImage cache_;  // the lines as last drawn on screen, covering cacheArea_ of the device
+  QRect cacheArea_;
+  QTransform cacheTransform_;
+};
+
 QPen keptPen(const KeptLines& set, SeriesPen style) {
   QPen pen(set.colour, kKeptLineWidth);
   if (set.dashed || style == SeriesPen::Dashed) pen.setStyle(Qt::DashLine);
@@ -252,7 +327,7 @@ struct ChartPlot::Chart {
   QLogValueAxis* logarithmicBottomAxis = nullptr;  // on the density charts only, shown in the logarithmic view
   QLogValueAxis* logarithmicLeftAxis = nullptr;    // instead of leftAxis where the layout asks for it
   std::vector<QLineSeries*> series;
-  std::vector<std::vector<QLineSeries*>> keptSeries;  // per kept set, one for each series of the layout
+  KeptCurvesItem* keptCurves;
   KeptLegend* keptLegend;
   std::vector<QGraphicsSimpleTextItem*> lineLabels;  // by series; nullptr for a series without one
   // The corner text on an opaque box of the background's colour, so that no
@@ -340,6 +415,7 @@ ChartPlot::ChartPlot(const ChartLayout& layout, std::span<const ChartSeries> ser
     chart_->lineLabels.push_back(label);
   }
 
+  chart_->keptCurves = new KeptCurvesItem(chart);
   chart_->keptLegend = new KeptLegend(chart);
   chart_->keptLegend->hide();
 
@@ -379,6 +455,15 @@ void ChartPlot::updatePoints() {
     givenPoints_[index] = pointsToDraw(series_[index], layout_.series[index].fermiLevelMarker, logarithmicStart);
     showInLegend(index, !givenPoints_[index].isEmpty());
   }
+  // Kept points change only with the sets, and with where a logarithmic
+  // axis starts; a run leaves them alone.
+  if (!keptPointsOutdated_ && logarithmicStart == keptLogarithmicStart_) {
+    updateAxes();
+    return;
+  }
+  keptPointsOutdated_ = false;
+  keptLogarithmicStart_ = logarithmicStart;
+  keptLinesOutdated_ = true;
   givenKeptPoints_.resize(kept_.size());
   for (size_t set = 0; set < kept_.size(); ++set) {
     givenKeptPoints_[set].resize(chart_->series.size());
@@ -412,43 +497,11 @@ std::span<const ChartSeries> ChartPlot::fittedSeries() const {
   return runShown ? series_ : std::span<const ChartSeries>(keptSeries_);
 }
 
-void ChartPlot::attachShownAxes(QLineSeries* line) {
-  line->attachAxis(chart_->shownBottomAxis(logarithmicBottomAxis_));
-  line->attachAxis(chart_->shownLeftAxis());
-}
-
-// The chart draws a series added later over those added before: the run's
-// own series leave and come back after the kept ones. Kept lines stay out
-// of Qt Charts' legend, which names the run's lines.
 void ChartPlot::setKeptLines(std::span<const KeptLines> kept) {
-  QChart* chart = chart_->chart;
-  for (const std::vector<QLineSeries*>& set : chart_->keptSeries) {
-    for (QLineSeries* line : set) {
-      chart->removeSeries(line);
-      delete line;
-    }
-  }
-  chart_->keptSeries.clear();
-  for (QLineSeries* line : chart_->series) chart->removeSeries(line);
   kept_ = kept;
+  keptPointsOutdated_ = true;
   keptSeries_.clear();
   for (const KeptLines& set : kept_) keptSeries_.insert(keptSeries_.end(), set.series.begin(), set.series.end());
-  for (const KeptLines& set : kept_) {
-    std::vector<QLineSeries*>& lines = chart_->keptSeries.emplace_back();
-    for (const SeriesLayout& seriesLayout : layout_.series) {
-      auto* line = new QLineSeries;
-      line->setPen(keptPen(set, seriesLayout.pen));
-      chart->addSeries(line);
-      attachShownAxes(line);
-      for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(false);
-      lines.push_back(line);
-    }
-  }
-  for (QLineSeries* line : chart_->series) {
-    chart->addSeries(line);
-    attachShownAxes(line);
-  }
-  chart->legend()->layout()->invalidate();
   applyMargins();
   updatePoints();
 }
@@ -493,14 +546,21 @@ void ChartPlot::updateLines() {
         laidOut ? pointsWorthDrawing(givenPoints_[index], toPixels, kDrawingTolerance) : givenPoints_[index];
     if (!samePoints(line, chart_->series[index]->points())) chart_->series[index]->replace(line);
   }
-  for (size_t set = 0; set < chart_->keptSeries.size() && set < givenKeptPoints_.size(); ++set) {
-    for (size_t index = 0; index < chart_->keptSeries[set].size(); ++index) {
-      const QList<QPointF>& given = givenKeptPoints_[set][index];
-      const QList<QPointF> line = laidOut ? pointsWorthDrawing(given, toPixels, kDrawingTolerance) : given;
-      QLineSeries* shown = chart_->keptSeries[set][index];
-      if (!samePoints(line, shown->points())) shown->replace(line);
+  const std::array<double, 8> mapping{area.left(),    area.top(),     area.width(), area.height(),
+                                      bottom.minimum, bottom.maximum, left.minimum, left.maximum};
+  if (!keptLinesOutdated_ && mapping == keptMapping_) return;
+  keptLinesOutdated_ = false;
+  keptMapping_ = mapping;
+  std::vector<KeptCurvesItem::Line> keptLines;
+  for (size_t set = 0; laidOut && set < kept_.size() && set < givenKeptPoints_.size(); ++set) {
+    for (size_t index = 0; index < givenKeptPoints_[set].size(); ++index) {
+      QPolygonF pixels;
+      for (const QPointF& point : pointsWorthDrawing(givenKeptPoints_[set][index], toPixels, kDrawingTolerance))
+        pixels << toPixels(point);
+      if (!pixels.isEmpty()) keptLines.push_back({keptPen(kept_[set], layout_.series[index].pen), std::move(pixels)});
     }
   }
+  chart_->keptCurves->setLines(std::move(keptLines), area);
 }
 
 void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
@@ -508,6 +568,7 @@ void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
   QAbstractAxis* leaving = chart_->shownBottomAxis(logarithmicBottomAxis_);
   QAbstractAxis* coming = chart_->shownBottomAxis(logarithmic);
   logarithmicBottomAxis_ = logarithmic;
+  keptPointsOutdated_ = true;
   // The logarithmic axis must never see x <= 0: the points leave before it
   // comes, and return after it went.
   if (logarithmic) {
@@ -515,12 +576,10 @@ void ChartPlot::setLogarithmicBottomAxis(bool logarithmic) {
     const AxisRange range = logarithmicBottomRange(fittedSeries());
     chart_->logarithmicBottomAxis->setRange(range.minimum, range.maximum);
   }
-  const auto moveAxis = [&](QLineSeries* line) {
+  for (QLineSeries* line : chart_->series) {
     line->detachAxis(leaving);
     line->attachAxis(coming);
-  };
-  std::ranges::for_each(chart_->series, moveAxis);
-  for (const std::vector<QLineSeries*>& set : chart_->keptSeries) std::ranges::for_each(set, moveAxis);
+  }
   leaving->hide();
   coming->show();
   if (!logarithmic) updatePoints();
@@ -583,7 +642,11 @@ void ChartPlot::applyMargins() {
   chart_->keptLegend->setVisible(!kept_.empty());
   chart_->keptLegend->setPos(margins_.left(), size.height() - margins_.bottom() - legendHeight);
   const QMargins margins = margins_ + QMargins(0, 0, 0, static_cast<int>(std::ceil(legendHeight)));
-  if (chart_->chart->margins() != margins) chart_->chart->setMargins(margins);
+  if (chart_->chart->margins() == margins) return;
+  chart_->chart->setMargins(margins);
+  // The plot area shrinks for the legend now, not at the next paint: a
+  // readout or a drag in between would read the old one.
+  chart_->chart->layout()->activate();
 }
 
 QRectF ChartPlot::keptLegendArea() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -21,7 +22,6 @@
 #include "kept_lines.h"
 
 class QChart;
-class QLineSeries;
 class QPainter;
 
 namespace carrierstats {
@@ -51,7 +51,8 @@ class ChartPlot : public QObject {
   void updatePoints();
   // Draws these kept sets, which must outlive the plot or the next call,
   // beneath the series in their own colours, with a legend of their labels
-  // under the plot; the axes stay fitted to the series alone.
+  // under the plot; the axes stay fitted to the series (to the kept sets
+  // while no series has points).
   void setKeptLines(std::span<const KeptLines> kept);
   // The run's name, which the kept sets' legend puts first beside a piece of
   // the run's main line (its first bold series); empty leaves it out.
@@ -113,7 +114,6 @@ class ChartPlot : public QObject {
   void showInLegend(size_t series, bool drawn);
   // The points of a series that the axes can show, in the axes' quantities.
   QList<QPointF> pointsToDraw(const ChartSeries& series, bool fermiLevelMarker, double logarithmicStart) const;
-  void attachShownAxes(QLineSeries* line);
   std::span<const ChartSeries> fittedSeries() const;
   // The chart's margins with room at the bottom for the kept sets' legend.
   void applyMargins();
@@ -127,6 +127,12 @@ class ChartPlot : public QObject {
   QString runLabel_;
   std::vector<ChartSeries> keptSeries_;  // every kept set's series in one list, for the axes of a chart without a run
   std::vector<std::vector<QList<QPointF>>> givenKeptPoints_;  // per kept set and series, as givenPoints_
+  // What the kept lines were last drawn from, so that a run redraws them
+  // only when the sets, the logarithmic start or the axes moved.
+  bool keptPointsOutdated_ = true;
+  bool keptLinesOutdated_ = true;
+  double keptLogarithmicStart_ = 0;
+  std::array<double, 8> keptMapping_{};  // the plot area and the axes' ranges
   QMargins margins_;
   std::unique_ptr<Chart> chart_;
   QFont font_;

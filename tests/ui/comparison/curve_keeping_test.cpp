@@ -54,6 +54,7 @@ class CurveKeepingTest : public QObject {
   void statusSaysWhatKeepingDid();
   void legendLiesUnderThePlotOnEveryChartOfThePage();
   void readoutNamesTheKeptSet();
+  void keptCurveIsDrawnWhereItsPointsLie();
   void shortcutsKeepAndForgetThePageInFront();
 };
 
@@ -99,8 +100,7 @@ void CurveKeepingTest::statusSaysWhatKeepingDid_data() {
   QTest::newRow("nothing run yet") << QStringList{keepAction("ECD")}
                                    << QStringLiteral("このページはまだ計算していないので、残す曲線がありません。")
                                    << false;
-  QTest::newRow("kept") << kTwoTemperatures << QStringLiteral("残しました: 100 K\n残した曲線: 1 組")
-                        << true;
+  QTest::newRow("kept") << kTwoTemperatures << QStringLiteral("残しました: 100 K\n残した曲線: 1 組") << true;
   QStringList nine{clickAction(kButtonFermiDiracDistributionSimulation)};
   for (int set = 0; set < 9; ++set) nine << keepAction("FD");
   QTest::newRow("ninth") << nine
@@ -163,6 +163,39 @@ void CurveKeepingTest::readoutNamesTheKeptSet() {
   QTest::mouseMove(chart, onKept);
   QTRY_VERIFY(QToolTip::isVisible());
   QVERIFY2(QToolTip::text().startsWith(QStringLiteral("100 K: E = 0.0")), qPrintable(QToolTip::text()));
+}
+
+// The kept 100 K curve is drawn in its set's colour where its point lies,
+// in the window (the chart inside the page) as in the chart's own picture.
+void CurveKeepingTest::keptCurveIsDrawnWhereItsPointsLie() {
+  ShownWindow shown;
+  shown.perform(kTwoTemperatures);
+  ChartView* chart = shown.chart(kChartFermiDiracPage);
+  const QRectF area = chart->plotArea();
+  const AxisLayout& bottom = layoutOf(ChartId::ChartFermiDiracPage).bottomAxis;
+  // At E − E_F = 20 meV, f = 0.089 at 100 K; the 600 K curve lies at 0.40.
+  const double occupation = 1 / (1 + std::exp(0.02 / (1.381e-23 * 100 / 1.602e-19)));
+  const QPointF onKept(area.left() + (occupation - bottom.minimum) / (bottom.maximum - bottom.minimum) * area.width(),
+                       chart->heightOfLeftValue(0.02));
+  // The set's indigo, blended with the background along a line of one
+  // pixel, stays far bluer than red or green; the grid is grey.
+  const auto indigoNear = [](const QImage& image, QPoint point) {
+    for (int dx = -3; dx <= 3; ++dx)
+      for (int dy = -3; dy <= 3; ++dy) {
+        const QColor pixel = image.pixelColor(point + QPoint(dx, dy));
+        if (pixel.blue() - pixel.red() > 25 && pixel.blue() - pixel.green() > 25) return true;
+      }
+    return false;
+  };
+  QCOMPARE(chart->keptLines().front().colour, QColor(0x332288));
+  const QImage window = shown.window.grab().toImage();
+  const QImage picture = chart->grab().toImage();
+  QVERIFY(indigoNear(window, chart->mapTo(&shown.window, onKept).toPoint()));
+  QVERIFY(indigoNear(picture, onKept.toPoint()));
+  // Between the 100 K and the 600 K curves there is nothing blue.
+  const QPoint between(qRound(area.left() + 0.25 / (bottom.maximum - bottom.minimum) * area.width()),
+                       onKept.toPoint().y());
+  QVERIFY(!indigoNear(picture, between));
 }
 
 // Ctrl+K and Ctrl+Shift+K keep and forget the page in front, as the buttons do.
