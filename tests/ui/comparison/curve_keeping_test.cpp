@@ -20,21 +20,22 @@ namespace carrierstats {
 
 namespace {
 
-struct ShownWindow {
-  MainWindow window;
-  QStringList errorBoxes;
+void perform(ShownWindow& shown, const QStringList& actions) {
+  for (const QString& action : actions) performInWindow(shown.window, action);
+}
+QString keptStatus(const ShownWindow& shown) { return shown.window.control<QLabel>(kLabelKeptCurves)->text(); }
+ChartView* chartNamed(const ShownWindow& shown, std::string_view name) { return shown.window.control<ChartView>(name); }
 
-  ShownWindow() {
-    window.setErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-  }
-  void perform(const QStringList& actions) {
-    for (const QString& action : actions) performInWindow(window, action);
-  }
-  QString status() const { return window.control<QLabel>(kLabelKeptCurves)->text(); }
-  ChartView* chart(std::string_view name) const { return window.control<ChartView>(name); }
-};
+// Where the Fermi–Dirac chart draws f at an energy E − E_F (eV), in the chart's pixels.
+QPointF fermiDiracPoint(ChartView* chart, double occupation, double energy) {
+  const QRectF area = chart->plotArea();
+  const AxisLayout& bottom = layoutOf(ChartId::ChartFermiDiracPage).bottomAxis;
+  return {area.left() + (occupation - bottom.minimum) / (bottom.maximum - bottom.minimum) * area.width(),
+          chart->heightOfLeftValue(energy)};
+}
+
+// f(E) at 100 K with the program's constants.
+double occupationAt100K(double energy) { return 1 / (1 + std::exp(energy / (1.381e-23 * 100 / 1.602e-19))); }
 
 QString fermiDiracRunAt(int temperature) { return typeAction(kEditAbsoluteTemperature, std::to_string(temperature)); }
 
@@ -62,8 +63,8 @@ class CurveKeepingTest : public QObject {
 // its parameters; the SVG draws the legend's label.
 void CurveKeepingTest::csvAndPicturesCarryTheKeptSets() {
   ShownWindow shown;
-  shown.perform(kTwoTemperatures);
-  ChartView* chart = shown.chart(kChartFermiDiracPage);
+  perform(shown, kTwoTemperatures);
+  ChartView* chart = chartNamed(shown, kChartFermiDiracPage);
   QTemporaryDir folder;
   QString error;
   const QString csvPath = folder.filePath(QStringLiteral("fd.csv"));
@@ -76,12 +77,11 @@ void CurveKeepingTest::csvAndPicturesCarryTheKeptSets() {
   QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^f\\(E\\),"))).size(), 801);
   QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^100 K / f\\(E\\),"))).size(), 801);
   // The kept rows are the 100 K curve: f = 1/(1 + e^(E/kT)) at E = 0.05 eV.
-  const double kT = 1.381e-23 * 100 / 1.602e-19;  // eV, with the program's constants
   bool found = false;
   for (const QString& line : lines.filter(QStringLiteral("100 K / f(E),"))) {
     const QStringList fields = line.split(u',');
     if (std::abs(fields[2].toDouble() - 0.05) > 1e-9) continue;
-    QVERIFY2(std::abs(fields[1].toDouble() * (1 + std::exp(0.05 / kT)) - 1) < 1e-12, qPrintable(line));
+    QVERIFY2(std::abs(fields[1].toDouble() / occupationAt100K(0.05) - 1) < 1e-12, qPrintable(line));
     found = true;
   }
   QVERIFY(found);
@@ -122,8 +122,8 @@ void CurveKeepingTest::statusSaysWhatKeepingDid() {
   QFETCH(QString, status);
   QFETCH(bool, forgetEnabled);
   ShownWindow shown;
-  shown.perform(actions);
-  QCOMPARE(shown.status(), status);
+  perform(shown, actions);
+  QCOMPARE(keptStatus(shown), status);
   QCOMPARE(shown.window.control(kButtonForgetCurves)->isEnabled(), forgetEnabled);
   QVERIFY(shown.errorBoxes.isEmpty());
 }
@@ -132,34 +132,29 @@ void CurveKeepingTest::statusSaysWhatKeepingDid() {
 // inside the chart, on the narrow f(E) chart as on the others.
 void CurveKeepingTest::legendLiesUnderThePlotOnEveryChartOfThePage() {
   ShownWindow shown;
-  shown.perform({clickAction(kButtonElectronConcentrationDistributionSimulation), keepAction("ECD"),
-                 typeAction(kEditFermiLevelElectronPage, "0.9"),
-                 clickAction(kButtonElectronConcentrationDistributionSimulation), keepAction("ECD")});
+  perform(shown, {clickAction(kButtonElectronConcentrationDistributionSimulation), keepAction("ECD"),
+                  typeAction(kEditFermiLevelElectronPage, "0.9"),
+                  clickAction(kButtonElectronConcentrationDistributionSimulation), keepAction("ECD")});
   for (std::string_view name : {kChartDensityOfStatesElectronPage, kChartFermiDiracDistributionFunctionElectronPage,
                                 kChartElectronConcentrationDistributionElectronPage}) {
-    ChartView* chart = shown.chart(name);
+    ChartView* chart = chartNamed(shown, name);
     const QRectF legend = chart->keptLegendArea();
     QVERIFY2(!legend.isEmpty(), name.data());
     QVERIFY2(legend.top() > chart->plotArea().bottom(), name.data());
     QVERIFY2(QRectF(chart->rect()).contains(legend), name.data());
   }
-  shown.perform({forgetAction("ECD")});
-  QVERIFY(shown.chart(kChartDensityOfStatesElectronPage)->keptLegendArea().isEmpty());
+  perform(shown, {forgetAction("ECD")});
+  QVERIFY(chartNamed(shown, kChartDensityOfStatesElectronPage)->keptLegendArea().isEmpty());
 }
 
 // Where the kept 100 K curve lies far from the 600 K one, the readout reads
 // the kept curve and names it.
 void CurveKeepingTest::readoutNamesTheKeptSet() {
   ShownWindow shown;
-  shown.perform(kTwoTemperatures);
-  ChartView* chart = shown.chart(kChartFermiDiracPage);
+  perform(shown, kTwoTemperatures);
+  ChartView* chart = chartNamed(shown, kChartFermiDiracPage);
   // At E − E_F = 0.05 eV, f = 0.003 at 100 K and 0.28 at 600 K.
-  const QRectF area = chart->plotArea();
-  const AxisLayout& bottom = layoutOf(ChartId::ChartFermiDiracPage).bottomAxis;
-  const double occupation = 1 / (1 + std::exp(0.05 / (8.617e-5 * 100)));
-  const QPoint onKept(
-      qRound(area.left() + (occupation - bottom.minimum) / (bottom.maximum - bottom.minimum) * area.width()),
-      qRound(chart->heightOfLeftValue(0.05)));
+  const QPoint onKept = fermiDiracPoint(chart, occupationAt100K(0.05), 0.05).toPoint();
   QTest::mouseMove(chart, onKept);
   QTRY_VERIFY(QToolTip::isVisible());
   QVERIFY2(QToolTip::text().startsWith(QStringLiteral("100 K: E = 0.0")), qPrintable(QToolTip::text()));
@@ -169,14 +164,10 @@ void CurveKeepingTest::readoutNamesTheKeptSet() {
 // in the window (the chart inside the page) as in the chart's own picture.
 void CurveKeepingTest::keptCurveIsDrawnWhereItsPointsLie() {
   ShownWindow shown;
-  shown.perform(kTwoTemperatures);
-  ChartView* chart = shown.chart(kChartFermiDiracPage);
-  const QRectF area = chart->plotArea();
-  const AxisLayout& bottom = layoutOf(ChartId::ChartFermiDiracPage).bottomAxis;
+  perform(shown, kTwoTemperatures);
+  ChartView* chart = chartNamed(shown, kChartFermiDiracPage);
   // At E − E_F = 20 meV, f = 0.089 at 100 K; the 600 K curve lies at 0.40.
-  const double occupation = 1 / (1 + std::exp(0.02 / (1.381e-23 * 100 / 1.602e-19)));
-  const QPointF onKept(area.left() + (occupation - bottom.minimum) / (bottom.maximum - bottom.minimum) * area.width(),
-                       chart->heightOfLeftValue(0.02));
+  const QPointF onKept = fermiDiracPoint(chart, occupationAt100K(0.02), 0.02);
   // The set's indigo, blended with the background along a line of one
   // pixel, stays far bluer than red or green; the grid is grey.
   const auto indigoNear = [](const QImage& image, QPoint point) {
@@ -193,21 +184,20 @@ void CurveKeepingTest::keptCurveIsDrawnWhereItsPointsLie() {
   QVERIFY(indigoNear(window, chart->mapTo(&shown.window, onKept).toPoint()));
   QVERIFY(indigoNear(picture, onKept.toPoint()));
   // Between the 100 K and the 600 K curves there is nothing blue.
-  const QPoint between(qRound(area.left() + 0.25 / (bottom.maximum - bottom.minimum) * area.width()),
-                       onKept.toPoint().y());
+  const QPoint between = fermiDiracPoint(chart, 0.25, 0.02).toPoint();
   QVERIFY(!indigoNear(picture, between));
 }
 
 // Ctrl+K and Ctrl+Shift+K keep and forget the page in front, as the buttons do.
 void CurveKeepingTest::shortcutsKeepAndForgetThePageInFront() {
   ShownWindow shown;
-  shown.perform({clickAction(kButtonFermiDiracDistributionSimulation)});
+  perform(shown, {clickAction(kButtonFermiDiracDistributionSimulation)});
   QTest::keySequence(&shown.window, QKeySequence(Qt::CTRL | Qt::Key_K));
   QCOMPARE(shown.window.model().keptCurves(shown.window.frontPage()).sets().size(), 1u);
-  QCOMPARE(shown.chart(kChartFermiDiracPage)->keptLines().size(), 1u);
+  QCOMPARE(chartNamed(shown, kChartFermiDiracPage)->keptLines().size(), 1u);
   QTest::keySequence(&shown.window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
   QVERIFY(shown.window.model().keptCurves(shown.window.frontPage()).empty());
-  QVERIFY(shown.chart(kChartFermiDiracPage)->keptLines().empty());
+  QVERIFY(chartNamed(shown, kChartFermiDiracPage)->keptLines().empty());
 }
 
 }  // namespace carrierstats

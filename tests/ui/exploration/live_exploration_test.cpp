@@ -22,12 +22,12 @@ using namespace carrierstats;
 namespace {
 
 // The window as a user meets it: shown, with the error boxes and the handler runs recorded.
-struct ShownWindow {
+struct WindowOnPage {
   MainWindow window;
   QStringList errorBoxes;
   int handlerRuns = 0;
 
-  explicit ShownWindow(std::string_view page) {
+  explicit WindowOnPage(std::string_view page) {
     window.setErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
     QObject::connect(&window, &MainWindow::handlerRan, [this] { ++handlerRuns; });
     window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(window.control(page));
@@ -45,8 +45,8 @@ struct ShownWindow {
 };
 
 // The replay of typing the text into the box and pressing the page's "計算".
-void compareWithTypedRun(const ShownWindow& shown, const QStringList& before, std::string_view box, const QString& text,
-                         std::string_view runButton) {
+void compareWithTypedRun(const WindowOnPage& shown, const QStringList& before, std::string_view box,
+                         const QString& text, std::string_view runButton) {
   ReplaySession session;
   for (const QString& action : before) performInReplay(session, action);
   performInReplay(session, typeAction(box, text.toStdString()));
@@ -152,7 +152,7 @@ void LiveExplorationTest::keysOnSliderMatchTypedRun() {
   QFETCH(SliderOfPage, slider);
   QFETCH(QList<int>, keys);
   QFETCH(QString, text);
-  ShownWindow shown(slider.page);
+  WindowOnPage shown(slider.page);
   auto* widget = shown.window.control<QSlider>(slider.slider);
   widget->setFocus();
   for (int key : keys) {
@@ -183,7 +183,7 @@ void LiveExplorationTest::fermiLineDragMatchesTypedRun() {
   QFETCH(SliderOfPage, slider);
   QFETCH(QString, chart);
   QFETCH(double, target);
-  ShownWindow shown(slider.page);
+  WindowOnPage shown(slider.page);
   const QStringList before{clickAction(slider.runButton)};
   performInWindow(shown.window, before.front());
   shown.settle();
@@ -215,7 +215,7 @@ void LiveExplorationTest::fermiLineDragMatchesTypedRun() {
 // The close-up draws no Fermi-level line on the concentration chart: a press
 // where it was grabs nothing.
 void LiveExplorationTest::closeUpHasNoLineToGrab() {
-  ShownWindow shown(kElectronFermiLevel.page);
+  WindowOnPage shown(kElectronFermiLevel.page);
   performInWindow(shown.window, clickAction(kButtonElectronConcentrationDistributionSimulation));
   performInWindow(shown.window, clickAction(kButtonShowElectronConcentrationInEC));
   shown.settle();
@@ -250,7 +250,7 @@ void LiveExplorationTest::liveMovesKeepTheCloseUp() {
   QFETCH(QString, toggleName);
   QFETCH(QString, text);
   const std::string toggle = toggleName.toStdString();
-  ShownWindow shown(slider.page);
+  WindowOnPage shown(slider.page);
   const QStringList before{clickAction(slider.runButton), clickAction(toggle)};
   for (const QString& action : before) performInWindow(shown.window, action);
   auto* widget = shown.window.control<QSlider>(slider.slider);
@@ -279,7 +279,7 @@ void LiveExplorationTest::liveMovesKeepTheCloseUp() {
 // Fifty key presses with no turn of the event loop between them: the first
 // runs at once, the other 49 leave one pending run, of the last value.
 void LiveExplorationTest::manyStepsRunAtMostOnePending() {
-  ShownWindow shown(kElectronFermiLevel.page);
+  WindowOnPage shown(kElectronFermiLevel.page);
   auto* slider = shown.window.control<QSlider>(kSliderFermiLevelElectronPage);
   slider->setFocus();
   for (int press = 0; press < 50; ++press) QTest::keyClick(slider, Qt::Key_Up);
@@ -307,7 +307,7 @@ void LiveExplorationTest::badOtherTextShowsInlineMessageUntilARunCompletes() {
   QFETCH(SliderOfPage, slider);
   QFETCH(QString, otherBox);
   QFETCH(QString, goodText);
-  ShownWindow shown(slider.page);
+  WindowOnPage shown(slider.page);
   performInWindow(shown.window, typeAction(otherBox.toStdString(), "abc"));
   auto* widget = shown.window.control<QSlider>(slider.slider);
   auto* message = shown.window.control<QLabel>(kLabelSliderMessage);
@@ -343,7 +343,7 @@ void LiveExplorationTest::badOtherTextShowsInlineMessageUntilARunCompletes() {
 // completes once the Fermi–Dirac page, which reads no Fermi level, is in
 // front, and its message goes.
 void LiveExplorationTest::otherPageInFrontRunsAndClearsTheMessage() {
-  ShownWindow shown(kElectronTemperature.page);
+  WindowOnPage shown(kElectronTemperature.page);
   performInWindow(shown.window, typeAction(kEditFermiLevelElectronPage, "abc"));
   auto* slider = shown.window.control<QSlider>(kSliderAbsoluteTemperature);
   slider->setFocus();
@@ -415,7 +415,7 @@ void LiveExplorationTest::slidersShowWhatRunsUsed() {
   QFETCH(QString, slider);
   QFETCH(int, value);
   QFETCH(int, maximum);
-  ShownWindow shown(kTabSheetFermiDiracDistributionFunction);
+  WindowOnPage shown(kTabSheetFermiDiracDistributionFunction);
   auto* widget = shown.window.control<QSlider>(slider.toStdString());
   int moves = 0;  // moves that would run a page
   QObject::connect(widget, &QSlider::valueChanged, [&moves] { ++moves; });
@@ -438,7 +438,7 @@ void LiveExplorationTest::slidersOverlapNothing_data() {
 // message meet no control of the layout that is shown.
 void LiveExplorationTest::slidersOverlapNothing() {
   QFETCH(QString, page);
-  ShownWindow shown(page.toStdString());
+  WindowOnPage shown(page.toStdString());
   auto* message = shown.window.control<QLabel>(kLabelSliderMessage);
   message->setText("'0.5.5.5.5.5.5' は浮動小数点数ではありません.");
   message->show();

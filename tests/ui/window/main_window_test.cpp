@@ -45,18 +45,6 @@ using namespace carrierstats;
 
 namespace {
 
-// The window as a user meets it: shown, with the error boxes recorded.
-struct ShownWindow {
-  MainWindow window;
-  QStringList errorBoxes;
-
-  ShownWindow() {
-    window.setErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-  }
-};
-
 QWidget* pageNamed(MainWindow& window, std::string_view page) { return window.control(page); }
 
 const QString kWindowFaceFamily = QStringLiteral("Carrierstats PGothic");

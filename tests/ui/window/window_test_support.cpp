@@ -93,6 +93,12 @@ void compareKeptWithReplay(const MainWindow& window, const ReplaySession& sessio
 
 }  // namespace
 
+ShownWindow::ShownWindow() {
+  window.setErrorBoxPresenter([this](const QString& text) { errorBoxes << text; });
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
 QString shownText(const QWidget* widget) {
   if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();

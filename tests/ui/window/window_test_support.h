@@ -15,6 +15,14 @@
 
 namespace carrierstats {
 
+// The window as a user meets it: shown, with the error boxes recorded.
+struct ShownWindow {
+  MainWindow window;
+  QStringList errorBoxes;
+
+  ShownWindow();
+};
+
 // The text a control shows, read from the widget itself.
 QString shownText(const QWidget* widget);
 
