@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <string_view>
+#include <vector>
 
 namespace carrierstats {
 
@@ -9,25 +10,30 @@ namespace {
 // Japanese and English, as the line about a missing display: no translation
 // is loaded this early, and a terminal may belong to a reader of either.
 constexpr char kUsage[] =
-    "使い方: carrierstats [--help | --version]\n"
-    "       carrierstats --batch SCRIPT --out DIR\n"
+    "使い方: carrierstats [--language ja|en] [--help | --version]\n"
+    "       carrierstats [--language ja|en] --batch SCRIPT --out DIR\n"
     "半導体のキャリア統計を学ぶデスクトップ教材です。材料、温度とフェルミ準位を入れて「計算」を押すと、\n"
     "フェルミ・ディラック分布、状態密度、電子と正孔の密度分布を描きます。不純物半導体のページは、\n"
     "ドナーとアクセプタから中性条件を満たすフェルミ準位を求めます。\n"
     "  --help                    この説明を表示して終わります\n"
     "  --version                 バージョンを表示して終わります\n"
+    "  --language ja|en          日本語 (ja) か英語 (en) で表示します。ないときはウィンドウで選んだ言語、\n"
+    "                            それもないときはシステムの言語 (日本語か C、POSIX なら日本語、ほかは英語)\n"
     "  --batch SCRIPT --out DIR  操作の台本を画面なしで実行し、dump ごとに状態と図を DIR に保存します\n"
     "自分の材料は ~/.config/carrierstats/materials.json に保存されます。\n"
     "ウィンドウなしで計算するには carrierstats-replay を使います (man carrierstats-replay)。\n"
     "\n"
-    "Usage: carrierstats [--help | --version]\n"
-    "       carrierstats --batch SCRIPT --out DIR\n"
+    "Usage: carrierstats [--language ja|en] [--help | --version]\n"
+    "       carrierstats [--language ja|en] --batch SCRIPT --out DIR\n"
     "A desktop teaching tool for the carrier statistics of semiconductors. Pick a material, type a\n"
     "temperature and a Fermi level and press 計算 (compute) to draw the Fermi-Dirac distribution, the\n"
     "density of states and the electron and hole concentration distributions. The impurity page\n"
     "finds the Fermi level at which a doped crystal is neutral.\n"
     "  --help                    print this help and exit\n"
     "  --version                 print the version and exit\n"
+    "  --language ja|en          show the program in Japanese (ja) or English (en); without it, in the\n"
+    "                            language chosen in the window, else the system's (Japanese for a\n"
+    "                            Japanese, C or POSIX locale, English otherwise)\n"
     "  --batch SCRIPT --out DIR  run a replay script without a display and save the state and the\n"
     "                            figures of each dump into DIR\n"
     "Your own materials are kept in ~/.config/carrierstats/materials.json.\n"
@@ -64,9 +70,25 @@ CommandLine readBatch(int argc, const char* const argv[], std::ostream& err) {
   return {.batch = BatchRequest{*script, *outFolder}};
 }
 
-}  // namespace
+// Takes `--language ja|en` out of the arguments, wherever it stands.
+std::optional<CommandLine> takeLanguage(std::vector<const char*>& arguments, std::optional<Language>& language,
+                                        std::ostream& err) {
+  for (size_t index = 1; index < arguments.size(); ++index) {
+    if (std::string_view(arguments[index]) != "--language") continue;
+    const bool given = index + 1 < arguments.size();
+    language = given ? languageOfCode(QString::fromLocal8Bit(arguments[index + 1])) : std::nullopt;
+    if (!language) {
+      err << "carrierstats: --language には ja か en を指定してください / --language takes ja or en\n";
+      return CommandLine{.exitStatus = 2};
+    }
+    arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(index),
+                    arguments.begin() + static_cast<std::ptrdiff_t>(index) + 2);
+    return takeLanguage(arguments, language, err);
+  }
+  return std::nullopt;
+}
 
-CommandLine readCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
+CommandLine readArguments(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
   if (argc < 2) return {};
   for (int index = 1; index < argc; ++index)
     if (std::string_view(argv[index]) == "--batch") return readBatch(argc, argv, err);
@@ -80,6 +102,17 @@ CommandLine readCommandLine(int argc, const char* const argv[], std::ostream& ou
   else
     out << "carrierstats " CARRIERSTATS_VERSION "\n";
   return {.exitStatus = 0};
+}
+
+}  // namespace
+
+CommandLine readCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
+  std::vector<const char*> arguments(argv, argv + argc);
+  std::optional<Language> language;
+  if (std::optional<CommandLine> refused = takeLanguage(arguments, language, err)) return *refused;
+  CommandLine commandLine = readArguments(static_cast<int>(arguments.size()), arguments.data(), out, err);
+  commandLine.language = language;
+  return commandLine;
 }
 
 }  // namespace carrierstats

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "program_language.h"
+
 namespace carrierstats {
 
 // `carrierstats --batch SCRIPT --out DIR`: run a replay script in the window
@@ -21,6 +23,8 @@ struct CommandLine {
   // `out`), 2 after an argument the program does not know (said on `err`).
   std::optional<int> exitStatus;
   std::optional<BatchRequest> batch;
+  // `--language ja|en`, given anywhere on the line.
+  std::optional<Language> language;
 };
 
 // Read before Qt connects to a display, so that `--help`, `--version` and a

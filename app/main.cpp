@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include <QApplication>
+#include <QLocale>
 
 #include "batch_run.h"
 #include "command_line.h"
@@ -20,19 +21,25 @@ int main(int argc, char* argv[]) {
   QApplication application(qtArgumentCount, argv);
   displayRequirement.end();
   fontConfiguration.wait();
+  const carrierstats::Language systemLanguage =
+      carrierstats::systemLanguage(QLocale::system().uiLanguages(), QLocale::system().name());
   if (commandLine.batch) {
-    carrierstats::useProgramFontAndTranslations();
+    // A batch run reads none of the user's settings.
+    carrierstats::useProgramFontAndTranslations(commandLine.language.value_or(systemLanguage));
     return carrierstats::runBatch(*commandLine.batch, std::cerr);
   }
   // Where the user's files live: ~/.config/carrierstats/ on Linux, with the
-  // materials in materials.json and the settings of earlier versions in carrierstats.conf.
+  // materials in materials.json and the settings (the language chosen in
+  // the window, the materials of earlier versions) in carrierstats.conf.
   QCoreApplication::setOrganizationName(QStringLiteral("carrierstats"));
   QCoreApplication::setApplicationName(QStringLiteral("carrierstats"));
+  const carrierstats::Language language =
+      carrierstats::chooseLanguage(commandLine.language, carrierstats::storedLanguage(), systemLanguage);
   // Wayland desktops find the menu entry, and with it the icon, by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("carrierstats"));
   return carrierstats::runGuarded(
-      [] {
-        const carrierstats::ProgramWindows windows = carrierstats::openProgramWindows();
+      [language] {
+        const carrierstats::ProgramWindows windows = carrierstats::openProgramWindows(language);
         QApplication::exec();
       },
       [](const QString& boxText) { carrierstats::showErrorBox(boxText); });

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "core_text.h"
 #include "error_box_text.h"
-#include "qt_translations.h"
 #include "window_font.h"
 #include "window_layout.h"
 
@@ -45,15 +45,15 @@ void reportSkippedMaterials(const QStringList& skipped, const UserMaterialStore&
 
 }  // namespace
 
-void useProgramFontAndTranslations() {
-  installQtJapaneseTranslations();
+void useProgramFontAndTranslations(Language language) {
+  installLanguage(language);
   // Japanese in a face without it would pull in a second Japanese face (2 MB
   // more at start-up).
   QApplication::setFont(designFont(mainWindowSettings().fontHeight));
 }
 
-ProgramWindows openProgramWindows() {
-  useProgramFontAndTranslations();
+ProgramWindows openProgramWindows(Language language) {
+  useProgramFontAndTranslations(language);
   ProgramWindows windows;
   windows.materialStore = std::make_unique<UserMaterialStore>();
   windows.mainWindow = std::make_unique<MainWindow>();
@@ -66,8 +66,7 @@ ProgramWindows openProgramWindows() {
 }
 
 int runGuarded(const std::function<void()>& startUpAndRun, const ErrorBoxPresenter& presentErrorBox) {
-  if (const std::optional<std::string> error = callHandler(startUpAndRun))
-    presentErrorBox(QString::fromStdString(*error));
+  if (const std::optional<std::string> error = thrownMessage(startUpAndRun)) presentErrorBox(errorBoxTextOf(*error));
   return 0;
 }
 

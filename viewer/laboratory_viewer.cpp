@@ -1,7 +1,9 @@
 #include "laboratory_viewer.h"
 
 #include <algorithm>
+#include <optional>
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
@@ -14,6 +16,7 @@
 #include <QUrl>
 
 #include "laboratory_page_url.h"
+#include "program_language.h"
 
 // The pages live in a static library, whose resource registration the linker
 // would drop unless something refers to it.
@@ -39,10 +42,12 @@ constexpr int kLaboratoryButtonLeft = 568;       // px within the toolbar, fixed
 constexpr int kLaboratoryButtonWidth = 115;      // px at the design size
 constexpr int kLaboratoryButtonRightMargin = 8;  // px from the toolbar's right edge
 constexpr int kFontPixelSize = 12;               // px
-// The notice fills the gap between the Forward button and the laboratory
-// button, whose left edges never move.
-constexpr int kNoticeLeft = kForwardButtonLeft + kHistoryButtonWidth + 8;  // px
-constexpr int kNoticeWidth = kLaboratoryButtonLeft - 8 - kNoticeLeft;      // px
+// The language switch follows the Forward button; the notice fills the gap
+// between it and the laboratory button, whose left edges never move.
+constexpr int kLanguageSwitchLeft = kForwardButtonLeft + kHistoryButtonWidth + 8;  // px
+constexpr int kLanguageSwitchWidth = 80;                                           // px
+constexpr int kNoticeLeft = kLanguageSwitchLeft + kLanguageSwitchWidth + 8;        // px
+constexpr int kNoticeWidth = kLaboratoryButtonLeft - 8 - kNoticeLeft;              // px
 
 QPushButton* makeButton(const char* name, const QString& text, QWidget* parent, int left, int width) {
   auto* button = new QPushButton(text, parent);
@@ -79,15 +84,26 @@ LaboratoryViewer::LaboratoryViewer(QWidget* parent)
       makeButton(kButtonYZLab, tr("Yuzuhara Laboraty"), toolbar_, kLaboratoryButtonLeft, kLaboratoryButtonWidth);
   backButton_ = makeButton(kButtonBack, tr("Back"), toolbar_, kBackButtonLeft, kHistoryButtonWidth);
   forwardButton_ = makeButton(kButtonForward, tr("Forward"), toolbar_, kForwardButtonLeft, kHistoryButtonWidth);
+  // Each language by its own name, as language menus write them.
+  languageSwitch_ = new QComboBox(toolbar_);
+  languageSwitch_->setObjectName(QLatin1String(kLanguageSwitch));
+  languageSwitch_->addItem(QStringLiteral("日本語"), codeOf(Language::Japanese));
+  languageSwitch_->addItem(QStringLiteral("English"), codeOf(Language::English));
+  languageSwitch_->setCurrentIndex(languageSwitch_->findData(codeOf(installedLanguage())));
+  languageSwitch_->setGeometry(kLanguageSwitchLeft, kButtonTop, kLanguageSwitchWidth, kButtonHeight);
+  languageSwitch_->setToolTip(tr("表示の言語（次に起動したときから）"));
+  languageSwitch_->setAccessibleName(tr("表示の言語"));
   notice_ = new QLabel(toolbar_);
   notice_->setObjectName(QLatin1String(kViewerNotice));
   notice_->setGeometry(kNoticeLeft, kButtonTop, kNoticeWidth, kButtonHeight);
   setTabOrder(laboratoryButton_, backButton_);
   setTabOrder(backButton_, forwardButton_);
+  setTabOrder(forwardButton_, languageSwitch_);
 
   connect(laboratoryButton_, &QPushButton::clicked, this, &LaboratoryViewer::ButtonYZLabClick);
   connect(backButton_, &QPushButton::clicked, this, &LaboratoryViewer::ButtonBackClick);
   connect(forwardButton_, &QPushButton::clicked, this, &LaboratoryViewer::ButtonForwardClick);
+  connect(languageSwitch_, &QComboBox::activated, this, &LaboratoryViewer::chooseLanguage);
 
   resize(kDesignClientWidth, kDesignClientHeight);
   move(kDesignLeft, kDesignTop);
@@ -107,7 +123,7 @@ QTextBrowser& LaboratoryViewer::browser() {
   // Every link goes through open(), which decides where it is shown.
   browser_->setOpenLinks(false);
   browser_->setGeometry(0, kToolbarHeight, width(), std::max(0, height() - kToolbarHeight));
-  setTabOrder(forwardButton_, browser_);
+  setTabOrder(languageSwitch_, browser_);
   connect(browser_, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& link) { open(browser_->source().resolved(link)); });
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] { say(QString()); });
@@ -162,6 +178,16 @@ void LaboratoryViewer::open(const QUrl& address) {
       return;
     case LinkDestination::Nowhere: say(tr("この種類のアドレスは開けません: %1").arg(shown)); return;
   }
+}
+
+// The window keeps the language it started in: the choice is stored for the
+// next start, and the notice says so in the language the window speaks now.
+void LaboratoryViewer::chooseLanguage(int index) {
+  const std::optional<Language> chosen = languageOfCode(languageSwitch_->itemData(index).toString());
+  if (!chosen) return;
+  storeLanguage(*chosen);
+  say(*chosen == installedLanguage() ? tr("この言語で表示しています")
+                                     : tr("次に起動したときから、選んだ言語で表示します"));
 }
 
 void LaboratoryViewer::say(const QString& text, const QString& detail) {

@@ -4,6 +4,7 @@
 
 #include "laboratory_address.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -17,6 +18,7 @@ inline constexpr char kButtonBack[] = "ButtonBack";
 inline constexpr char kButtonForward[] = "ButtonForward";
 inline constexpr char kViewerToolbar[] = "toolbar";
 inline constexpr char kViewerNotice[] = "notice";
+inline constexpr char kLanguageSwitch[] = "languageSwitch";
 inline constexpr char kViewerBrowser[] = "browser";
 
 // The program's second window: the laboratory's pages, which are built into
@@ -24,7 +26,8 @@ inline constexpr char kViewerBrowser[] = "browser";
 // again and to go back and forward through the pages seen. A web page or an
 // e-mail address (a link, or a laboratory page configured to be one) opens in
 // the user's own browser or mail program; the window keeps its page and says
-// so in a line of its toolbar. The program itself fetches nothing.
+// so in a line of its toolbar. The program itself fetches nothing. A switch
+// in the toolbar chooses the program's language for its next start.
 //
 // It starts hidden, with no browser until it is first shown and no page
 // until the first one is opened; closing it only hides it, with its history
@@ -48,6 +51,8 @@ class LaboratoryViewer : public QWidget {
   void ButtonBackClick();
   void ButtonForwardClick();
 
+  // Stores the language of the switch's item for the next start.
+  void chooseLanguage(int index);
   QTextBrowser& browser();
   void openLaboratoryPage();
   // Shows the address in the browser or hands it to the user's programs.
@@ -61,6 +66,7 @@ class LaboratoryViewer : public QWidget {
   QPushButton* laboratoryButton_;
   QPushButton* backButton_;
   QPushButton* forwardButton_;
+  QComboBox* languageSwitch_;
   QLabel* notice_;
   QTextBrowser* browser_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "concentration_page.h"
 
 #include "control_names.h"
+#include "shown_text.h"
 
 namespace carrierstats {
 
@@ -14,10 +15,10 @@ const ConcentrationPage kElectronConcentrationPage{
     .temperatureLabel = kLabelTemperatureElectronPage,
     .fermiLevelEdit = kEditFermiLevelElectronPage,
     .fermiLevelLabel = kLabelFermiLevelElectronPage,
-    .wholeViewButtonText = "伝導帯中の電子密度分布を示す",
-    .wholeViewLabelText = "全体の電子密度分布",
-    .closeUpButtonText = "全体の電子密度分布を示す",
-    .closeUpLabelText = "伝導帯中の電子密度分布(拡大図)",
+    .wholeViewButtonText = SHOWN_TEXT("core", "伝導帯中の電子密度分布を示す"),
+    .wholeViewLabelText = SHOWN_TEXT("core", "全体の電子密度分布"),
+    .closeUpButtonText = SHOWN_TEXT("core", "全体の電子密度分布を示す"),
+    .closeUpLabelText = SHOWN_TEXT("core", "伝導帯中の電子密度分布(拡大図)"),
     .wholeView = &SimulationState::WholeViewECD,
     .valenceEdgeIndex = &SimulationState::ValenceEdgeIndexECD,
     .gapEdgeIndex = &SimulationState::GapEdgeIndexECD,
@@ -40,10 +41,10 @@ const ConcentrationPage kHoleConcentrationPage{
     .temperatureLabel = kLabelTemperatureHolePage,
     .fermiLevelEdit = kEditFermiLevelHolePage,
     .fermiLevelLabel = kLabelFermiLevelHolePage,
-    .wholeViewButtonText = "価電子帯中の正孔密度分布を示す",
-    .wholeViewLabelText = "全体の正孔密度分布",
-    .closeUpButtonText = "全体の正孔密度分布を示す",
-    .closeUpLabelText = "価電子帯中の正孔密度分布(拡大図)",
+    .wholeViewButtonText = SHOWN_TEXT("core", "価電子帯中の正孔密度分布を示す"),
+    .wholeViewLabelText = SHOWN_TEXT("core", "全体の正孔密度分布"),
+    .closeUpButtonText = SHOWN_TEXT("core", "全体の正孔密度分布を示す"),
+    .closeUpLabelText = SHOWN_TEXT("core", "価電子帯中の正孔密度分布(拡大図)"),
     .wholeView = &SimulationState::WholeViewHCD,
     .valenceEdgeIndex = &SimulationState::ValenceEdgeIndexHCD,
     .gapEdgeIndex = &SimulationState::GapEdgeIndexHCD,

@@ -15,6 +15,7 @@
 #include "real_text.h"
 #include "run_descriptions.h"
 #include "simulation.h"
+#include "text_patterns.h"
 #include "textbook_materials.h"
 
 namespace carrierstats {
@@ -74,16 +75,17 @@ std::string runNotes(const DopingRunRecord& run) {
     const bool donors = donorsAboveMottDensity(crystal.doping, heavy);
     const bool acceptors = acceptorsAboveMottDensity(crystal.doping, heavy);
     if (donors && acceptors)
-      addLine("N_D, N_A ≥ Mott 密度:");
+      addLine(SHOWN_TEXT("core", "N_D, N_A ≥ Mott 密度:"));
     else if (donors)
-      addLine("N_D ≥ Mott 密度 " + formatted("%.1E", heavy.mott->donors) + " cm-3:");
+      addLine(fillIn(kDonorsAboveMottPattern, {formatted("%.1E", heavy.mott->donors)}));
     else
-      addLine("N_A ≥ Mott 密度 " + formatted("%.1E", heavy.mott->acceptors) + " cm-3:");
-    addLine("準位が帯と重なり、全部イオン化する");
+      addLine(fillIn(kAcceptorsAboveMottPattern, {formatted("%.1E", heavy.mott->acceptors)}));
+    addLine(SHOWN_TEXT("core", "準位が帯と重なり、全部イオン化する"));
   }
-  if (heavy.lowerIonizationEnergies && !heavy.mott) addLine("この材料の Mott 密度は不明: ΔE は一定");
+  if (heavy.lowerIonizationEnergies && !heavy.mott)
+    addLine(SHOWN_TEXT("core", "この材料の Mott 密度は不明: ΔE は一定"));
   for (const TextbookMaterial& textbook : textbookMaterials())
-    if (textbook.base == run.materialName) addLine("教科書の N_c, N_v → 材料パラメータの窓");
+    if (textbook.base == run.materialName) addLine(SHOWN_TEXT("core", "教科書の N_c, N_v → 材料パラメータの窓"));
   return notes;
 }
 
@@ -253,8 +255,8 @@ void Simulation::showDopantDefaults(std::string_view material) {
   }
   controls_.setText(kEditDonorIonizationEnergy, defaultDecimalText(dopants->donorIonizationEnergy));
   controls_.setText(kEditAcceptorIonizationEnergy, defaultDecimalText(dopants->acceptorIonizationEnergy));
-  controls_.setText(kLabelDonorNameDoping, "既定: " + std::string(dopants->donor));
-  controls_.setText(kLabelAcceptorNameDoping, "既定: " + std::string(dopants->acceptor));
+  controls_.setText(kLabelDonorNameDoping, fillIn(kDefaultDopantPattern, {dopants->donor}));
+  controls_.setText(kLabelAcceptorNameDoping, fillIn(kDefaultDopantPattern, {dopants->acceptor}));
 }
 
 void Simulation::showDopingRun(const DopingRunRecord& run) {

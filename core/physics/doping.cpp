@@ -7,6 +7,7 @@
 
 #include "allowed_range.h"
 #include "root_finding.h"
+#include "shown_text.h"
 #include "simulation_error.h"
 
 namespace carrierstats {
@@ -32,11 +33,13 @@ struct QuantityRange {
 };
 
 constexpr auto kRanges = std::to_array<QuantityRange>({
-    {"ドナー密度 N_D は 0 以上 1E+22 cm-3 以下で入力してください", {0, true, kLargestDopantDensity}},
-    {"アクセプタ密度 N_A は 0 以上 1E+22 cm-3 以下で入力してください", {0, true, kLargestDopantDensity}},
-    {"ドナーのイオン化エネルギー ΔE_D は 0 より大きく 1 eV 以下で入力してください",
+    {SHOWN_TEXT("core", "ドナー密度 N_D は 0 以上 1E+22 cm-3 以下で入力してください"),
+     {0, true, kLargestDopantDensity}},
+    {SHOWN_TEXT("core", "アクセプタ密度 N_A は 0 以上 1E+22 cm-3 以下で入力してください"),
+     {0, true, kLargestDopantDensity}},
+    {SHOWN_TEXT("core", "ドナーのイオン化エネルギー ΔE_D は 0 より大きく 1 eV 以下で入力してください"),
      {0, false, kLargestIonizationEnergy}},
-    {"アクセプタのイオン化エネルギー ΔE_A は 0 より大きく 1 eV 以下で入力してください",
+    {SHOWN_TEXT("core", "アクセプタのイオン化エネルギー ΔE_A は 0 より大きく 1 eV 以下で入力してください"),
      {0, false, kLargestIonizationEnergy}},
 });
 
@@ -44,7 +47,8 @@ const QuantityRange& rangeOf(DopingQuantity quantity) { return kRanges.at(static
 
 // The regimes' names, in the order of DopingRegime.
 constexpr auto kRegimeNames = std::to_array<std::string_view>(
-    {"凍結領域", "飽和領域（外因性）", "真性領域", "補償", "高濃度（このモデルの範囲外）"});
+    {SHOWN_TEXT("core", "凍結領域"), SHOWN_TEXT("core", "飽和領域（外因性）"), SHOWN_TEXT("core", "真性領域"),
+     SHOWN_TEXT("core", "補償"), SHOWN_TEXT("core", "高濃度（このモデルの範囲外）")});
 
 // A crystal is compensated while its net doping is below this share of the
 // smaller of N_D and N_A.

@@ -12,6 +12,7 @@
 #include "page_table.h"
 #include "real_text.h"
 #include "simulation_error.h"
+#include "text_patterns.h"
 #include "utf8_text.h"
 #include "window_layout.h"
 
@@ -40,11 +41,26 @@ struct QuantityRange {
 };
 
 constexpr auto kRanges = std::to_array<QuantityRange>({
-    {"E_g(0) [eV]", "0 より大きく 10 以下", "E_g(0) は 0 より大きく 10 eV 以下で入力してください", {0, false, 10}},
-    {"α [eV/K]", "0 以上 0.1 以下", "α は 0 以上 0.1 eV/K 以下で入力してください", {0, true, 0.1}},
-    {"β [K]", "0 より大きく 1000000 以下", "β は 0 より大きく 1000000 K 以下で入力してください", {0, false, 1e6}},
-    {"m_e*/m0", "0.001 以上 20 以下", "m_e*/m0 は 0.001 以上 20 以下で入力してください", {0.001, true, 20}},
-    {"m_h*/m0", "0.001 以上 20 以下", "m_h*/m0 は 0.001 以上 20 以下で入力してください", {0.001, true, 20}},
+    {"E_g(0) [eV]",
+     SHOWN_TEXT("core", "0 より大きく 10 以下"),
+     SHOWN_TEXT("core", "E_g(0) は 0 より大きく 10 eV 以下で入力してください"),
+     {0, false, 10}},
+    {"α [eV/K]",
+     SHOWN_TEXT("core", "0 以上 0.1 以下"),
+     SHOWN_TEXT("core", "α は 0 以上 0.1 eV/K 以下で入力してください"),
+     {0, true, 0.1}},
+    {"β [K]",
+     SHOWN_TEXT("core", "0 より大きく 1000000 以下"),
+     SHOWN_TEXT("core", "β は 0 より大きく 1000000 K 以下で入力してください"),
+     {0, false, 1e6}},
+    {"m_e*/m0",
+     SHOWN_TEXT("core", "0.001 以上 20 以下"),
+     SHOWN_TEXT("core", "m_e*/m0 は 0.001 以上 20 以下で入力してください"),
+     {0.001, true, 20}},
+    {"m_h*/m0",
+     SHOWN_TEXT("core", "0.001 以上 20 以下"),
+     SHOWN_TEXT("core", "m_h*/m0 は 0.001 以上 20 以下で入力してください"),
+     {0.001, true, 20}},
 });
 
 const QuantityRange& rangeOf(MaterialQuantity quantity) { return kRanges.at(static_cast<size_t>(quantity)); }
@@ -65,33 +81,32 @@ bool isControl(char32_t character) {
 
 // The message for a name that no material may have, or nothing.
 std::optional<std::string> nameProblem(std::string_view name) {
-  if (name.empty()) return "材料の名前を入力してください";
+  if (name.empty()) return SHOWN_TEXT("core", "材料の名前を入力してください");
   size_t characters = 0;
   char32_t first = 0;
   char32_t last = 0;
   for (std::string_view rest = name; !rest.empty(); ++characters) {
     const Utf8Character character = firstUtf8Character(rest);
-    if (!character.wellFormed) return "材料の名前に文字として読めないバイトがあります";
-    if (isControl(character.codePoint)) return "材料の名前に改行やタブなどの制御文字は使えません";
+    if (!character.wellFormed) return SHOWN_TEXT("core", "材料の名前に文字として読めないバイトがあります");
+    if (isControl(character.codePoint)) return SHOWN_TEXT("core", "材料の名前に改行やタブなどの制御文字は使えません");
     if (characters == 0) first = character.codePoint;
     last = character.codePoint;
     rest.remove_prefix(character.bytes.size());
   }
-  if (characters > kLongestMaterialName)
-    return "材料の名前は " + std::to_string(kLongestMaterialName) + " 文字以内で入力してください";
-  if (isSpace(first) || isSpace(last)) return "材料の名前の先頭と末尾には空白を置けません";
+  if (characters > kLongestMaterialName) return fillIn(kNameTooLongPattern, {std::to_string(kLongestMaterialName)});
+  if (isSpace(first) || isSpace(last)) return SHOWN_TEXT("core", "材料の名前の先頭と末尾には空白を置けません");
   return std::nullopt;
 }
 
 // Reads one value, or gives the message that says why it cannot be used.
 std::variant<double, std::string> readQuantity(MaterialQuantity quantity, const std::string& text) {
   const QuantityRange& range = rangeOf(quantity);
-  if (text.find_first_not_of(' ') == std::string::npos) return std::string(range.label) + " を入力してください";
+  if (text.find_first_not_of(' ') == std::string::npos) return fillIn(kMissingValuePattern, {range.label});
   ExtendedReal value = 0;
   try {
     value = parseReal(text);
   } catch (const SimulationError& error) {
-    return std::string(range.label) + ": " + error.message();
+    return fillIn(kQuantityProblemPattern, {range.label, error.message()});
   }
   // Beyond the double range the value is out of range, not an overflow.
   if (std::fabs(value) > std::numeric_limits<double>::max()) return std::string(range.message);
@@ -112,8 +127,7 @@ std::optional<std::string> gapProblem(const UserMaterial& material) {
   applyMaterial(state, rowOf(material));
   const double gap = varshniBandGap(state, kHighestTemperature);
   if (gap >= kLowestGapAtHighestTemperature) return std::nullopt;
-  return "この E_g(0)、α、β では 1000 K のバンドギャップが " + fixedText(gap, 3) +
-         " eV となり、-1 eV を下回ります（α の単位は eV/K です）";
+  return fillIn(kGapBelowLimitPattern, {fixedText(gap, 3)});
 }
 
 // The text that reads back as exactly this double.
@@ -158,9 +172,9 @@ std::vector<std::string> MaterialCatalogue::listItems() const {
 std::variant<UserMaterial, std::string> MaterialCatalogue::check(const MaterialTexts& texts,
                                                                  std::optional<std::string_view> replacing) const {
   if (std::optional<std::string> problem = nameProblem(texts.name)) return *problem;
-  if (findSemiconductor(texts.name) != nullptr) return "「" + texts.name + "」は組み込みの材料の名前なので使えません";
+  if (findSemiconductor(texts.name) != nullptr) return fillIn(kBuiltInNamePattern, {texts.name});
   if (findUserMaterial(texts.name) != nullptr && texts.name != replacing)
-    return "「" + texts.name + "」という名前の材料はすでにあります";
+    return fillIn(kNameTakenPattern, {texts.name});
 
   std::array<double, kMaterialQuantityCount> values{};
   for (size_t i = 0; i < kMaterialQuantityCount; ++i) {
@@ -189,7 +203,7 @@ void MaterialCatalogue::add(const MaterialTexts& texts) {
 void MaterialCatalogue::replace(std::string_view name, const MaterialTexts& texts) {
   auto it = std::find_if(userMaterials_.begin(), userMaterials_.end(),
                          [&](const UserMaterial& material) { return material.name == name; });
-  if (it == userMaterials_.end()) throw SimulationError("「" + std::string(name) + "」という材料はありません");
+  if (it == userMaterials_.end()) throw SimulationError(fillIn(kNoSuchMaterialPattern, {name}));
   auto checked = check(texts, name);
   if (auto* message = std::get_if<std::string>(&checked)) throw SimulationError(*message);
   *it = std::get<UserMaterial>(std::move(checked));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "simulation_error.h"
+#include "text_patterns.h"
 
 namespace carrierstats {
 
@@ -26,7 +27,7 @@ void returnGslErrors() {
 }
 
 void raiseCalculationFailure(const std::string& what) {
-  throw SimulationError("キャリア統計の計算に失敗しました (" + what + ")");
+  throw SimulationError(fillIn(kStatisticsFailedPattern, {what}));
 }
 
 void raiseCalculationFailure(const std::string& what, int gslStatus) {

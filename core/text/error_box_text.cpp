@@ -28,17 +28,23 @@ std::string errorBoxText(const std::string& message) {
   return message + ".";
 }
 
-std::optional<std::string> callHandler(const std::function<void()>& handler) {
+std::optional<std::string> thrownMessage(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const SimulationError& error) {
-    return errorBoxText(error.message());
+    return error.message();
   } catch (const std::exception& error) {
-    return errorBoxText(error.what());
+    return std::string(error.what());
   } catch (...) {
-    return errorBoxText("");
+    return std::string();
   }
   return std::nullopt;
+}
+
+std::optional<std::string> callHandler(const std::function<void()>& handler) {
+  const std::optional<std::string> message = thrownMessage(handler);
+  if (!message) return std::nullopt;
+  return errorBoxText(*message);
 }
 
 }  // namespace carrierstats

@@ -19,4 +19,8 @@ std::string errorBoxText(const std::string& message);
 // rule.
 std::optional<std::string> callHandler(const std::function<void()>& handler);
 
+// The same, with the message itself instead of the box's text: for the
+// window, which shows the message translated, under the same "." rule.
+std::optional<std::string> thrownMessage(const std::function<void()>& handler);
+
 }  // namespace carrierstats

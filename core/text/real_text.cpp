@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "simulation_error.h"
+#include "text_patterns.h"
 
 namespace carrierstats {
 
@@ -44,7 +45,7 @@ locale_t cLocale() {
 }  // namespace
 
 ExtendedReal parseReal(const std::string& text) {
-  const SimulationError notANumber("'" + text + "' は浮動小数点数ではありません");
+  const SimulationError notANumber(fillIn(kNotANumberPattern, {text}));
   size_t begin = 0;
   while (begin < text.size() && text[begin] == ' ') ++begin;
   const size_t end = endOfNumber(text, begin);
@@ -59,7 +60,8 @@ ExtendedReal parseReal(const std::string& text) {
 
 double storeAsDouble(ExtendedReal value) {
   const double stored = static_cast<double>(value);
-  if (std::isinf(stored) && !std::isinf(value)) throw SimulationError("浮動小数点数のオーバーフロー");
+  if (std::isinf(stored) && !std::isinf(value))
+    throw SimulationError(SHOWN_TEXT("core", "浮動小数点数のオーバーフロー"));
   return stored;
 }
 

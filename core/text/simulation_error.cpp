@@ -1,10 +1,11 @@
 #include "simulation_error.h"
 
+#include "text_patterns.h"
+
 namespace carrierstats {
 
 DynArrayOutOfRange::DynArrayOutOfRange(int index, int length)
-    : SimulationError("配列の範囲外の要素を参照しました (インデックス " + std::to_string(index) + ", 長さ " +
-                      std::to_string(length) + ")"),
+    : SimulationError(fillIn(kArrayIndexPattern, {std::to_string(index), std::to_string(length)})),
       index_(index),
       length_(length) {}
 

@@ -2,6 +2,7 @@
 
 #include "control_names.h"
 #include "page_table.h"
+#include "shown_text.h"
 
 namespace carrierstats {
 
@@ -9,7 +10,7 @@ namespace {
 
 using enum SeriesColour;
 
-constexpr std::string_view kEnergyTitle = "エネルギー [eV]";
+constexpr std::string_view kEnergyTitle = SHOWN_TEXT("core", "エネルギー [eV]");
 constexpr AxisLayout kFermiDiracEnergyAxis{.minimum = -0.5, .maximum = 0.5, .labelStep = 0.1, .title = kEnergyTitle};
 constexpr AxisLayout kBandEnergyAxis{.minimum = -2, .maximum = 5, .title = kEnergyTitle};
 
@@ -19,9 +20,9 @@ constexpr AxisLayout density(std::string_view title) {
 
 // The concentration charts split the close-up band's curve at its peak
 // (series 3 from the peak on); series 2 is the Fermi-level marker.
-constexpr std::string_view kValenceBand = "価電子帯";
-constexpr std::string_view kConductionBand = "伝導帯";
-constexpr std::string_view kFermiLevelMarker = "E_F の線";
+constexpr std::string_view kValenceBand = SHOWN_TEXT("core", "価電子帯");
+constexpr std::string_view kConductionBand = SHOWN_TEXT("core", "伝導帯");
+constexpr std::string_view kFermiLevelMarker = SHOWN_TEXT("core", "E_F の線");
 constexpr std::array<SeriesLayout, 1> kFermiDiracPageSeries{
     {{.name = "Series1", .colour = Automatic, .exportName = "f(E)"}}};
 constexpr std::array<SeriesLayout, 1> kCopyPageSeries{
@@ -34,9 +35,9 @@ constexpr std::array<SeriesLayout, 1> kDistributionElectronPageSeries{
     {{.name = "Series2", .colour = Automatic, .exportName = "f(E)"}}};
 constexpr std::array<SeriesLayout, 4> kElectronSeries{
     {{.name = "Series4", .colour = Automatic, .exportName = kValenceBand},
-     {.name = "Series6", .colour = Blue, .exportName = "伝導帯 (ピークまで)"},
+     {.name = "Series6", .colour = Blue, .exportName = SHOWN_TEXT("core", "伝導帯 (ピークまで)")},
      {.name = "Series8", .colour = Black, .fermiLevelMarker = true, .exportName = kFermiLevelMarker},
-     {.name = "Series9", .colour = Blue, .exportName = "伝導帯 (ピークから)"}}};
+     {.name = "Series9", .colour = Blue, .exportName = SHOWN_TEXT("core", "伝導帯 (ピークから)")}}};
 constexpr std::array<SeriesLayout, 3> kDensityOfStatesHolePageSeries{
     {{.name = "LineSeries2", .colour = Automatic, .exportName = kValenceBand},
      {.name = "LineSeries3", .colour = Blue, .exportName = kConductionBand},
@@ -44,10 +45,10 @@ constexpr std::array<SeriesLayout, 3> kDensityOfStatesHolePageSeries{
 constexpr std::array<SeriesLayout, 1> kDistributionHolePageSeries{
     {{.name = "LineSeries5", .colour = Automatic, .exportName = "1 − f(E)"}}};
 constexpr std::array<SeriesLayout, 4> kHoleSeries{
-    {{.name = "LineSeries6", .colour = Automatic, .exportName = "価電子帯 (ピークまで)"},
+    {{.name = "LineSeries6", .colour = Automatic, .exportName = SHOWN_TEXT("core", "価電子帯 (ピークまで)")},
      {.name = "LineSeries7", .colour = Blue, .exportName = kConductionBand},
      {.name = "LineSeries8", .colour = Black, .fermiLevelMarker = true, .exportName = kFermiLevelMarker},
-     {.name = "Series10", .colour = Red, .exportName = "価電子帯 (ピークから)"}}};
+     {.name = "Series10", .colour = Red, .exportName = SHOWN_TEXT("core", "価電子帯 (ピークから)")}}};
 
 constexpr AxisLayout kFermiDiracAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.1, .title = "f(E)"};
 constexpr AxisLayout kBandDistributionAxis{.minimum = 0, .maximum = 1.1, .labelStep = 0.01, .title = "f(E)"};
@@ -56,8 +57,8 @@ constexpr AxisLayout kBandVacancyAxis{.minimum = 0, .maximum = 1.1, .labelStep =
 
 // The impurity page: the levels against T, and the densities against 1000/T.
 constexpr AxisLayout kTemperatureAxis{
-    .minimum = 0, .maximum = kHighestTemperature, .labelStep = 100, .title = "温度 T [K]"};
-constexpr AxisLayout kLevelAxis{.automatic = true, .title = "エネルギー (E_V から) [eV]"};
+    .minimum = 0, .maximum = kHighestTemperature, .labelStep = 100, .title = SHOWN_TEXT("core", "温度 T [K]")};
+constexpr AxisLayout kLevelAxis{.automatic = true, .title = SHOWN_TEXT("core", "エネルギー (E_V から) [eV]")};
 // 1000/T up to 40, i.e. down to 25 K: the three regimes of any common doping
 // lie within, spread wide enough to read, as on a textbook's Arrhenius plot;
 // the sweep's colder end (to 10 K, 1000/T = 100) only continues the
@@ -66,7 +67,7 @@ constexpr AxisLayout kInverseTemperatureAxis{.minimum = 0, .maximum = 40, .label
 // Two decades above the largest density keep the regime boundaries' names
 // clear of the curves, which reach the top at the intrinsic end.
 constexpr AxisLayout kCarrierDensityAxis{.automatic = true,
-                                         .title = "密度 [cm-3]",
+                                         .title = SHOWN_TEXT("core", "密度 [cm-3]"),
                                          .scientificLabels = true,
                                          .logarithmicDecades = kArrheniusDecades,
                                          .logarithmicHeadroom = 2};
@@ -77,21 +78,33 @@ constexpr std::array<SeriesLayout, kLevelSeriesCount> kFermiLevelSeries{{
     {.name = "E_A", .colour = Magenta, .pen = SeriesPen::Dashed},
     {.name = "E_i", .colour = Grey, .pen = SeriesPen::Dotted},
     {.name = "E_F", .colour = Black, .pen = SeriesPen::Bold},
-    {.name = "計算した T", .colour = Grey, .drawnWhenKept = false},
+    {.name = SHOWN_TEXT("core", "計算した T"), .colour = Grey, .drawnWhenKept = false},
 }};
 constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySeries{{
     {.name = "n", .colour = Blue, .pen = SeriesPen::Bold},
-    {.name = "n (ボルツマン統計で解いた結晶)", .colour = Blue, .pen = SeriesPen::Dashed},
+    {.name = SHOWN_TEXT("core", "n (ボルツマン統計で解いた結晶)"), .colour = Blue, .pen = SeriesPen::Dashed},
     {"p", Red},
     {.name = "n_i", .colour = Grey, .pen = SeriesPen::Dotted},
     {.name = "N_D+", .colour = Green, .pen = SeriesPen::Dashed},
-    {.name = "真性｜飽和", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜飽和", .drawnWhenKept = false},
-    {.name = "飽和｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "飽和｜凍結", .drawnWhenKept = false},
-    {.name = "真性｜凍結", .colour = Grey, .pen = SeriesPen::Solid, .lineLabel = "真性｜凍結", .drawnWhenKept = false},
+    {.name = SHOWN_TEXT("core", "真性｜飽和"),
+     .colour = Grey,
+     .pen = SeriesPen::Solid,
+     .lineLabel = SHOWN_TEXT("core", "真性｜飽和"),
+     .drawnWhenKept = false},
+    {.name = SHOWN_TEXT("core", "飽和｜凍結"),
+     .colour = Grey,
+     .pen = SeriesPen::Solid,
+     .lineLabel = SHOWN_TEXT("core", "飽和｜凍結"),
+     .drawnWhenKept = false},
+    {.name = SHOWN_TEXT("core", "真性｜凍結"),
+     .colour = Grey,
+     .pen = SeriesPen::Solid,
+     .lineLabel = SHOWN_TEXT("core", "真性｜凍結"),
+     .drawnWhenKept = false},
     {.name = "N_A-", .colour = Magenta, .pen = SeriesPen::Dashed},
 }};
 
-constexpr std::string_view kFermiDiracTitle = "フェルミ・ディラック分布関数";
+constexpr std::string_view kFermiDiracTitle = SHOWN_TEXT("core", "フェルミ・ディラック分布関数");
 
 using enum ChartId;
 constexpr std::array<ChartLayout, kChartCount> kCharts{{
@@ -112,7 +125,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
     {.id = ChartDensityOfStatesElectronPage,
      .name = kChartDensityOfStatesElectronPage,
      .quantity = "Z(E)",
-     .bottomAxis = density("Z(E)  [cm-3・eV-1]"),
+     .bottomAxis = density(SHOWN_TEXT("core", "Z(E)  [cm-3・eV-1]")),
      .leftAxis = kBandEnergyAxis,
      .series = kDensityOfStatesElectronPageSeries},
     {.id = ChartFermiDiracDistributionFunctionElectronPage,
@@ -124,13 +137,13 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
     {.id = ChartElectronConcentrationDistributionElectronPage,
      .name = kChartElectronConcentrationDistributionElectronPage,
      .quantity = "n(E)",
-     .bottomAxis = density("n(E)  [cm-3・eV-1]"),
+     .bottomAxis = density(SHOWN_TEXT("core", "n(E)  [cm-3・eV-1]")),
      .leftAxis = kBandEnergyAxis,
      .series = kElectronSeries},
     {.id = ChartDensityOfStatesHolePage,
      .name = kChartDensityOfStatesHolePage,
      .quantity = "Z(E)",
-     .bottomAxis = density("Z(E)  [cm-3・eV-1]"),
+     .bottomAxis = density(SHOWN_TEXT("core", "Z(E)  [cm-3・eV-1]")),
      .leftAxis = kBandEnergyAxis,
      .series = kDensityOfStatesHolePageSeries},
     {.id = ChartFermiDiracDistributionFunctionHolePage,
@@ -142,7 +155,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
     {.id = ChartHoleConcentrationDistributionHolePage,
      .name = kChartHoleConcentrationDistributionHolePage,
      .quantity = "p(E)",
-     .bottomAxis = density("p(E)  [cm-3・eV-1]"),
+     .bottomAxis = density(SHOWN_TEXT("core", "p(E)  [cm-3・eV-1]")),
      .leftAxis = kBandEnergyAxis,
      .series = kHoleSeries},
     // The level chart plots E_F against T, the Arrhenius chart n against 1000/T.

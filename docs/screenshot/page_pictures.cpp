@@ -2,9 +2,11 @@
 // to look at: overlaps, cut texts, missing glyphs. Needs no display (Qt's
 // offscreen platform unless QT_QPA_PLATFORM says otherwise):
 //
-//   page_pictures FOLDER      writes FOLDER/start-up.png, FOLDER/electron.png, ...,
-//                             FOLDER/fermi-dirac-kept.png, FOLDER/doping-family.png
+//   page_pictures FOLDER [ja|en]   writes FOLDER/start-up.png, FOLDER/electron.png, ...,
+//                                  FOLDER/fermi-dirac-kept.png, FOLDER/doping-family.png,
+//                                  in Japanese (the default) or English
 #include <cstdio>
+#include <optional>
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <QTabWidget>
 
 #include "main_window.h"
+#include "program_language.h"
+#include "start_up.h"
 #include "window_test_support.h"
 
 using namespace carrierstats;
@@ -32,10 +36,14 @@ struct PagePicture {
 int main(int argc, char* argv[]) {
   useOffscreenPlatformUnlessSet();
   QApplication application(argc, argv);
-  if (argc != 2) {
-    std::fputs("usage: page_pictures FOLDER\n", stderr);
+  const std::optional<Language> language = argc == 2   ? Language::Japanese
+                                           : argc == 3 ? languageOfCode(QString::fromLocal8Bit(argv[2]))
+                                                       : std::nullopt;
+  if (!language) {
+    std::fputs("usage: page_pictures FOLDER [ja|en]\n", stderr);
     return 2;
   }
+  useProgramFontAndTranslations(*language);
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!QDir().mkpath(folder.path())) {
     std::fprintf(stderr, "cannot make the folder %s\n", argv[1]);

@@ -10,7 +10,9 @@ import sys
 program, version = sys.argv[1], sys.argv[2]
 environment = {name: value for name, value in os.environ.items()
                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-help_lines = ("使い方: carrierstats [--help | --version]", "Usage: carrierstats [--help | --version]", "--batch SCRIPT --out DIR")
+help_lines = ("使い方: carrierstats [--language ja|en] [--help | --version]",
+              "Usage: carrierstats [--language ja|en] [--help | --version]", "--batch SCRIPT --out DIR",
+              "--language ja|en")
 
 # arguments, exit status, what standard output holds, what standard error names
 cases = [
@@ -22,6 +24,9 @@ cases = [
     (["--frobnicate"], 2, (), ("--frobnicate", "carrierstats --help")),
     (["notes.txt"], 2, (), ("notes.txt",)),
     (["--version", "-v"], 2, (), ("-v",)),
+    (["--language", "en", "--version"], 0, (f"carrierstats {version}\n",), ()),
+    (["--language", "fr"], 2, (), ("--language",)),
+    (["--language"], 2, (), ("--language",)),
 ]
 failures = []
 for arguments, status, in_output, in_error in cases:

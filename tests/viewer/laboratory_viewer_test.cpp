@@ -3,11 +3,14 @@
 // program go (the user's programs, never the network).
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include "laboratory_address.h"
 #include "laboratory_page_url.h"
 #include "laboratory_viewer.h"
+#include "program_language.h"
 
 using namespace carrierstats;
 
@@ -141,6 +145,30 @@ class LaboratoryViewerTest : public QObject {
     desktop.opened.clear();
   }
   void cleanup() { form.reset(); }
+
+  // The language box keeps the choice in the user's settings for the next
+  // start, says so, and leaves the window in the language it started in.
+  void languageSwitchStoresTheChoiceForTheNextStart() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("carrierstats-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("language-switch"));
+    QSettings().clear();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto* languages = form->findChild<QComboBox*>(QLatin1String(carrierstats::kLanguageSwitch));
+    QVERIFY(languages != nullptr);
+    QCOMPARE(languages->currentData().toString(), QStringLiteral("ja"));
+    QCOMPARE(carrierstats::storedLanguage(), std::nullopt);
+    languages->setFocus();
+    QTest::keyClick(languages, Qt::Key_Down);
+    QCOMPARE(carrierstats::storedLanguage(), std::optional(carrierstats::Language::English));
+    QCOMPARE(noticeToolTip(), QStringLiteral("次に起動したときから、選んだ言語で表示します"));
+    QCOMPARE(button(kButtonBack)->text(), QStringLiteral("Back"));
+    QTest::keyClick(languages, Qt::Key_Up);
+    QCOMPARE(carrierstats::storedLanguage(), std::optional(carrierstats::Language::Japanese));
+    QCOMPARE(noticeToolTip(), QStringLiteral("この言語で表示しています"));
+    QSettings().clear();
+  }
 
   // The browser costs nothing until the window is first shown.
   void startsHiddenWithoutAPage() {

@@ -26,6 +26,7 @@
 #include <QTransform>
 #include <QValueAxis>
 
+#include "core_text.h"
 #include "line_simplification.h"
 
 namespace carrierstats {
@@ -61,7 +62,8 @@ bool samePoints(const QList<QPointF>& one, const QList<QPointF>& other) {
                     [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); });
 }
 
-QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// A layout text (a title, an axis title, a series name) as the window shows it.
+QString textOf(std::string_view text) { return coreText(text); }
 
 // Titles are drawn as rich text: markup characters are escaped, and every
 // space after a space is made non-breaking so that a run of spaces keeps its width.

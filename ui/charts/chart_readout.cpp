@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 
 #include "axis_scale.h"
+#include "core_text.h"
 
 namespace carrierstats {
 
 namespace {
 
-QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// A layout text (a title, an axis title, a series name) as the window shows it.
+QString textOf(std::string_view text) { return coreText(text); }
 
 // The energy grids step by 0.005 eV, so three decimals show every sample;
 // trailing zeros are dropped as the energy axis drops them.

@@ -29,6 +29,7 @@
 #include "chart_picture.h"
 #include "chart_plot.h"
 #include "chart_readout.h"
+#include "core_text.h"
 #include "nearest_point.h"
 
 namespace carrierstats {
@@ -421,8 +422,7 @@ bool ChartView::saveCsv(const QString& path, QString* error) {
   if (layout_.legend) columns.leftQuantity = columnTitleOfAxisTitle(layout_.leftAxis.title);
   QStringList seriesNames;
   for (const SeriesLayout& series : layout_.series) {
-    seriesNames << (layout_.legend ? QString::fromUtf8(series.name)
-                                   : QCoreApplication::translate("ChartSeries", series.exportName.data()));
+    seriesNames << coreText(layout_.legend ? series.name : series.exportName);
   }
   // Each kept set's series follow the run's, named after the set, which a
   // header line describes.

@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "control_texts.h"
+#include "core_text.h"
 #include "dopant_table.h"
 #include "material_notes.h"
 #include "material_statistics.h"
@@ -54,14 +54,14 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 QString notesText() {
   QString text;
   for (const MaterialNote& note : materialNotes())
-    text += QString::fromUtf8(note.name) + QStringLiteral(": ") + windowText(note.note) + QLatin1Char('\n');
+    text += QString::fromUtf8(note.name) + QStringLiteral(": ") + coreText(note.note) + QLatin1Char('\n');
   text += QLatin1Char('\n') + QString::fromUtf8(materialNoteSources()) + QStringLiteral("\n\n");
   text += QCoreApplication::translate("MaterialParametersWindow", "不純物半導体のページの既定の不純物:") +
           QLatin1Char('\n');
   for (const ShallowDopants& row : shallowDopantTable())
-    text += QString::fromUtf8(row.material) + QStringLiteral(": ") + windowText(row.source) + QLatin1Char('\n');
-  text += windowText(dopantTableNotes()) + QStringLiteral("\n\n");
-  return text + windowText(mottDensityNotes());
+    text += QString::fromUtf8(row.material) + QStringLiteral(": ") + coreText(row.source) + QLatin1Char('\n');
+  text += coreText(dopantTableNotes()) + QStringLiteral("\n\n");
+  return text + coreText(mottDensityNotes());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "control_texts.h"
+#include "core_text.h"
 #include "full_width_number_input.h"
 
 namespace carrierstats {
@@ -30,9 +30,9 @@ UserMaterialForm::UserMaterialForm(const QString& caption, const MaterialTexts& 
     convertTypedFullWidthNumbers(box);
     values_[i] = box;
     const int row = static_cast<int>(i) + 1;
-    form->addWidget(new QLabel(windowText(quantityLabel(quantity))), row, 0);
+    form->addWidget(new QLabel(coreText(quantityLabel(quantity))), row, 0);
     form->addWidget(box, row, 1);
-    form->addWidget(new QLabel(tr("（%1）").arg(windowText(quantityRangeText(quantity)))), row, 2);
+    form->addWidget(new QLabel(tr("（%1）").arg(coreText(quantityRangeText(quantity)))), row, 2);
   }
   error_ = new QLabel;
   error_->setObjectName(QLatin1String(kLabelMaterialError));

@@ -24,7 +24,11 @@ constexpr auto kNameKey = "name";
 // The values' keys, in the order of MaterialQuantity.
 constexpr std::array<const char*, kMaterialQuantityCount> kValueKeys{"Eg0", "alpha", "beta", "me", "mh"};
 
-QString tr(const char* text) { return QCoreApplication::translate("UserMaterialStore", text); }
+// The store's texts, wherever in this file they are written, in the one
+// context "UserMaterialStore" where lupdate finds them.
+struct StoreTexts {
+  Q_DECLARE_TR_FUNCTIONS(UserMaterialStore)
+};
 
 // A skipped entry's texts can be anything a file holds: the report shows the
 // start of each.
@@ -43,12 +47,12 @@ void admit(int number, const TextValue& valueOf, MaterialCatalogue& accepted, Us
   MaterialTexts texts;
   QString problem;
   const std::optional<QString> name = valueOf(kNameKey);
-  if (!name) problem = tr("名前がないか、文字列ではありません");
+  if (!name) problem = StoreTexts::tr("名前がないか、文字列ではありません");
   texts.name = name.value_or(QString()).toStdString();
   for (size_t i = 0; i < kMaterialQuantityCount && problem.isEmpty(); ++i) {
     const std::optional<QString> value = valueOf(kValueKeys[i]);
     if (!value)
-      problem = tr("%1 の値がないか、文字列ではありません")
+      problem = StoreTexts::tr("%1 の値がないか、文字列ではありません")
                     .arg(QString::fromUtf8(quantityLabel(static_cast<MaterialQuantity>(i))));
     else
       texts.values[i] = value->toStdString();
@@ -63,8 +67,9 @@ void admit(int number, const TextValue& valueOf, MaterialCatalogue& accepted, Us
     }
   }
   if (!problem.isEmpty())
-    loaded.skipped
-        << tr("%1 番目（「%2」）: %3").arg(number).arg(shortened(name.value_or(QString())), shortened(problem));
+    loaded.skipped << StoreTexts::tr("%1 番目（「%2」）: %3")
+                          .arg(number)
+                          .arg(shortened(name.value_or(QString())), shortened(problem));
 }
 
 UserMaterialStore::Loaded readMaterialsFile(const QString& fileName) {
@@ -73,7 +78,7 @@ UserMaterialStore::Loaded readMaterialsFile(const QString& fileName) {
   QByteArray contents;
   if (file.open(QIODevice::ReadOnly)) contents = file.readAll();
   if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-    loaded.skipped << tr("材料ファイルを読めませんでした");
+    loaded.skipped << StoreTexts::tr("材料ファイルを読めませんでした");
     return loaded;
   }
   QJsonParseError parseError;
@@ -81,12 +86,13 @@ UserMaterialStore::Loaded readMaterialsFile(const QString& fileName) {
   if (parseError.error != QJsonParseError::NoError) {
     // A line number, which any text editor shows, rather than Qt's English message.
     const qsizetype line = contents.left(parseError.offset).count('\n') + 1;
-    loaded.skipped << tr("材料ファイルの %1 行目に書式の誤りがあり、材料をひとつも読めませんでした").arg(line);
+    loaded.skipped
+        << StoreTexts::tr("材料ファイルの %1 行目に書式の誤りがあり、材料をひとつも読めませんでした").arg(line);
     return loaded;
   }
   const QJsonValue list = document.object().value(QLatin1String(kArray));
   if (!list.isArray()) {
-    loaded.skipped << tr("材料ファイルに材料の一覧「%1」がありません").arg(QLatin1String(kArray));
+    loaded.skipped << StoreTexts::tr("材料ファイルに材料の一覧「%1」がありません").arg(QLatin1String(kArray));
     return loaded;
   }
   MaterialCatalogue accepted;
@@ -94,7 +100,7 @@ UserMaterialStore::Loaded readMaterialsFile(const QString& fileName) {
   for (const QJsonValue& entry : list.toArray()) {
     ++number;
     if (!entry.isObject()) {
-      loaded.skipped << tr("%1 番目: 名前と値の組ではありません").arg(number);
+      loaded.skipped << StoreTexts::tr("%1 番目: 名前と値の組ではありません").arg(number);
       continue;
     }
     const QJsonObject object = entry.toObject();
@@ -128,7 +134,7 @@ std::vector<int> entryNumbers(QSettings& settings, QStringList& skipped) {
     if (isNumber && number > 0 && QString::number(number) == group)
       numbers.push_back(number);
     else
-      skipped << tr("「%1」は材料の番号として読めません").arg(shortened(group));
+      skipped << StoreTexts::tr("「%1」は材料の番号として読めません").arg(shortened(group));
   }
   std::sort(numbers.begin(), numbers.end());
   return numbers;
@@ -160,7 +166,7 @@ UserMaterialStore::Loaded readSettingsMaterials(QSettings& settings) {
   settings.endGroup();
   // Only now has every section been parsed and every format error met.
   if (settings.status() == QSettings::FormatError)
-    loaded.skipped << tr("設定ファイルの書式に誤りがあり、読めたところまでを使いました");
+    loaded.skipped << StoreTexts::tr("設定ファイルの書式に誤りがあり、読めたところまでを使いました");
   return loaded;
 }
 
@@ -212,7 +218,7 @@ bool UserMaterialStore::saveTexts(const std::vector<MaterialTexts>& materials) {
   QSaveFile file(fileName_);
   const QByteArray document = materialsDocument(materials);
   if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-    error_ = tr("材料ファイル %1 に書き込めませんでした").arg(fileName_);
+    error_ = StoreTexts::tr("材料ファイル %1 に書き込めませんでした").arg(fileName_);
     return false;
   }
   error_.clear();

@@ -18,7 +18,7 @@
 #include "chart_export_names.h"
 #include "chart_view.h"
 #include "control_names.h"
-#include "control_texts.h"
+#include "core_text.h"
 #include "curve_keeping.h"
 #include "error_box_text.h"
 #include "handler_bindings.h"
@@ -45,7 +45,7 @@ constexpr QRect kMaterialHintArea(8, 60, 114, 120);
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   const WindowSettings& settings = mainWindowSettings();
-  setWindowTitle(windowText(settings.caption));
+  setWindowTitle(coreText(settings.caption));
   setFont(designFont(settings.fontHeight));
   QPalette buttonFace = palette();
   buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
@@ -260,7 +260,7 @@ bool MainWindow::runHandler(SimulationHandler handler) {
 }
 
 std::optional<QString> MainWindow::runAndRedraw(SimulationHandler handler) {
-  const std::optional<std::string> error = callHandler([&] { (simulation_.get()->*handler)(); });
+  const std::optional<std::string> error = thrownMessage([&] { (simulation_.get()->*handler)(); });
   showChangedCharts();
   // A run sets the temperature that the parameters window shows; a hidden
   // one is brought up to date when it is shown again.
@@ -268,7 +268,7 @@ std::optional<QString> MainWindow::runAndRedraw(SimulationHandler handler) {
   if (!error && liveExploration_ != nullptr) liveExploration_->showRuns();
   emit handlerRan();
   if (!error) return std::nullopt;
-  return QString::fromStdString(*error);
+  return errorBoxTextOf(*error);
 }
 
 // The page that took the impurity page's Fermi level comes to the front, so

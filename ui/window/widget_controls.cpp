@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "control_lookup.h"
-#include "control_texts.h"
+#include "core_text.h"
 #include "material_combo_box.h"
 
 namespace carrierstats {
@@ -38,10 +38,10 @@ void WidgetControls::setText(std::string_view control, const std::string& text) 
   } else if (auto* comboBox = qobject_cast<MaterialComboBox*>(widget)) {
     comboBox->setTextQuietly(QString::fromStdString(text));
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(windowText(text));
+    label->setText(coreText(text));
     label->adjustSize();
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(windowText(text));
+    button->setText(coreText(text));
   } else {
     throw noText(control);
   }

@@ -18,7 +18,7 @@
 #include "chart_layout.h"
 #include "chart_view.h"
 #include "control_names.h"
-#include "control_texts.h"
+#include "core_text.h"
 #include "fixed_page_control.h"
 #include "full_width_number_input.h"
 #include "material_combo_box.h"
@@ -35,7 +35,7 @@ namespace {
 // name is ever seen, not even on the copy page whose labels are never written.
 QString initialText(const ControlLayout& control) {
   if (findControlLayout(control.text) != nullptr) return {};
-  return windowText(control.text);
+  return coreText(control.text);
 }
 
 constexpr int kVisibleMaterialItems = 8;

@@ -403,32 +403,6 @@ void MainWindowTest::resizingMovesOnlyVersionLabel() {
   }
 }
 
-namespace {
-// Pairs of shown controls whose areas in the window meet, one inside the
-// other excepted (a control on a page, a label on a chart).
-QSet<QString> overlappingControls(MainWindow& window) {
-  QList<QWidget*> shown;
-  for (const ControlLayout& control : mainWindowControls()) {
-    QWidget* widget = window.control(control.name);
-    if (control.kind != ControlKind::Page && widget->isVisible()) shown << widget;
-  }
-  QSet<QString> pairs;
-  for (QWidget* one : shown) {
-    for (QWidget* other : shown) {
-      if (one >= other || one->isAncestorOf(other) || other->isAncestorOf(one)) continue;
-      const QRect oneArea(one->mapTo(&window, QPoint(0, 0)), one->size());
-      const QRect otherArea(other->mapTo(&window, QPoint(0, 0)), other->size());
-      if (oneArea.intersects(otherArea)) {
-        QStringList names{one->objectName(), other->objectName()};
-        names.sort();
-        pairs << names.join(" over ");
-      }
-    }
-  }
-  return pairs;
-}
-}  // namespace
-
 void MainWindowTest::nothingOverlapsAtAnySize_data() {
   QTest::addColumn<QSize>("size");
   QTest::newRow("tiny") << QSize(200, 150);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "chart_view.h"
+#include "core_text.h"
 #include "page_table.h"
 #include "window_layout.h"
 
@@ -188,10 +189,14 @@ QString differenceFromReplay(const MainWindow& window, const ReplaySession& sess
       case ControlKind::LineEdit:
       case ControlKind::ComboBox: {
         // A text that names a control is a placeholder the program never
-        // wrote over; the window shows nothing in its place.
+        // wrote over; the window shows nothing in its place. A label's or a
+        // button's text is the translation of the dump's Japanese one (the
+        // same text when no translation is installed); an edit's is as typed.
         const std::string replayText = session.controls().text(name);
-        const QString expected =
-            findControlLayout(replayText) != nullptr ? QString() : QString::fromStdString(replayText);
+        const bool translated = control.kind == ControlKind::PushButton || control.kind == ControlKind::Label;
+        const QString expected = findControlLayout(replayText) != nullptr ? QString()
+                                 : translated                             ? coreText(replayText)
+                                                                          : QString::fromStdString(replayText);
         if (shownText(widget) != expected)
           return label + ": \"" + shownText(widget) + "\" in the window, \"" + expected + "\" replayed";
         break;
@@ -219,6 +224,28 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
 
 void useOffscreenPlatformUnlessSet() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QSet<QString> overlappingControls(const MainWindow& window) {
+  QList<const QWidget*> shown;
+  for (const ControlLayout& control : mainWindowControls()) {
+    const QWidget* widget = window.control(control.name);
+    if (control.kind != ControlKind::Page && widget->isVisible()) shown << widget;
+  }
+  QSet<QString> pairs;
+  for (const QWidget* one : shown) {
+    for (const QWidget* other : shown) {
+      if (one >= other || one->isAncestorOf(other) || other->isAncestorOf(one)) continue;
+      const QRect oneArea(one->mapTo(&window, QPoint(0, 0)), one->size());
+      const QRect otherArea(other->mapTo(&window, QPoint(0, 0)), other->size());
+      if (oneArea.intersects(otherArea)) {
+        QStringList names{one->objectName(), other->objectName()};
+        names.sort();
+        pairs << names.join(" over ");
+      }
+    }
+  }
+  return pairs;
 }
 
 }  // namespace carrierstats

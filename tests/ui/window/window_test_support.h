@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -57,6 +58,10 @@ QString differenceFromReplay(const MainWindow& window, const ReplaySession& sess
 // Fails the current test where a control's text or enabled state, or a chart's
 // drawn series or kept sets, differs between the window and the replay session.
 void compareWithReplay(const MainWindow& window, const ReplaySession& session);
+
+// Pairs of shown controls whose areas in the window meet, one inside the
+// other excepted (a control on a page, a label on a chart), as "A over B".
+QSet<QString> overlappingControls(const MainWindow& window);
 
 // Sets QT_QPA_PLATFORM to offscreen unless the caller chose a platform.
 void useOffscreenPlatformUnlessSet();

@@ -1,0 +1,34 @@
+#include "text_patterns.h"
+
+#include <array>
+#include <vector>
+
+namespace carrierstats {
+
+namespace {
+
+constexpr auto kPatterns = std::to_array<std::string_view>(
+    {kNotANumberPattern, kArrayIndexPattern, kStatisticsFailedPattern, kNameTooLongPattern, kMissingValuePattern,
+     kGapBelowLimitPattern, kBuiltInNamePattern, kNameTakenPattern, kNoSuchMaterialPattern, kDonorsAboveMottPattern,
+     kAcceptorsAboveMottPattern, kDefaultDopantPattern, kQuantityProblemPattern});
+
+}  // namespace
+
+std::span<const std::string_view> textPatterns() { return kPatterns; }
+
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  const std::vector<std::string_view> pieces(arguments);
+  std::string text;
+  for (size_t at = 0; at < pattern.size(); ++at) {
+    const bool place = pattern[at] == '%' && at + 1 < pattern.size() && pattern[at + 1] >= '1' &&
+                       pattern[at + 1] <= '9' && static_cast<size_t>(pattern[at + 1] - '1') < pieces.size();
+    if (place) {
+      text += pieces[static_cast<size_t>(pattern[++at] - '1')];
+    } else {
+      text += pattern[at];
+    }
+  }
+  return text;
+}
+
+}  // namespace carrierstats

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shown_text.h"
+
+namespace carrierstats {
+
+// The core's texts that carry a number or a name: each a pattern with %1, %2
+// in its places, filled in by fillIn. The window finds the pattern of a
+// filled text again, translates the pattern and puts the same pieces into
+// the translation.
+inline constexpr std::string_view kNotANumberPattern = SHOWN_TEXT("core", "'%1' は浮動小数点数ではありません");
+inline constexpr std::string_view kArrayIndexPattern =
+    SHOWN_TEXT("core", "配列の範囲外の要素を参照しました (インデックス %1, 長さ %2)");
+inline constexpr std::string_view kStatisticsFailedPattern =
+    SHOWN_TEXT("core", "キャリア統計の計算に失敗しました (%1)");
+inline constexpr std::string_view kNameTooLongPattern =
+    SHOWN_TEXT("core", "材料の名前は %1 文字以内で入力してください");
+inline constexpr std::string_view kMissingValuePattern = SHOWN_TEXT("core", "%1 を入力してください");
+inline constexpr std::string_view kGapBelowLimitPattern = SHOWN_TEXT(
+    "core",
+    "この E_g(0)、α、β では 1000 K のバンドギャップが %1 eV となり、-1 eV を下回ります（α の単位は eV/K です）");
+inline constexpr std::string_view kBuiltInNamePattern =
+    SHOWN_TEXT("core", "「%1」は組み込みの材料の名前なので使えません");
+inline constexpr std::string_view kNameTakenPattern = SHOWN_TEXT("core", "「%1」という名前の材料はすでにあります");
+inline constexpr std::string_view kNoSuchMaterialPattern = SHOWN_TEXT("core", "「%1」という材料はありません");
+inline constexpr std::string_view kDonorsAboveMottPattern = SHOWN_TEXT("core", "N_D ≥ Mott 密度 %1 cm-3:");
+inline constexpr std::string_view kAcceptorsAboveMottPattern = SHOWN_TEXT("core", "N_A ≥ Mott 密度 %1 cm-3:");
+inline constexpr std::string_view kDefaultDopantPattern = SHOWN_TEXT("core", "既定: %1");
+// A quantity's label and what is wrong with its text, itself a core text.
+inline constexpr std::string_view kQuantityProblemPattern = SHOWN_TEXT("core", "%1: %2");
+
+// Every pattern above, the most general last.
+std::span<const std::string_view> textPatterns();
+
+// The pattern with %1 … %9 replaced by the arguments in one pass, so that an
+// argument that itself holds "%2" stays as it is.
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+
+}  // namespace carrierstats
