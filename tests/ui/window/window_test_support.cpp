@@ -189,11 +189,13 @@ QString differenceFromReplay(const MainWindow& window, const ReplaySession& sess
       case ControlKind::LineEdit:
       case ControlKind::ComboBox: {
         // A text that names a control is a placeholder the program never
-        // wrote over; the window shows nothing in its place. A label's or a
-        // button's text is the translation of the dump's Japanese one (the
-        // same text when no translation is installed); an edit's is as typed.
+        // wrote over; the window shows nothing in its place. A label's, a
+        // button's or a check box's text is the translation of the dump's
+        // Japanese one (the same text when no translation is installed); an
+        // edit's is as typed.
         const std::string replayText = session.controls().text(name);
-        const bool translated = control.kind == ControlKind::PushButton || control.kind == ControlKind::Label;
+        const bool translated = control.kind == ControlKind::PushButton || control.kind == ControlKind::Label ||
+                                control.kind == ControlKind::CheckBox;
         const QString expected = findControlLayout(replayText) != nullptr ? QString()
                                  : translated                             ? coreText(replayText)
                                                                           : QString::fromStdString(replayText);
