@@ -149,12 +149,10 @@ void MaterialParametersWindowTest::sixValleySiliconThroughTheWindowMatchesTheRep
 
   ReplaySession session;
   QCOMPARE(session.defineMaterial(sixValleySilicon()), std::nullopt);
-  for (const QString& action :
-       {typeAction(kComboBoxName, "Si (6 valleys)"), clickAction(kButtonElectronConcentrationDistributionSimulation),
-        clickAction(kButtonHoleConcentrationDistributionSimulation)}) {
-    performInWindow(fixture.window, action);
-    performInReplay(session, action);
-  }
+  performInBoth(
+      fixture.window, session,
+      {typeAction(kComboBoxName, "Si (6 valleys)"), clickAction(kButtonElectronConcentrationDistributionSimulation),
+       clickAction(kButtonHoleConcentrationDistributionSimulation)});
   compareWithReplay(fixture.window, session);
   const ConcentrationRunRecord* run = fixture.window.model().completedRun(kElectronConcentrationPage);
   QVERIFY(run != nullptr);

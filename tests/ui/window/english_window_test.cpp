@@ -235,10 +235,7 @@ void EnglishWindowTest::numbersAndTextsMatchTheJapaneseReplay() {
   QFETCH(QStringList, actions);
   EnglishWindow shown;
   ReplaySession session;
-  for (const QString& action : actions) {
-    performInWindow(shown.window, action);
-    performInReplay(session, action);
-  }
+  performInBoth(shown.window, session, actions);
   compareWithReplay(shown.window, session);
   if (QTest::currentTestFailed()) return;
   QStringList expectedBoxes;

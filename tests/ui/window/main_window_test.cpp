@@ -319,10 +319,7 @@ void MainWindowTest::actionsMatchReplay() {
   QFETCH(QStringList, actions);
   ShownWindow shown;
   ReplaySession session;
-  for (const QString& action : actions) {
-    performInWindow(shown.window, action);
-    performInReplay(session, action);
-  }
+  performInBoth(shown.window, session, actions);
   compareWithReplay(shown.window, session);
   if (QTest::currentTestFailed()) return;
   QStringList replayErrors;

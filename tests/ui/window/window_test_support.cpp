@@ -128,6 +128,13 @@ void typeKeys(QWidget* target, const QString& text) {
   }
 }
 
+void performInBoth(MainWindow& window, ReplaySession& session, const QStringList& actions) {
+  for (const QString& action : actions) {
+    performInWindow(window, action);
+    performInReplay(session, action);
+  }
+}
+
 QString shownText(const QWidget* widget) {
   if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();

@@ -50,6 +50,8 @@ void typeKeys(QWidget* target, const QString& text);
 void performInWindow(MainWindow& window, const QString& action);
 // The same action on a headless replay session.
 void performInReplay(ReplaySession& session, const QString& action);
+// Each action in the window as a user does it, and in the replay session.
+void performInBoth(MainWindow& window, ReplaySession& session, const QStringList& actions);
 
 // The first difference of a control's text, enabled or checked state, or a
 // chart's drawn series or kept sets, between the window and the replay
