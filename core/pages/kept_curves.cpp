@@ -27,17 +27,22 @@ std::vector<std::string> KeptCurves::keep(KeptSet set) {
     while (!sets_.empty() && sameEntry(oldest, sets_.front())) sets_.pop_front();
     pushedOut.push_back(oldest.family.empty() ? oldest.label : oldest.family);
   }
-  // A family draws both lines of some colours; the new set takes a colour
-  // without a solid line, else one without a dashed line.
-  std::array<bool, kColourCount> solidTaken{};
-  std::array<bool, kColourCount> dashedTaken{};
+  // A family draws solid and dashed lines of some colours: the new set takes
+  // the first colour without a solid line, else without a dashed one, else
+  // without one of dashes and dots. A family of ten in five colours and seven
+  // sets on their own, the most eight entries hold, take 17 of the 24.
+  enum LineStyle : size_t { kSolid, kDashed, kDashDotted, kLineStyles };
+  const auto styleOf = [](const KeptSet& kept) {
+    return kept.dashDotted ? kDashDotted : kept.dashed ? kDashed : kSolid;
+  };
+  std::array<std::array<bool, kColourCount>, kLineStyles> taken{};
   for (const KeptSet& kept : sets_)
-    if (kept.colour >= 0 && kept.colour < kColourCount)
-      (kept.dashed ? dashedTaken : solidTaken)[static_cast<size_t>(kept.colour)] = true;
-  const auto freeSolid = std::ranges::find(solidTaken, false);
-  set.dashed = freeSolid == solidTaken.end();
-  const auto free = set.dashed ? std::ranges::find(dashedTaken, false) : freeSolid;
-  set.colour = static_cast<int>(free - (set.dashed ? dashedTaken.begin() : solidTaken.begin())) % kColourCount;
+    if (kept.colour >= 0 && kept.colour < kColourCount) taken[styleOf(kept)][static_cast<size_t>(kept.colour)] = true;
+  size_t style = kSolid;
+  while (style + 1 < kLineStyles && std::ranges::find(taken[style], false) == taken[style].end()) ++style;
+  set.dashed = style == kDashed;
+  set.dashDotted = style == kDashDotted;
+  set.colour = static_cast<int>(std::ranges::find(taken[style], false) - taken[style].begin()) % kColourCount;
   set.family.clear();
   sets_.push_back(std::move(set));
   ++revision_;

@@ -30,6 +30,8 @@ struct KeptSet {
   std::vector<ChartModel> charts = {};         // one for each chart of the page, in the page's order
   int colour = 0;                              // the set's place in the palette of kept curves
   bool dashed = false;                         // drawn dashed, to pair it with a solid set of the same colour
+  // Drawn in dashes and dots, where the colour has both a solid and a dashed set.
+  bool dashDotted = false;
   // The name of the family of sets kept at once that this set belongs to
   // ("Si 密度別に比較"): a family counts and goes as one entry. Empty for a
   // set kept on its own.
@@ -48,7 +50,8 @@ class KeptCurves {
   static constexpr int kColourCount = kMostSets;
 
   // Adds a set on its own in the first colour that no kept set has (solid,
-  // or dashed where every colour is taken by a solid line); returns the
+  // or dashed where every colour is taken by a solid line, or in dashes and
+  // dots where every one is by a solid and a dashed line); returns the
   // names of the oldest entries it pushed out (a set's label, a family's
   // name), oldest first.
   std::vector<std::string> keep(KeptSet set);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "kept_curves.h"
 #include "replay_script.h"
 
 namespace carrierstats {
@@ -138,6 +141,28 @@ TEST(KeptCurves, TheNinthKeepDropsTheOldest) {
   ASSERT_EQ(kept.size(), 8u);
   EXPECT_EQ(kept.front()["label"], "200 K");
   EXPECT_EQ(kept.back()["label"], "900 K");
+}
+
+// The textbook's family (five colours, solid for N_D and dashed for N_A)
+// and seven sets on their own fill the eight entries: each of the 17 sets
+// is drawn in a colour and line of its own.
+TEST(KeptCurves, EverySetOfAFullPageHasItsOwnLook) {
+  KeptCurves kept;
+  std::vector<KeptSet> family;
+  for (int set = 0; set < 10; ++set)
+    family.push_back({.label = std::to_string(set), .colour = set % 5, .dashed = set >= 5, .family = "family"});
+  kept.replace(family);
+  for (int set = 0; set < 7; ++set) EXPECT_TRUE(kept.keep({.label = "single " + std::to_string(set)}).empty());
+  ASSERT_EQ(kept.sets().size(), 17u);
+  std::set<std::tuple<int, bool, bool>> looks;
+  for (const KeptSet& set : kept.sets()) {
+    EXPECT_FALSE(set.dashed && set.dashDotted) << set.label;
+    EXPECT_TRUE(set.colour >= 0 && set.colour < KeptCurves::kColourCount) << set.label;
+    EXPECT_TRUE(looks.insert({set.colour, set.dashed, set.dashDotted}).second) << set.label << " looks like another";
+  }
+  // The first three singles take the colours the family left, solid.
+  EXPECT_EQ(kept.sets()[10].colour, 5);
+  EXPECT_FALSE(kept.sets()[10].dashed);
 }
 
 // The textbook's family is one entry of the eight: keeps after it leave

@@ -313,6 +313,7 @@ QPen keptPen(const KeptLines& set, SeriesPen style) {
   QPen pen(set.colour, kKeptLineWidth);
   if (set.dashed || style == SeriesPen::Dashed) pen.setStyle(Qt::DashLine);
   if (!set.dashed && style == SeriesPen::Dotted) pen.setStyle(Qt::DotLine);
+  if (set.dashDotted) pen.setStyle(Qt::DashDotLine);
   return pen;
 }
 

@@ -17,6 +17,7 @@ struct KeptLines {
   QString description;  // what the run was computed from, for the CSV export's header
   QColor colour;
   bool dashed = false;              // every line dashed, to pair the set with a solid one of its colour
+  bool dashDotted = false;          // every line in dashes and dots, where its colour has both of those
   std::vector<ChartSeries> series;  // one for each series of the chart's layout
 };
 

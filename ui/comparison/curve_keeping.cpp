@@ -42,7 +42,7 @@ std::vector<KeptLines> keptLinesOf(const KeptCurves& curves, size_t chart) {
   std::vector<KeptLines> lines;
   for (const KeptSet& set : curves.sets()) {
     const ChartModel& model = set.charts[chart];
-    KeptLines kept{shownLabel(set), descriptionOf(set), keptColour(set.colour), set.dashed, {}};
+    KeptLines kept{shownLabel(set), descriptionOf(set), keptColour(set.colour), set.dashed, set.dashDotted, {}};
     for (int series = 0; series < model.seriesCount(); ++series) kept.series.push_back(model.series(series));
     lines.push_back(std::move(kept));
   }
