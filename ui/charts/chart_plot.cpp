@@ -859,7 +859,16 @@ void ChartPlot::placeLineLabels() {
       label->hide();
       continue;
     }
+    const QPointF start = chart_->chart->mapToPosition(line->at(0), line);
     const QPointF end = chart_->chart->mapToPosition(line->at(line->count() - 1), line);
+    // A line zoomed out of sight takes its name along, rather than leave it
+    // at the plot's edge as if the boundary stood there.
+    const bool inSight = std::max(start.x(), end.x()) >= area.left() && std::min(start.x(), end.x()) <= area.right() &&
+                         std::max(start.y(), end.y()) >= area.top() && std::min(start.y(), end.y()) <= area.bottom();
+    if (!inSight) {
+      label->hide();
+      continue;
+    }
     const QSizeF size = label->boundingRect().size();
     const double left =
         std::clamp(end.x() - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));

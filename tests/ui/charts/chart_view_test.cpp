@@ -1425,6 +1425,30 @@ class ChartViewTest : public QObject {
     QVERIFY2(labels[0].bottom() <= top, qPrintable(QStringLiteral("%1 below %2").arg(labels[0].bottom()).arg(top)));
   }
 
+  // A boundary zoomed out of sight takes its label along: zoomed in right
+  // of the first line, only the second, still in sight, is named; zoomed in
+  // on the densities above both lines' ends, neither.
+  void lineLabelsLeaveWithTheirLines() {
+    ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
+    shown.view.showModel(arrheniusModel());
+    QCoreApplication::processEvents();
+    auto* plot = shown.view.findChild<ChartPlot*>();
+    const QRectF area = shown.plotArea();
+    const double first = shown.screenPositionOf({5.0, 1e20}, kIntrinsicSaturationBoundarySeries).x();
+    const double second = shown.screenPositionOf({6.0, 1e20}, kSaturationFreezeOutBoundarySeries).x();
+    shown.view.zoomTo(QRectF(QPointF((first + second) / 2, area.top()), area.bottomRight()));
+    QCoreApplication::processEvents();
+    QVERIFY(plot->lineLabelText(kIntrinsicSaturationBoundarySeries).isEmpty());
+    QVERIFY(!plot->lineLabelText(kSaturationFreezeOutBoundarySeries).isEmpty());
+    shown.view.showWholeRun();
+    QCoreApplication::processEvents();
+    const double aboveTheLines = shown.screenPositionOf({1, 1e21}, kElectronDensitySeries).y();
+    shown.view.zoomTo(QRectF(area.topLeft(), QPointF(area.right(), aboveTheLines)));
+    QCoreApplication::processEvents();
+    QVERIFY(plot->lineLabelText(kIntrinsicSaturationBoundarySeries).isEmpty());
+    QVERIFY(plot->lineLabelText(kSaturationFreezeOutBoundarySeries).isEmpty());
+  }
+
   // A legend's chart writes its series by name and both axes' quantities.
   void csvOfALegendsChartNamesItsSeriesAndAxes() {
     ShownChart shown(ChartId::ChartCarrierDensityVsTemperature);
