@@ -536,9 +536,11 @@ void ChartPlot::showInLegend(size_t series, bool drawn) {
   const bool named = drawn && layout_.series[series].lineLabel.empty();
   bool changed = false;
   for (QLegendMarker* marker : chart_->chart->legend()->markers(chart_->series[series])) {
-    if (marker->isVisible() == named) continue;
+    // Told even when it reads as told already: before the chart is first
+    // laid out (a batch run's pictures) the legend is hidden, every marker
+    // reads as hidden, and only one hidden on purpose stays so once it shows.
+    changed = changed || marker->isVisible() != named;
     marker->setVisible(named);
-    changed = true;
   }
   if (changed) chart_->chart->legend()->layout()->invalidate();
 }

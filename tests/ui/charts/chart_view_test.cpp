@@ -1397,6 +1397,21 @@ class ChartViewTest : public QObject {
     QVERIFY(!occupation.chart()->legend()->isVisible());
   }
 
+  // A chart given its run before it is ever shown, as a batch run's
+  // pictures are, names the same lines once drawn: not the boundaries,
+  // which carry their own labels, nor a series without points.
+  void legendOfAChartNeverShownNamesTheSameLines() {
+    ChartView view(layoutOf(ChartId::ChartCarrierDensityVsTemperature));
+    view.resize(sizeOf(ChartId::ChartCarrierDensityVsTemperature));
+    view.showModel(arrheniusModel());
+    const QTemporaryDir folder;
+    QVERIFY(view.saveImage(folder.filePath(QStringLiteral("densities.png")), nullptr));
+    QStringList named;
+    for (QLegendMarker* marker : view.findChild<ChartPlot*>()->chart()->legend()->markers())
+      if (marker->isVisible()) named << marker->label();
+    QCOMPARE(named, (QStringList{"n", "p"}));
+  }
+
   // Each boundary's label stands under the top of its line, inside the plot
   // area; two lines close together get labels that do not cover each other.
   // A boundary without points has no label.
