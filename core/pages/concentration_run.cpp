@@ -22,13 +22,51 @@ double plotted(double density, double elementaryCharge) {
   return static_cast<double>(static_cast<ExtendedReal>(density) * 1e-6 * elementaryCharge);
 }
 
+// The energy of sample i, eV. Both concentration pages sample this grid, so
+// a run's record needs no copy of it; the state's Energy cannot serve, as
+// the Fermi–Dirac page writes it with a grid of its own.
+double sampleEnergy(int i) { return static_cast<double>(static_cast<ExtendedReal>(i) * 0.005 - 2); }
+
+// Where the grid leaves the bands for a band gap E_g (eV): the last sample
+// at or below E_V = 0, and the last one inside the gap, 0 if none is.
+struct GridEdges {
+  int valence = 0;
+  int gap = 0;
+};
+
+GridEdges gridEdgesOf(double bandGap) {
+  GridEdges edges;
+  for (int i = 0; i < kSamples; ++i) {
+    const double energy = sampleEnergy(i);
+    if (energy <= 0)
+      edges.valence = i;
+    else if (energy < bandGap)
+      edges.gap = i;
+  }
+  return edges;
+}
+
+// The highest concentration within the close-up band; the lowest index wins a tie.
+int peakOf(const SampleArray<double>& concentration, Band closeUpBand, GridEdges edges) {
+  int first = 0;
+  int last = edges.valence;
+  if (closeUpBand == Band::Conduction) {
+    first = edges.gap > 0 ? edges.gap : edges.valence + 1;
+    last = kLastSample;
+  }
+  int peak = first;
+  for (int i = first + 1; i <= last; ++i)
+    if (concentration[i] > concentration[peak]) peak = i;
+  return peak;
+}
+
 // Inclusive index range of a band's curve. Each range reaches one sample
 // past its band edge into the gap so that the curve ends on the energy axis.
 // Without a gap sample (a band gap at or below the first sample above 0) the
 // conduction range starts right above the valence range.
-std::pair<int, int> rangeOf(Band band, int valenceEdgeIndex, int gapEdgeIndex) {
-  if (band == Band::Valence) return {0, valenceEdgeIndex + 1};
-  return {gapEdgeIndex > 0 ? gapEdgeIndex - 1 : valenceEdgeIndex + 1, kLastSample};
+std::pair<int, int> rangeOf(Band band, GridEdges edges) {
+  if (band == Band::Valence) return {0, edges.valence + 1};
+  return {edges.gap > 0 ? edges.gap - 1 : edges.valence + 1, kLastSample};
 }
 
 }  // namespace
@@ -65,10 +103,13 @@ void Simulation::runConcentrationPage(const ConcentrationPage& page) {
   readFermiLevel(page);
 
   sampleConcentration(page);
-  findPeak(page);
+  const GridEdges edges = gridEdgesOf(state_.BandGap);
+  state_.*page.valenceEdgeIndex = edges.valence;
+  state_.*page.gapEdgeIndex = edges.gap;
+  state_.*page.peakIndex = peakOf(state_.*page.concentration, page.closeUpBand, edges);
 
   auto& record = concentrationRuns_[static_cast<size_t>(page.recordIndex)];
-  record = recordRun(page);
+  record = recordRun();
 
   plotDensityOfStates(page);
   plotDistributionFunction(page);
@@ -82,25 +123,10 @@ const ConcentrationRunRecord* Simulation::completedRun(const ConcentrationPage& 
   return run ? &*run : nullptr;
 }
 
-ConcentrationRunRecord Simulation::recordRun(const ConcentrationPage& page) const {
+ConcentrationRunRecord Simulation::recordRun() const {
   const SimulationState& s = state_;
-  const SampleArray<double>& concentration = s.*page.concentration;
-  ConcentrationRunRecord run{
-      {},
-      {},
-      s.*page.valenceEdgeIndex,
-      s.*page.gapEdgeIndex,
-      s.*page.peakIndex,
-      s.DensityOfStates[kMarkerSample],
-      materialName_,
-      deriveCarrierStatistics(describeBands(s.bandParameters(), s.AbsoluteTemperature, s.BandGap), s.FermiLevel)};
-  run.energy.reserve(kSamples);
-  run.concentration.reserve(kSamples);
-  for (int i = 0; i < kSamples; ++i) {
-    run.energy.push_back(s.Energy[i]);
-    run.concentration.push_back(concentration[i]);
-  }
-  return run;
+  return {s.DensityOfStates[kMarkerSample], materialName_,
+          deriveCarrierStatistics(describeBands(s.bandParameters(), s.AbsoluteTemperature, s.BandGap), s.FermiLevel)};
 }
 
 void Simulation::readFermiLevel(const ConcentrationPage& page) {
@@ -129,7 +155,7 @@ void Simulation::sampleConcentration(const ConcentrationPage& page) {
   SampleArray<double>& concentration = state_.*page.concentration;
 
   for (int i = 0; i < kSamples; ++i) {
-    const double energy = static_cast<double>(static_cast<ExtendedReal>(i) * 0.005 - 2);
+    const double energy = sampleEnergy(i);
     state_.Energy[i] = energy;
     const ExtendedReal exponent = (static_cast<ExtendedReal>(energy) - fermiLevel) * q / k / temperature;
     const ExtendedReal occupied = 1 / (std::exp(exponent) + 1);
@@ -137,34 +163,13 @@ void Simulation::sampleConcentration(const ConcentrationPage& page) {
     state_.FermiDiracDistributionFunction[i] = occupation;
 
     ExtendedReal densityOfStates = 0;
-    if (energy <= 0) {
-      state_.*page.valenceEdgeIndex = i;
+    if (energy <= 0)
       densityOfStates = valenceFactor * std::sqrt(energy * -q);
-    } else if (energy < bandGap) {
-      state_.*page.gapEdgeIndex = i;
-    } else {
+    else if (energy >= bandGap)
       densityOfStates = conductionFactor * std::sqrt((energy - static_cast<ExtendedReal>(bandGap)) * q);
-    }
     state_.DensityOfStates[i] = static_cast<double>(densityOfStates);
     concentration[i] = static_cast<double>(static_cast<ExtendedReal>(state_.DensityOfStates[i]) * occupation);
   }
-}
-
-void Simulation::findPeak(const ConcentrationPage& page) {
-  // The highest concentration within the close-up band; the lowest index wins a tie.
-  const SampleArray<double>& concentration = state_.*page.concentration;
-  const int valenceEdge = state_.*page.valenceEdgeIndex;
-  const int gapEdge = state_.*page.gapEdgeIndex;
-  int first = 0;
-  int last = valenceEdge;
-  if (page.closeUpBand == Band::Conduction) {
-    first = gapEdge > 0 ? gapEdge : valenceEdge + 1;
-    last = kLastSample;
-  }
-  int peak = first;
-  for (int i = first + 1; i <= last; ++i)
-    if (concentration[i] > concentration[peak]) peak = i;
-  state_.*page.peakIndex = peak;
 }
 
 void Simulation::plotDensityOfStates(const ConcentrationPage& page) {
@@ -172,7 +177,7 @@ void Simulation::plotDensityOfStates(const ConcentrationPage& page) {
   const double q = state_.ElementaryCharge;
   for (int series = 0; series <= kMarkerSeries; ++series) chart.clear(series);
   for (Band band : {Band::Valence, Band::Conduction}) {
-    const auto [first, last] = rangeOf(band, state_.*page.valenceEdgeIndex, state_.*page.gapEdgeIndex);
+    const auto [first, last] = rangeOf(band, {state_.*page.valenceEdgeIndex, state_.*page.gapEdgeIndex});
     for (int i = first; i <= last; ++i)
       chart.append(seriesOf(band), plotted(state_.DensityOfStates[i], q), state_.Energy[i]);
   }
@@ -190,13 +195,17 @@ void Simulation::plotDistributionFunction(const ConcentrationPage& page) {
 void Simulation::plotConcentration(const ConcentrationPage& page, const ConcentrationRunRecord& run, bool wholeView) {
   ChartModel& chart = writableChart(page.concentrationChart);
   const double q = state_.ElementaryCharge;
+  // Only a completed run of the page writes its concentration samples.
+  const SampleArray<double>& concentration = state_.*page.concentration;
+  const GridEdges edges = gridEdgesOf(run.statistics.bandGap);
+  const int peak = peakOf(concentration, page.closeUpBand, edges);
   for (Band band : {Band::Valence, Band::Conduction}) {
     const bool closeUpBand = band == page.closeUpBand;
     if (!wholeView && !closeUpBand) continue;
-    const auto [first, last] = rangeOf(band, run.valenceEdgeIndex, run.gapEdgeIndex);
+    const auto [first, last] = rangeOf(band, edges);
     for (int i = first; i <= last; ++i) {
-      const int series = closeUpBand && i >= run.peakIndex ? kFromPeakSeries : seriesOf(band);
-      chart.append(series, plotted(run.concentration[static_cast<size_t>(i)], q), run.energy[static_cast<size_t>(i)]);
+      const int series = closeUpBand && i >= peak ? kFromPeakSeries : seriesOf(band);
+      chart.append(series, plotted(concentration[i], q), sampleEnergy(i));
     }
   }
   if (!wholeView) return;

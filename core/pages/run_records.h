@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "carrier_statistics.h"
 #include "doping.h"
@@ -15,14 +14,13 @@ namespace carrierstats {
 // exports always describe the curves on the page, whatever other runs did
 // since and whatever the boxes hold now.
 
-// A run of the electron or the hole page.
+// A run of the electron or the hole page. Its curve is the page's own
+// concentration array in the state, which only a completed run of the page
+// writes; the grid's band edges and peak follow from the run's E_g and that
+// curve. What the state holds for both pages at once, the last run's E_g,
+// E_F and density of states, the record keeps for this page's run.
 struct ConcentrationRunRecord {
-  std::vector<double> energy;         // eV, per grid index
-  std::vector<double> concentration;  // m⁻³ J⁻¹, per grid index
-  int valenceEdgeIndex;
-  int gapEdgeIndex;
-  int peakIndex;
-  double densityOfStatesAt200;  // m⁻³ J⁻¹, length of the Fermi-level marker
+  double densityOfStatesAt200;  // m⁻³ J⁻¹, at −1 eV: the length of the Fermi-level marker
   // The material, and the run's T, E_g and E_F among the statistics.
   std::string materialName;
   CarrierStatistics statistics;

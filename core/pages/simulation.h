@@ -113,11 +113,10 @@ class Simulation {
   void showDopingRun(const DopingRunRecord& run);
   void readFermiLevel(const ConcentrationPage& page);
   void sampleConcentration(const ConcentrationPage& page);
-  void findPeak(const ConcentrationPage& page);
   void plotDensityOfStates(const ConcentrationPage& page);
   void plotDistributionFunction(const ConcentrationPage& page);
   void runConcentrationPage(const ConcentrationPage& page);
-  ConcentrationRunRecord recordRun(const ConcentrationPage& page) const;
+  ConcentrationRunRecord recordRun() const;
   void toggleCloseUp(const ConcentrationPage& page);
   void plotConcentration(const ConcentrationPage& page, const ConcentrationRunRecord& run, bool wholeView);
 
