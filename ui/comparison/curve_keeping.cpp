@@ -93,7 +93,7 @@ CurveKeeping::CurveKeeping(QWidget* clientArea, Simulation& simulation,
   for (const PageDescription& page : mainWindowPages())
     for (ChartId chart : page.charts)
       findControl<ChartView>(clientArea, layoutOf(chart).name)->setKeeping([this] { keep(); }, [this] { forget(); });
-  showStatus({});
+  showFrontPage();  // nothing kept yet: 消去 starts disabled
 }
 
 void CurveKeeping::keep() {

@@ -97,6 +97,7 @@ void CurveKeepingTest::statusSaysWhatKeepingDid_data() {
   QTest::addColumn<QStringList>("actions");
   QTest::addColumn<QString>("status");
   QTest::addColumn<bool>("forgetEnabled");
+  QTest::newRow("just started") << QStringList{} << QString() << false;
   QTest::newRow("nothing run yet") << QStringList{keepAction("ECD")}
                                    << QStringLiteral("このページはまだ計算していないので、残す曲線がありません。")
                                    << false;
