@@ -39,6 +39,11 @@ extern const ConcentrationPage kHoleConcentrationPage;
 double typedFermiLevelCeiling(double bandGap);
 inline constexpr double kLowestTypedFermiLevel = -0.5;  // eV
 
+// Both pages sample the energy from −2 eV to +5 eV in steps of 0.005 eV:
+// sample i lies at gridEnergy(i), eV from E_V.
+inline constexpr int kGridSamples = 1401;
+double gridEnergy(int sample);
+
 // The page whose run fills the chart, or nullptr for the charts of the
 // Fermi–Dirac page and its copy.
 const ConcentrationPage* concentrationPageOfChart(ChartId chart);

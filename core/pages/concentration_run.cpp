@@ -8,8 +8,7 @@ namespace carrierstats {
 
 namespace {
 
-constexpr int kSamples = 1401;  // −2 eV … +5 eV in steps of 0.005 eV
-constexpr int kLastSample = kSamples - 1;
+constexpr int kLastSample = kGridSamples - 1;
 constexpr int kMarkerSample = 200;  // E = −1 eV, where the Fermi-level marker ends
 constexpr int kFromPeakSeries = 3;
 constexpr int kMarkerSeries = 2;
@@ -22,11 +21,6 @@ double plotted(double density, double elementaryCharge) {
   return static_cast<double>(static_cast<ExtendedReal>(density) * 1e-6 * elementaryCharge);
 }
 
-// The energy of sample i, eV. Both concentration pages sample this grid, so
-// a run's record needs no copy of it; the state's Energy cannot serve, as
-// the Fermi–Dirac page writes it with a grid of its own.
-double sampleEnergy(int i) { return static_cast<double>(static_cast<ExtendedReal>(i) * 0.005 - 2); }
-
 // Where the grid leaves the bands for a band gap E_g (eV): the last sample
 // at or below E_V = 0, and the last one inside the gap, 0 if none is.
 struct GridEdges {
@@ -36,8 +30,8 @@ struct GridEdges {
 
 GridEdges gridEdgesOf(double bandGap) {
   GridEdges edges;
-  for (int i = 0; i < kSamples; ++i) {
-    const double energy = sampleEnergy(i);
+  for (int i = 0; i < kGridSamples; ++i) {
+    const double energy = gridEnergy(i);
     if (energy <= 0)
       edges.valence = i;
     else if (energy < bandGap)
@@ -71,6 +65,10 @@ std::pair<int, int> rangeOf(Band band, GridEdges edges) {
 
 }  // namespace
 
+// A run's record needs no copy of the grid; the state's Energy cannot serve,
+// as the Fermi–Dirac page writes it with a grid of its own.
+double gridEnergy(int sample) { return static_cast<double>(static_cast<ExtendedReal>(sample) * 0.005 - 2); }
+
 // Down to the first tenth of an eV at or below the gap, plus 0.5 eV.
 double typedFermiLevelCeiling(double bandGap) {
   const int tenths = static_cast<int>(10 * static_cast<ExtendedReal>(bandGap));
@@ -86,10 +84,10 @@ void Simulation::ButtonShowHoleConcentrationInEVClick() { toggleCloseUp(kHoleCon
 
 void Simulation::runConcentrationPage(const ConcentrationPage& page) {
   controls_.setEnabled(page.toggleButton, true);
-  state_.Energy.setLength(kSamples);
-  state_.FermiDiracDistributionFunction.setLength(kSamples);
-  state_.DensityOfStates.setLength(kSamples);
-  (state_.*page.concentration).setLength(kSamples);
+  state_.Energy.setLength(kGridSamples);
+  state_.FermiDiracDistributionFunction.setLength(kGridSamples);
+  state_.DensityOfStates.setLength(kGridSamples);
+  (state_.*page.concentration).setLength(kGridSamples);
   state_.*page.wholeView = 1;
   controls_.setText(page.toggleButton, std::string(page.wholeViewButtonText));
   controls_.setText(page.viewLabel, std::string(page.wholeViewLabelText));
@@ -154,8 +152,8 @@ void Simulation::sampleConcentration(const ConcentrationPage& page) {
       fourPi * std::pow(2 * static_cast<ExtendedReal>(state_.ElectronEffectiveMass) / h / h, 1.5L);
   SampleArray<double>& concentration = state_.*page.concentration;
 
-  for (int i = 0; i < kSamples; ++i) {
-    const double energy = sampleEnergy(i);
+  for (int i = 0; i < kGridSamples; ++i) {
+    const double energy = gridEnergy(i);
     state_.Energy[i] = energy;
     const ExtendedReal exponent = (static_cast<ExtendedReal>(energy) - fermiLevel) * q / k / temperature;
     const ExtendedReal occupied = 1 / (std::exp(exponent) + 1);
@@ -188,7 +186,7 @@ void Simulation::plotDensityOfStates(const ConcentrationPage& page) {
 void Simulation::plotDistributionFunction(const ConcentrationPage& page) {
   ChartModel& chart = writableChart(page.distributionFunctionChart);
   chart.clear(0);
-  for (int i = 0; i < kSamples; ++i)
+  for (int i = 0; i < kGridSamples; ++i)
     chart.append(0, static_cast<double>(state_.FermiDiracDistributionFunction[i]), state_.Energy[i]);
 }
 
@@ -205,7 +203,7 @@ void Simulation::plotConcentration(const ConcentrationPage& page, const Concentr
     const auto [first, last] = rangeOf(band, edges);
     for (int i = first; i <= last; ++i) {
       const int series = closeUpBand && i >= peak ? kFromPeakSeries : seriesOf(band);
-      chart.append(series, plotted(concentration[i], q), sampleEnergy(i));
+      chart.append(series, plotted(concentration[i], q), gridEnergy(i));
     }
   }
   if (!wholeView) return;

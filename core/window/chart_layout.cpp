@@ -109,6 +109,7 @@ constexpr std::array<SeriesLayout, kCarrierDensitySeriesCount> kCarrierDensitySe
 
 constexpr std::string_view kFermiDiracTitle = SHOWN_TEXT("core", "フェルミ・ディラック分布関数");
 constexpr std::string_view kDensityOfStatesTitle = SHOWN_TEXT("core", "状態密度");
+constexpr std::string_view kSpokenDensityOfStates = SHOWN_TEXT("core", "状態密度 Z(E)");
 
 using enum ChartId;
 // Each member without a default is named, an empty title too: one left out warns.
@@ -131,6 +132,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .name = kChartDensityOfStatesElectronPage,
      .title = {},
      .pictureTitle = kDensityOfStatesTitle,
+     .spokenTitle = kSpokenDensityOfStates,
      .quantity = "Z(E)",
      .bottomAxis = density(SHOWN_TEXT("core", "Z(E)  [cm-3・eV-1]")),
      .leftAxis = kBandEnergyAxis,
@@ -139,6 +141,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .name = kChartFermiDiracDistributionFunctionElectronPage,
      .title = {},
      .pictureTitle = kFermiDiracTitle,
+     .spokenTitle = SHOWN_TEXT("core", "フェルミ・ディラック分布関数 f(E)"),
      .quantity = "f(E)",
      .bottomAxis = kBandDistributionAxis,
      .leftAxis = kBandEnergyAxis,
@@ -147,6 +150,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .name = kChartElectronConcentrationDistributionElectronPage,
      .title = {},
      .pictureTitle = SHOWN_TEXT("core", "電子密度分布"),
+     .spokenTitle = SHOWN_TEXT("core", "電子密度分布 n(E)"),
      .quantity = "n(E)",
      .bottomAxis = density(SHOWN_TEXT("core", "n(E)  [cm-3・eV-1]")),
      .leftAxis = kBandEnergyAxis,
@@ -155,6 +159,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .name = kChartDensityOfStatesHolePage,
      .title = {},
      .pictureTitle = kDensityOfStatesTitle,
+     .spokenTitle = kSpokenDensityOfStates,
      .quantity = "Z(E)",
      .bottomAxis = density(SHOWN_TEXT("core", "Z(E)  [cm-3・eV-1]")),
      .leftAxis = kBandEnergyAxis,
@@ -163,6 +168,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .name = kChartFermiDiracDistributionFunctionHolePage,
      .title = {},
      .pictureTitle = kFermiDiracTitle,
+     .spokenTitle = SHOWN_TEXT("core", "フェルミ・ディラック分布関数 1 − f(E)"),
      .quantity = "1-f(E)",
      .bottomAxis = kBandVacancyAxis,
      .leftAxis = kBandEnergyAxis,
@@ -171,6 +177,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .name = kChartHoleConcentrationDistributionHolePage,
      .title = {},
      .pictureTitle = SHOWN_TEXT("core", "正孔密度分布"),
+     .spokenTitle = SHOWN_TEXT("core", "正孔密度分布 p(E)"),
      .quantity = "p(E)",
      .bottomAxis = density(SHOWN_TEXT("core", "p(E)  [cm-3・eV-1]")),
      .leftAxis = kBandEnergyAxis,
@@ -180,6 +187,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .name = kChartFermiLevelVsTemperature,
      .title = {},
      .pictureTitle = SHOWN_TEXT("core", "フェルミ準位"),
+     .spokenTitle = SHOWN_TEXT("core", "フェルミ準位と温度 E_F(T)"),
      .quantity = "E_F(T)",
      .bottomAxis = kTemperatureAxis,
      .leftAxis = kLevelAxis,
@@ -189,6 +197,7 @@ constexpr std::array<ChartLayout, kChartCount> kCharts{{
      .name = kChartCarrierDensityVsTemperature,
      .title = {},
      .pictureTitle = SHOWN_TEXT("core", "キャリア密度"),
+     .spokenTitle = SHOWN_TEXT("core", "キャリア密度と温度 (アレニウスプロット)"),
      .quantity = "n(1000/T)",
      .bottomAxis = kInverseTemperatureAxis,
      .leftAxis = kCarrierDensityAxis,
@@ -204,10 +213,23 @@ constexpr bool listsEveryChartByItsId() {
 }
 static_assert(listsEveryChartByItsId());
 
+// A screen reader names every chart: by its title, or by its spoken title.
+constexpr bool namesEveryChart() {
+  for (const ChartLayout& chart : kCharts)
+    if (chart.title.empty() && chart.spokenTitle.empty()) return false;
+  return true;
+}
+static_assert(namesEveryChart());
+
 }  // namespace
 
 std::span<const ChartLayout> mainWindowCharts() { return kCharts; }
 
 const ChartLayout& layoutOf(ChartId chart) { return kCharts[static_cast<size_t>(chart)]; }
+
+std::string_view chartName(ChartId chart) {
+  const ChartLayout& layout = layoutOf(chart);
+  return layout.title.empty() ? layout.spokenTitle : layout.title;
+}
 
 }  // namespace carrierstats

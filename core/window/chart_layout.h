@@ -79,6 +79,9 @@ struct ChartLayout {
   // The title a saved or copied picture carries above a chart without a
   // title of its own, which the window names by a label beside it.
   std::string_view pictureTitle = {};
+  // What a screen reader calls a chart without a title of its own, the
+  // quantity in words and symbols, "電子密度分布 n(E)".
+  std::string_view spokenTitle = {};
   std::string_view quantity;  // what the chart plots, as its exported files are named
   AxisLayout bottomAxis;      // the plotted quantity, or the temperature on the impurity page
   AxisLayout leftAxis;        // the energy in eV, or the density on the impurity page's Arrhenius chart
@@ -119,5 +122,10 @@ inline constexpr double kArrheniusDecades = 14;
 
 std::span<const ChartLayout> mainWindowCharts();
 const ChartLayout& layoutOf(ChartId chart);
+
+// What a screen reader calls a chart: its title, or its spoken title where
+// it draws none (the page's headings name it for the eye). Japanese,
+// translated where shown.
+std::string_view chartName(ChartId chart);
 
 }  // namespace carrierstats

@@ -32,7 +32,7 @@
 #include "chart_csv.h"
 #include "chart_data_table.h"
 #include "chart_figures.h"
-#include "chart_names.h"
+#include "chart_layout.h"
 #include "chart_picture.h"
 #include "chart_plot.h"
 #include "chart_readout.h"

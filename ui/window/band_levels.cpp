@@ -34,9 +34,9 @@ std::vector<AxisLevel> bandLevels(const Simulation& simulation, ChartId chart) {
 
 QString levelsBeyondComputedEnergies(const Simulation& simulation, ChartId chart) {
   const ConcentrationRunRecord* run = runOfChart(simulation, chart);
-  if (run == nullptr || run->energy.empty()) return {};
-  const double lowest = run->energy.front();
-  const double highest = run->energy.back();
+  if (run == nullptr) return {};
+  const double lowest = gridEnergy(0);
+  const double highest = gridEnergy(kGridSamples - 1);
   const QString lowestText = typesetNumber(lowest, kDigits);
   const QString highestText = typesetNumber(highest, kDigits);
   QStringList sentences;
