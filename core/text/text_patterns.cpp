@@ -1,22 +1,8 @@
 #include "text_patterns.h"
 
-#include <array>
 #include <vector>
 
 namespace carrierstats {
-
-namespace {
-
-constexpr auto kPatterns = std::to_array<std::string_view>(
-    {kNotANumberPattern,         kArrayIndexPattern,          kStatisticsFailedPattern,     kNameTooLongPattern,
-     kMissingValuePattern,       kGapBelowLimitPattern,       kBuiltInNamePattern,          kNameTakenPattern,
-     kNoSuchMaterialPattern,     kDonorsAboveMottPattern,     kAcceptorsAboveMottPattern,   kDefaultDopantPattern,
-     kTemperatureCaptionPattern, kDistributionCaptionPattern, kMarkedCrystalCaptionPattern, kCrystalCaptionPattern,
-     kTextbookDonorsPattern,     kTextbookAcceptorsPattern,   kBookIntrinsicDensityPattern, kQuantityProblemPattern});
-
-}  // namespace
-
-std::span<const std::string_view> textPatterns() { return kPatterns; }
 
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
   const std::vector<std::string_view> pieces(arguments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -48,8 +49,15 @@ inline constexpr std::string_view kBookIntrinsicDensityPattern =
 // A quantity's label and what is wrong with its text, itself a core text.
 inline constexpr std::string_view kQuantityProblemPattern = SHOWN_TEXT("core", "%1: %2");
 
-// Every pattern above, the most general last.
-std::span<const std::string_view> textPatterns();
+// Every pattern above, the most general last. A pattern left out of this
+// list is shown untranslated in the English window: add a new one here.
+inline constexpr auto kTextPatterns = std::to_array<std::string_view>(
+    {kNotANumberPattern,         kArrayIndexPattern,          kStatisticsFailedPattern,     kNameTooLongPattern,
+     kMissingValuePattern,       kGapBelowLimitPattern,       kBuiltInNamePattern,          kNameTakenPattern,
+     kNoSuchMaterialPattern,     kDonorsAboveMottPattern,     kAcceptorsAboveMottPattern,   kDefaultDopantPattern,
+     kTemperatureCaptionPattern, kDistributionCaptionPattern, kMarkedCrystalCaptionPattern, kCrystalCaptionPattern,
+     kTextbookDonorsPattern,     kTextbookAcceptorsPattern,   kBookIntrinsicDensityPattern, kQuantityProblemPattern});
+inline std::span<const std::string_view> textPatterns() { return kTextPatterns; }
 
 // The pattern with %1 … %9 replaced by the arguments in one pass, so that an
 // argument that itself holds "%2" stays as it is.

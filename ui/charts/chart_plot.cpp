@@ -269,6 +269,8 @@ class KeptCurvesItem : public QGraphicsItem {
   // a dozen kept crystals cost it far more than its budget. Vector
   // exports (SVG, PDF) get the lines themselves.
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+    // Nothing kept, no picture: a chart's worth of pixels at every start-up.
+    if (lines_.empty()) return;
     // In the painter's world, which a widget's own offset in its window follows.
     const QTransform transform = painter->worldTransform();
     if (painter->paintEngine()->type() != QPaintEngine::Raster || !transform.isAffine() || transform.isRotating()) {
