@@ -212,7 +212,8 @@ constexpr auto kControls = std::to_array<ControlLayout>({
      SHOWN_TEXT("core", "この E_F で分布を表示"), 12, 6},
     {kCheckBoxIonizationLowering, CheckBox, kDopingPage, 8, 568, 236, 20,
      SHOWN_TEXT("core", "イオン化エネルギーの密度依存"), 12, 7},
-    {kLabelNoteDoping, Label, kDopingPage, 8, 592, A, A, kLabelNoteDoping, 12, N},
+    // The notes run to any number of lines: they wrap within the left column, down to the page's foot.
+    {kLabelNoteDoping, Label, kDopingPage, 8, 592, 236, 49, kLabelNoteDoping, 12, N, kAnchorLeftTop, TextFlow::Wrapped},
     // Impurity page, charts: the levels against T above the Arrhenius plot.
     {kChartFermiLevelVsTemperature, Chart, kDopingPage, 248, 4, 705, 318, "", 0, 8},
     {kChartCarrierDensityVsTemperature, Chart, kDopingPage, 248, 322, 705, 323, "", 0, 9},

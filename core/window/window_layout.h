@@ -20,6 +20,12 @@ inline constexpr unsigned kAnchorAllSides = AnchorLeft | AnchorTop | AnchorRight
 inline constexpr int kNoTabStop = -1;
 inline constexpr int kAutomaticSize = 0;  // a label that sizes itself to its text
 
+// How a label lays out its text.
+enum class TextFlow {
+  OneLine,  // each line as written, the label as wide as its longest
+  Wrapped   // wrapped to the label's fixed width; a scroll bar reaches the lines its height cannot show
+};
+
 struct ControlLayout {
   std::string_view name;
   ControlKind kind;
@@ -29,6 +35,7 @@ struct ControlLayout {
   int fontHeight;                // pixels; 0 inherits the parent's font
   int tabOrder;                  // kNoTabStop for controls that take no focus
   unsigned anchors = kAnchorLeftTop;
+  TextFlow flow = TextFlow::OneLine;  // a label's; other controls keep the default
 };
 
 struct WindowSettings {

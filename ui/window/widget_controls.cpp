@@ -40,7 +40,7 @@ void WidgetControls::setText(std::string_view control, const std::string& text) 
     comboBox->setTextQuietly(shownMaterialName(text));
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(coreText(text));
-    label->adjustSize();
+    if (!label->wordWrap()) label->adjustSize();  // a wrapping label takes the width its area gives it
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(coreText(text));
   } else {

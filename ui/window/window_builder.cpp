@@ -26,6 +26,7 @@
 #include "fixed_page_control.h"
 #include "full_width_number_input.h"
 #include "material_combo_box.h"
+#include "note_area.h"
 #include "picture_files.h"
 #include "window_font.h"
 #include "window_layout.h"
@@ -55,6 +56,9 @@ const ChartLayout& chartLayoutNamed(std::string_view name) {
 }
 
 QWidget* makeLabel(const ControlLayout& control, QWidget* parent) {
+  if (control.flow == TextFlow::Wrapped)
+    return makeNoteArea(control.name, initialText(control),
+                        QRect(control.left, control.top, control.width, control.height), parent);
   auto* label = new QLabel(initialText(control), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -132,6 +136,7 @@ QWidget* makeWidget(const ControlLayout& control, QWidget* parent) {
 void placeWidget(const ControlLayout& control, QWidget* widget) {
   if (control.kind == ControlKind::Page) return;  // the page control places its pages
   if (control.kind == ControlKind::Label) {
+    if (control.flow == TextFlow::Wrapped) return;  // its area holds the place
     widget->move(control.left, control.top);
     widget->adjustSize();
     return;

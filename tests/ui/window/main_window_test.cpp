@@ -36,6 +36,7 @@
 #include "laboratory_viewer.h"
 #include "main_window.h"
 #include "material_combo_box.h"
+#include "note_area.h"
 #include "page_table.h"
 #include "replay_session.h"
 #include "window_layout.h"
@@ -169,6 +170,7 @@ void MainWindowTest::startUpWindowSettings() {
 
 // Positions and sizes come from the layout; a label sizes itself to its
 // text, and with the metric-compatible face its size is close to the layout's.
+// A wrapping label's place is its scroll area's, exactly as laid out.
 // The labels of the copy page, which is never shown, hold no text to size to.
 void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
   ShownWindow shown;
@@ -176,7 +178,11 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
   for (const ControlLayout& control : mainWindowControls()) {
     if (control.kind == ControlKind::Page) continue;
     if (control.kind == ControlKind::Label && control.parent == kTabSheetCopyPage) continue;  // the copy page
-    const QRect geometry = shown.window.control(control.name)->geometry();
+    const bool wraps = control.flow == TextFlow::Wrapped;
+    const QWidget* placed =
+        wraps ? shown.window.findChild<QWidget*>(noteAreaName(control.name)) : shown.window.control(control.name);
+    QVERIFY2(placed != nullptr, qPrintable(nameOf(control.name)));
+    const QRect geometry = placed->geometry();
     const QRect designed(control.left, control.top, control.width, control.height);
     const QString name = QString::fromUtf8(control.name);
     // A label sizes itself to its text. The layout's widths come from the
@@ -185,7 +191,7 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem() {
     // largest misses measured), while any other face misses by far more.
     const int labelWidthTolerance = 4;  // px
     const bool fits =
-        control.kind != ControlKind::Label
+        control.kind != ControlKind::Label || wraps
             ? geometry == designed
             : geometry.topLeft() == designed.topLeft() &&
                   (control.width == kAutomaticSize || qAbs(geometry.width() - control.width) <= labelWidthTolerance);
