@@ -40,7 +40,12 @@ void WidgetControls::setText(std::string_view control, const std::string& text) 
     comboBox->setTextQuietly(shownMaterialName(text));
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(coreText(text));
-    if (!label->wordWrap()) label->adjustSize();  // a wrapping label takes the width its area gives it
+    // A wrapping label takes the width its area gives it and may hold more
+    // lines than the area shows at once: its tooltip shows them all.
+    if (label->wordWrap())
+      label->setToolTip(label->text());
+    else
+      label->adjustSize();
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(coreText(text));
   } else {

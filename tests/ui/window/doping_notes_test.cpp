@@ -98,6 +98,8 @@ void DopingNotesTest::longestNotesFitTheLeftColumn() {
     QVERIFY(scrollArea->verticalScrollBar()->isVisible());
     QVERIFY(scrollArea->verticalScrollBar()->maximum() >= hidden);
   }
+  // Pointing at them shows them all at once.
+  QCOMPARE(notes->toolTip(), notes->text());
 }
 
 int main(int argc, char** argv) {
