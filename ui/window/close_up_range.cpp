@@ -15,9 +15,12 @@ namespace {
 // to this fraction some 11 kT above E_C: the curve then fills most of the
 // height, and nothing the eye could tell from the axis is cut off.
 constexpr double kTailFraction = 1e-4;
-// Room beyond the band edge (into the gap) and beyond the tail, as a
-// fraction of the carriers' span, so that the curve starts and ends inside.
-constexpr double kMarginFraction = 0.1;
+// Room beyond the band edge (into the gap) and beyond the tail, as
+// fractions of the carriers' span. The gap's side holds the names of the
+// levels beyond the range and, on the hole page, the corner text beside
+// the peak; the tail's side needs only to end the curve inside.
+constexpr double kGapMargin = 0.25;
+constexpr double kTailMargin = 0.05;
 // At 10 K the carriers lie within two samples of the 0.005 eV grid: the
 // axis still spans ten of them, so that the few points stay readable.
 constexpr double kNarrowestSpan = 0.05;  // eV
@@ -53,7 +56,10 @@ std::optional<AxisRange> closeUpEnergyRange(const Simulation& simulation, ChartI
   }
   const double span = std::max(highest - lowest, kNarrowestSpan);
   const double centre = (lowest + highest) / 2;
-  const AxisRange carriers{centre - span / 2 - kMarginFraction * span, centre + span / 2 + kMarginFraction * span};
+  const bool gapBelow = page->closeUpBand == Band::Conduction;
+  const double below = (gapBelow ? kGapMargin : kTailMargin) * span;
+  const double above = (gapBelow ? kTailMargin : kGapMargin) * span;
+  const AxisRange carriers{centre - span / 2 - below, centre + span / 2 + above};
   // The smallest 1, 2, 5 step with at most kMostSteps of them across the range.
   const double step = fittingLabelStep(0, carriers, kMostSteps, [](double) { return 1.0; });
   return AxisRange{std::floor(carriers.minimum / step) * step, std::ceil(carriers.maximum / step) * step};

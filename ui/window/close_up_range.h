@@ -10,10 +10,11 @@ namespace carrierstats {
 
 // The energies (eV from E_V) that a concentration chart's close-up shows in
 // place of the whole run's fixed range: its band edge and every energy where
-// the close-up band's density is at least a ten-thousandth of its peak, a
-// tenth more on either side, rounded out to a label step. None for the other
-// charts, in the whole view, before the page's first run, and where the band
-// holds no carriers on the computed energies (AlN's E_C above 5 eV).
+// the close-up band's density is at least a ten-thousandth of its peak, with
+// room beyond the edge for the names of the levels, rounded out to a tidy
+// step. None for the other charts, in the whole view, before the page's
+// first run, and where the band holds no carriers on the computed energies
+// (AlN's E_C above 5 eV).
 std::optional<AxisRange> closeUpEnergyRange(const Simulation& simulation, ChartId chart);
 
 }  // namespace carrierstats
