@@ -89,8 +89,8 @@ void CloseUpAxisTest::closeUpFitsTheCarriers_data() {
 }
 
 // The curve down to a thousandth of its peak lies on the axis and fills
-// most of its height; where Boltzmann statistics hold, the axis reaches
-// 9 kT past the band edge, where √x·e^(−x) is a thousandth of its peak at x = 1/2.
+// much of its height (some 3 % before the close-up had its own range); where Boltzmann statistics hold, the axis
+// reaches 9 kT past the band edge, where √x·e^(−x) is a thousandth of its peak at x = 1/2.
 void CloseUpAxisTest::closeUpFitsTheCarriers() {
   QFETCH(int, twin);
   QFETCH(QString, material);
