@@ -1,5 +1,6 @@
 #include "json_dump.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <type_traits>
@@ -35,7 +36,9 @@ Json arrayOf(const SampleArray<Element>& array) {
   return elements;
 }
 
-constexpr auto kDumpedControls = std::to_array<std::string_view>({
+// The controls the replay format names for the first pages, in its order;
+// every later page lists its own after them.
+constexpr auto kFormatControls = std::to_array<std::string_view>({
     kComboBoxName,
     kEditAbsoluteTemperature,
     kEditFermiLevelElectronPage,
@@ -60,27 +63,6 @@ constexpr auto kDumpedControls = std::to_array<std::string_view>({
     kButtonHoleConcentrationDistributionSimulation,
     kButtonShowElectronConcentrationInEC,
     kButtonShowHoleConcentrationInEV,
-    kEditDonorDensity,
-    kEditAcceptorDensity,
-    kEditDonorIonizationEnergy,
-    kEditAcceptorIonizationEnergy,
-    kLabelDonorNameDoping,
-    kLabelAcceptorNameDoping,
-    kLabelSemiconductorDoping,
-    kLabelAbsoluteTemperatureDoping,
-    kLabelTemperatureDoping,
-    kLabelFermiLevelDoping,
-    kLabelFermiLevelBelowConductionBandDoping,
-    kLabelElectronDensityDoping,
-    kLabelHoleDensityDoping,
-    kLabelIntrinsicDensityDoping,
-    kLabelIonizedDonorsDoping,
-    kLabelIonizedAcceptorsDoping,
-    kLabelRegimeDoping,
-    kButtonDopingSimulation,
-    kButtonShowDistributionAtFermiLevel,
-    kCheckBoxIonizationLowering,
-    kLabelNoteDoping,
 });
 
 Json fieldsOf(const SimulationState& state) {
@@ -102,13 +84,15 @@ Json arraysOf(const SimulationState& s) {
 // Buttons also say whether they are enabled, check boxes whether they are checked.
 Json controlsOf(const HeadlessControls& controls) {
   Json dumped = Json::object();
-  for (std::string_view name : kDumpedControls) {
+  const auto dump = [&](std::string_view name) {
     Json control = {{"text", controls.text(name)}};
     const ControlKind kind = findControlLayout(name)->kind;
     if (kind == ControlKind::PushButton) control["enabled"] = controls.isEnabled(name);
     if (kind == ControlKind::CheckBox) control["checked"] = controls.isChecked(name);
     dumped[std::string(name)] = std::move(control);
-  }
+  };
+  std::ranges::for_each(kFormatControls, dump);
+  for (const PageDescription& page : mainWindowPages()) std::ranges::for_each(page.dumpedControls, dump);
   return dumped;
 }
 

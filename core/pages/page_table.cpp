@@ -22,6 +22,30 @@ constexpr std::array<std::string_view, 4> kDopingCaptions{
     SHOWN_TEXT("core", "ドナー密度 N_D [cm-3]"), SHOWN_TEXT("core", "アクセプタ密度 N_A [cm-3]"),
     SHOWN_TEXT("core", "E_C − E_D [eV]"), SHOWN_TEXT("core", "E_A − E_V [eV]")};
 
+constexpr auto kDopingDumpedControls = std::to_array<std::string_view>({
+    kEditDonorDensity,
+    kEditAcceptorDensity,
+    kEditDonorIonizationEnergy,
+    kEditAcceptorIonizationEnergy,
+    kLabelDonorNameDoping,
+    kLabelAcceptorNameDoping,
+    kLabelSemiconductorDoping,
+    kLabelAbsoluteTemperatureDoping,
+    kLabelTemperatureDoping,
+    kLabelFermiLevelDoping,
+    kLabelFermiLevelBelowConductionBandDoping,
+    kLabelElectronDensityDoping,
+    kLabelHoleDensityDoping,
+    kLabelIntrinsicDensityDoping,
+    kLabelIonizedDonorsDoping,
+    kLabelIonizedAcceptorsDoping,
+    kLabelRegimeDoping,
+    kButtonDopingSimulation,
+    kButtonShowDistributionAtFermiLevel,
+    kCheckBoxIonizationLowering,
+    kLabelNoteDoping,
+});
+
 using enum ChartId;
 constexpr std::array kFermiDiracCharts{ChartFermiDiracPage};
 constexpr std::array kElectronCharts{ChartDensityOfStatesElectronPage, ChartFermiDiracDistributionFunctionElectronPage,
@@ -62,6 +86,7 @@ constexpr auto kPages = std::to_array<PageDescription>({
      .boxCaptions = kDopingCaptions,
      .lowestTemperature = kLowestBandTemperature,
      .charts = kDopingCharts,
+     .dumpedControls = kDopingDumpedControls,
      .behaviour = dopingPage},
 });
 

@@ -32,6 +32,9 @@ struct PageDescription {
   std::span<const std::string_view> boxCaptions;
   double lowestTemperature;         // K; the highest is kHighestTemperature
   std::span<const ChartId> charts;  // the charts its runs fill
+  // Its controls that the replay dump lists after those the format names
+  // for the first pages, in the dump's order; empty for those first pages.
+  std::span<const std::string_view> dumpedControls = {};
   // What the page says about its runs. A reference, so that a row without
   // one does not compile.
   const Page& (&behaviour)();

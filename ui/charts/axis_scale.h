@@ -9,6 +9,7 @@ namespace carrierstats {
 
 struct AxisRange {
   double minimum, maximum;  // in the axis' quantity
+  bool operator==(const AxisRange&) const = default;
 };
 
 enum class Coordinate { X, Y };

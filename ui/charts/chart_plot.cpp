@@ -840,7 +840,14 @@ AxisRange ChartPlot::runBottomRange() const {
 AxisRange ChartPlot::runLeftRange() const {
   const AxisLayout& left = layout_.leftAxis;
   if (chart_->logarithmicLeftAxis != nullptr) return logarithmicLeftRange(fittedSeries(), left);
+  if (runLeftRange_) return *runLeftRange_;
   return left.automatic ? fittedRange(fittedSeries(), Coordinate::Y, false) : AxisRange{left.minimum, left.maximum};
+}
+
+void ChartPlot::setRunLeftRange(std::optional<AxisRange> range) {
+  if (range == runLeftRange_) return;
+  runLeftRange_ = range;
+  updateAxes();
 }
 
 void ChartPlot::setZoom(std::optional<AxisRange> bottom, std::optional<AxisRange> left) {

@@ -68,6 +68,9 @@ class ChartPlot : public QObject {
   // then follow the range shown.
   void setZoom(std::optional<AxisRange> bottom, std::optional<AxisRange> left);
   bool zoomed() const { return zoomBottom_.has_value() || zoomLeft_.has_value(); }
+  // The left axis' own range in place of the layout's, which a view of the
+  // run may narrow to where its data lie; none is the layout's again.
+  void setRunLeftRange(std::optional<AxisRange> range);
   // The ranges the run's points give the axes, whatever the zoom shows.
   AxisRange runBottomRange() const;
   AxisRange runLeftRange() const;
@@ -175,6 +178,7 @@ class ChartPlot : public QObject {
   bool axesOutdated_ = false;
   std::optional<AxisRange> zoomBottom_;
   std::optional<AxisRange> zoomLeft_;
+  std::optional<AxisRange> runLeftRange_;
 };
 
 }  // namespace carrierstats

@@ -96,6 +96,7 @@ ChartPlot& ChartView::plot() {
     plot_ = new ChartPlot(layout_, shownSeries_, chartFont(), logarithmicBottomAxis_, this);
     plot_->setCornerText(cornerText_);
     plot_->setLeftAxisLevels(leftAxisLevels_);
+    plot_->setRunLeftRange(runLeftRange_);
     applyFont();
     plot_->setRunLabel(runLabel_);
     if (!keptDrawn_.empty()) plot_->setKeptLines(keptDrawn_);
@@ -172,6 +173,14 @@ void ChartView::setCornerText(const QString& text) {
 void ChartView::setLeftAxisLevels(std::vector<AxisLevel> levels) {
   leftAxisLevels_ = std::move(levels);
   if (plot_ != nullptr) plot_->setLeftAxisLevels(leftAxisLevels_);
+}
+
+void ChartView::setRunLeftRange(std::optional<AxisRange> range) {
+  if (range == runLeftRange_) return;
+  runLeftRange_ = range;
+  if (plot_ == nullptr) return;
+  if (!keepsZoom_ && plot_->zoomed()) plot_->setZoom(std::nullopt, std::nullopt);
+  plot_->setRunLeftRange(range);
 }
 
 QString ChartView::levelsBeyondText(bool above) { return plot().levelsBeyondText(above); }

@@ -56,6 +56,10 @@ class ChartView : public QWidget {
   // those above (or below) and how, empty where there are none. Makes the
   // plot if the chart was never shown.
   void setLeftAxisLevels(std::vector<AxisLevel> levels);
+  // The energies a view of the run shows in place of the layout's fixed
+  // range (a band's close-up); none shows the layout's range. A change
+  // shows the new range whole, unless the user asked to keep the zoom.
+  void setRunLeftRange(std::optional<AxisRange> range);
   QString levelsBeyondText(bool above);
   QRectF levelsBeyondArea(bool above);
   // Lines (each without the leading "# ") written as the CSV export's comment header.
@@ -203,6 +207,7 @@ class ChartView : public QWidget {
   ChartPlot* plot_ = nullptr;  // a child; none until the chart is first drawn or needed
   QString cornerText_;
   std::vector<AxisLevel> leftAxisLevels_;
+  std::optional<AxisRange> runLeftRange_;
   std::function<QStringList()> exportHeader_;
   std::function<QString()> fileNameStem_;
   std::function<QString()> pictureCaption_;

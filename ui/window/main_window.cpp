@@ -23,6 +23,7 @@
 #include "chart_description.h"
 #include "chart_export_names.h"
 #include "chart_view.h"
+#include "close_up_range.h"
 #include "control_names.h"
 #include "core_text.h"
 #include "curve_keeping.h"
@@ -378,6 +379,7 @@ void MainWindow::showCarriedOverPage() {
 void MainWindow::showChangedCharts() {
   for (const ChartLayout& layout : mainWindowCharts()) {
     auto* view = control<ChartView>(layout.name);
+    view->setRunLeftRange(closeUpEnergyRange(model(), layout.id));
     view->showModel(model().chart(layout.id));
     view->setCornerText(carrierDensityText(model(), layout.id));
     view->setLeftAxisLevels(bandLevels(model(), layout.id));

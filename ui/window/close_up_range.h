@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "axis_scale.h"
+#include "chart_layout.h"
+#include "simulation.h"
+
+namespace carrierstats {
+
+// The energies (eV from E_V) that a concentration chart's close-up shows in
+// place of the whole run's fixed range: its band edge and every energy where
+// the close-up band's density is at least a ten-thousandth of its peak, a
+// tenth more on either side, rounded out to a label step. None for the other
+// charts, in the whole view, before the page's first run, and where the band
+// holds no carriers on the computed energies (AlN's E_C above 5 eV).
+std::optional<AxisRange> closeUpEnergyRange(const Simulation& simulation, ChartId chart);
+
+}  // namespace carrierstats
