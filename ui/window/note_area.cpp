@@ -22,6 +22,7 @@ QLabel* makeNoteArea(std::string_view control, const QString& text, const QRect&
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   area->setWidget(label);
+  label->setAutoFillBackground(false);  // which setWidget turns on
   return label;
 }
 
