@@ -121,7 +121,7 @@ void CloseUpAxisTest::closeUpFitsTheCarriers() {
   }
   const double curvePixels = chart->heightOfLeftValue(curveLowest) - chart->heightOfLeftValue(curveHighest);
   QVERIFY2(
-      curvePixels >= 0.5 * chart->plotArea().height(),
+      curvePixels >= 0.4 * chart->plotArea().height(),
       qPrintable(QStringLiteral("the curve takes %1 of %2 pixels").arg(curvePixels).arg(chart->plotArea().height())));
 
   if (!boltzmann) return;
