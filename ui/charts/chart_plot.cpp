@@ -501,6 +501,13 @@ void ChartPlot::updatePoints() {
 
 QList<QPointF> ChartPlot::pointsToDraw(const ChartSeries& series, bool fermiLevelMarker,
                                        double logarithmicStart) const {
+  // A density naught at every energy it holds (AlN's conduction band, which
+  // lies above all the energies computed) is no curve: its few points would
+  // draw a stray dot on the axis.
+  const bool density = layout_.bottomAxis.scientificLabels;
+  if (density && !fermiLevelMarker &&
+      std::ranges::all_of(series.points(), [](const ChartPoint& point) { return point.x == 0; }))
+    return {};
   const bool logarithmicLeft = chart_->logarithmicLeftAxis != nullptr;
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(series.points().size()));
@@ -858,9 +865,13 @@ void ChartPlot::setZoom(std::optional<AxisRange> bottom, std::optional<AxisRange
 
 // Each label sits centred just above the last point its line is drawn
 // through, where the axis leaves room clear of the curves (under it where
-// there is none), kept inside the plot area; a line without points shows no label.
+// there is none), kept inside the plot area and half a line clear of its
+// sides, beyond which the axes' labels stand: a name at the very edge read
+// as one word with the tick label beside it ("1E+18intrinsic"). A line
+// without points shows no label.
 void ChartPlot::placeLineLabels() {
   const QRectF area = plotArea();
+  const double inset = QFontMetricsF(font_).height() / 2;
   std::vector<QRectF> placed;  // a label that would cover an earlier one moves down below it
   for (size_t index = 0; index < chart_->lineLabels.size(); ++index) {
     QGraphicsSimpleTextItem* label = chart_->lineLabels[index];
@@ -881,8 +892,8 @@ void ChartPlot::placeLineLabels() {
       continue;
     }
     const QSizeF size = label->boundingRect().size();
-    const double left =
-        std::clamp(end.x() - size.width() / 2, area.left(), std::max(area.left(), area.right() - size.width()));
+    const double left = std::clamp(end.x() - size.width() / 2, area.left() + inset,
+                                   std::max(area.left() + inset, area.right() - inset - size.width()));
     const double above = end.y() - kLineLabelGap - size.height();
     QRectF spot(QPointF(left, above >= area.top() ? above : std::max(area.top(), end.y() + kLineLabelGap)), size);
     for (bool moved = true; moved;) {

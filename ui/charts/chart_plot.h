@@ -145,7 +145,8 @@ class ChartPlot : public QObject {
   void placeLevelsBeyondRange();
   void placeLineLabels();
   void showInLegend(size_t series, bool drawn);
-  // The points of a series that the axes can show, in the axes' quantities.
+  // The points of a series that the axes can show, in the axes' quantities;
+  // none of a density that is 0 at every point.
   QList<QPointF> pointsToDraw(const ChartSeries& series, bool fermiLevelMarker, double logarithmicStart) const;
   std::span<const ChartSeries> fittedSeries() const;
   // The chart's margins with room at the bottom for the kept sets' legend.

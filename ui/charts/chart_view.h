@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -89,8 +90,8 @@ class ChartView : public QWidget {
   // Ctrl+T), which closes and deletes itself.
   ChartDataTable* showDataTable();
 
-  // Grows every text of the plot by this factor, 1 in the window; a
-  // projector's view of the chart asks for more.
+  // Grows every text of the plot, and the labels laid over the chart, by
+  // this factor, 1 in the window; a projector's view of the chart asks for more.
   void setTextScale(double scale);
   double textScale() const { return textScale_; }
   // What the menu's "発表用の表示" shows (checked while on) and runs.
@@ -126,8 +127,8 @@ class ChartView : public QWidget {
   bool keepsZoomAcrossRuns() const { return keepsZoom_; }
 
   // The points the chart draws a series through, in the axes' quantities:
-  // the stored ones, less those a logarithmic axis cannot show. Makes the
-  // plot if the chart was never shown.
+  // the stored ones, less those a logarithmic axis cannot show, and none of
+  // a density that is 0 at every point. Makes the plot if the chart was never shown.
   QList<QPointF> drawnPoints(int series);
   QList<QPointF> drawnKeptPoints(int set, int series);
   // Where the kept sets' legend is drawn, in the chart's pixels; empty without kept sets.
@@ -223,6 +224,14 @@ class ChartView : public QWidget {
   std::function<bool()> presenting_;
   std::function<void()> togglePresentation_;
   double textScale_ = 1;
+  // The labels laid over the chart, with their font size (pixels) and
+  // place at a text scale of 1.
+  struct LaidOverLabel {
+    QPointer<QLabel> label;
+    int pixelSize;
+    QPoint position;
+  };
+  std::vector<LaidOverLabel> laidOverLabels_;
   bool logarithmicBottomAxis_ = false;
   bool readoutShown_ = false;
   bool keepsZoom_ = false;

@@ -817,6 +817,30 @@ class ChartViewTest : public QObject {
     QVERIFY(shown.view.findChild<ChartPlot*>()->cornerTextArea().isEmpty());
   }
 
+  // A band that lies above every energy computed (AlN's conduction band,
+  // E_C = 6.161 eV, over a grid that ends at 5 eV) leaves its density
+  // series two points of density 0 at the grid's top: no curve, and drawn
+  // as none, where it made a dot at the axis' top end.
+  void densityNaughtThroughoutDrawsNothing() {
+    ShownChart shown(ChartId::ChartDensityOfStatesElectronPage);
+    ChartModel model(3);
+    for (double energy = -2; energy <= 0; energy += 0.25) model.append(0, 1e22 * std::sqrt(-energy), energy);
+    model.append(1, 0, 4.995);
+    model.append(1, 0, 5);
+    model.append(2, 0, 3.1);
+    model.append(2, 1.3e22, 3.1);
+    shown.view.showModel(model);
+    QCoreApplication::processEvents();
+    QVERIFY(shown.view.drawnPoints(1).isEmpty());
+    QCOMPARE(shown.view.drawnPoints(0).size(), 9);
+    const QImage image = shown.view.grab().toImage();
+    const QPoint corner = shown.plotArea().topLeft().toPoint();
+    const QColor band = shown.series(1)->color();
+    for (int y = corner.y() - 4; y <= corner.y() + 4; ++y)
+      for (int x = corner.x() - 4; x <= corner.x() + 4; ++x)
+        QVERIFY2(image.pixelColor(x, y) != band, qPrintable(QStringLiteral("band colour at %1,%2").arg(x).arg(y)));
+  }
+
   // A level the energy axis leaves out is named at the edge on its side,
   // with an arrow, inside the plot area and clear of the corner text; one
   // the axis shows is not named, in the run's own range and in a zoom.

@@ -49,12 +49,16 @@ void clickLikeUser(MainWindow& window, QAbstractButton* button) {
 // logarithmic axis draws no point at or below 0 (a density below the
 // smallest double), and on a logarithmic bottom axis the Fermi-level line
 // starts at the axis' left end instead of at x = 0, so only its height is
-// known here; the others are drawn exactly. Empty where they agree.
+// known here; a density that is 0 at every point draws nothing; the others
+// are drawn exactly. Empty where they agree.
 QString pointsDifference(const QString& what, const QList<QPointF>& drawn, std::vector<ChartPoint> points,
                          const ChartLayout& chart, int series, bool logarithmicBottom) {
+  const bool marker = chart.series[static_cast<size_t>(series)].fermiLevelMarker;
+  if (chart.bottomAxis.scientificLabels && !marker &&
+      std::ranges::all_of(points, [](const ChartPoint& point) { return point.x == 0; }))
+    points.clear();
   if (chart.leftAxis.logarithmicDecades > 0)
     std::erase_if(points, [](const ChartPoint& point) { return !(point.y > 0); });
-  const bool marker = chart.series[static_cast<size_t>(series)].fermiLevelMarker;
   if (logarithmicBottom && !marker) std::erase_if(points, [](const ChartPoint& point) { return !(point.x > 0); });
   if (drawn.size() != static_cast<qsizetype>(points.size()))
     return QString("%1: %2 points drawn, %3 expected").arg(what).arg(drawn.size()).arg(points.size());
