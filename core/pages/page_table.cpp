@@ -17,6 +17,14 @@ constexpr std::array<std::string_view, 1> kHoleBoxes{kEditFermiLevelHolePage};
 constexpr std::array<std::string_view, 4> kDopingBoxes{kEditDonorDensity, kEditAcceptorDensity,
                                                        kEditDonorIonizationEnergy, kEditAcceptorIonizationEnergy};
 
+constexpr std::array<std::string_view, 2> kFermiDiracReadouts{kLabelAbsoluteTemperatureFermiDiracPage,
+                                                              kLabelTemperatureFermiDiracPage};
+constexpr std::array<std::string_view, 4> kElectronReadouts{
+    kLabelSemiconductorElectronPage, kLabelAbsoluteTemperatureElectronPage, kLabelTemperatureElectronPage,
+    kLabelFermiLevelElectronPage};
+constexpr std::array<std::string_view, 4> kHoleReadouts{kLabelSemiconductorHolePage, kLabelAbsoluteTemperatureHolePage,
+                                                        kLabelTemperatureHolePage, kLabelFermiLevelHolePage};
+
 constexpr std::array<std::string_view, 1> kFermiLevelCaptions{SHOWN_TEXT("core", "フェルミ準位 E_F [eV]")};
 constexpr std::array<std::string_view, 4> kDopingCaptions{
     SHOWN_TEXT("core", "ドナー密度 N_D [cm-3]"), SHOWN_TEXT("core", "アクセプタ密度 N_A [cm-3]"),
@@ -62,6 +70,7 @@ constexpr auto kPages = std::to_array<PageDescription>({
      .boxCaptions = {},
      .lowestTemperature = kLowestFermiDiracTemperature,
      .charts = kFermiDiracCharts,
+     .runReadouts = kFermiDiracReadouts,
      .behaviour = fermiDiracPage},
     {.tabSheet = kTabSheetElectronConcentrationDistribution,
      .runButton = kButtonElectronConcentrationDistributionSimulation,
@@ -70,6 +79,7 @@ constexpr auto kPages = std::to_array<PageDescription>({
      .boxCaptions = kFermiLevelCaptions,
      .lowestTemperature = kLowestBandTemperature,
      .charts = kElectronCharts,
+     .runReadouts = kElectronReadouts,
      .behaviour = electronPage},
     {.tabSheet = kTabSheetHoleConcentration,
      .runButton = kButtonHoleConcentrationDistributionSimulation,
@@ -78,6 +88,7 @@ constexpr auto kPages = std::to_array<PageDescription>({
      .boxCaptions = kFermiLevelCaptions,
      .lowestTemperature = kLowestBandTemperature,
      .charts = kHoleCharts,
+     .runReadouts = kHoleReadouts,
      .behaviour = holePage},
     {.tabSheet = kTabSheetDoping,
      .runButton = kButtonDopingSimulation,

@@ -38,6 +38,7 @@
 #include "plot_row_alignment.h"
 #include "presentation_view.h"
 #include "run_caption.h"
+#include "run_readouts.h"
 #include "simulation_error.h"
 #include "user_material_store.h"
 #include "window_builder.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   panel_ = std::make_unique<WidgetControls>(clientArea_);
   simulation_ = std::make_unique<Simulation>(*panel_);
   showChangedCharts();
+  showRunReadoutsOfRunPages(model(), clientArea_);
   bindEvents();
   liveExploration_ = new LiveExploration(
       clientArea_, *simulation_,
@@ -359,6 +361,7 @@ bool MainWindow::runHandler(SimulationHandler handler) {
 std::optional<QString> MainWindow::runAndRedraw(SimulationHandler handler) {
   const std::optional<std::string> error = thrownMessage([&] { (simulation_.get()->*handler)(); });
   showChangedCharts();
+  showRunReadoutsOfRunPages(model(), clientArea_);
   // A run sets the temperature that the parameters window shows; a hidden
   // one is brought up to date when it is shown again.
   if (materialParameters_ != nullptr && materialParameters_->isVisible()) materialParameters_->refresh();

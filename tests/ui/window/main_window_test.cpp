@@ -94,6 +94,7 @@ class MainWindowTest : public QObject {
  private slots:
   void startUpMatchesReplayAndHidesPlaceholders();
   void startUpWindowSettings();
+  void runReadoutsShowOnlyAfterTheRun();
   void controlsSitWhereTheLayoutPutsThem();
   void controlsAreBuiltWithTheWindow();
   void textsAreDrawnInTheJapaneseGothic();
@@ -141,6 +142,38 @@ void MainWindowTest::startUpMatchesReplayAndHidesPlaceholders() {
   QVERIFY(!shown.window.control(kButtonShowElectronConcentrationInEC)->isEnabled());
   QVERIFY(!shown.window.control(kButtonShowHoleConcentrationInEV)->isEnabled());
   QVERIFY(shown.errorBoxes.isEmpty());
+}
+
+// The start-up writes the first material, temperature and E_F into each
+// page's readouts of its run; a page shows them only once it has run, and a
+// run that fails is no run.
+void MainWindowTest::runReadoutsShowOnlyAfterTheRun() {
+  ShownWindow shown;
+  MainWindow& window = shown.window;
+  const auto shownReadouts = [&window](const PageDescription& page) {
+    window.control<QTabWidget>(kMainPageControl)->setCurrentWidget(window.control(page.tabSheet));
+    QApplication::processEvents();
+    QStringList texts;
+    for (std::string_view readout : page.runReadouts)
+      if (window.control(readout)->isVisible()) texts << shownText(window.control(readout));
+    return texts;
+  };
+  const PageDescription& holes = pageWithTab(kTabSheetHoleConcentration);
+  const PageDescription& electrons = pageWithTab(kTabSheetElectronConcentrationDistribution);
+  for (const PageDescription& page : mainWindowPages()) QCOMPARE(shownReadouts(page), QStringList());
+  QCOMPARE(holes.runReadouts.size(), size_t{4});
+
+  for (const QString& action : {typeAction(kEditAbsoluteTemperature, "3OO"), clickAction(electrons.runButton)})
+    performInWindow(window, action);
+  QCOMPARE(shown.errorBoxes.size(), 1);
+  QCOMPARE(shownReadouts(electrons), QStringList());
+
+  for (const QString& action :
+       {typeAction(kComboBoxName, "GaAs"), typeAction(kEditAbsoluteTemperature, "350"), clickAction(holes.runButton)})
+    performInWindow(window, action);
+  QCOMPARE(shownReadouts(holes), QStringList({"GaAs", "350", "76.85", "0.5"}));
+  for (const PageDescription& page : mainWindowPages())
+    if (&page != &holes) QCOMPARE(shownReadouts(page), QStringList());
 }
 
 void MainWindowTest::startUpWindowSettings() {
