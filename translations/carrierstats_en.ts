@@ -63,6 +63,13 @@
     </message>
 </context>
 <context>
+    <name>NoteArea</name>
+    <message>
+        <source>計算の注記</source>
+        <translation>Notes on the run</translation>
+    </message>
+</context>
+<context>
     <name>RunCaption</name>
     <message>
         <source>表示中の計算</source>
@@ -666,7 +673,7 @@
     </message>
     <message>
         <source>伝導帯中の電子密度分布(拡大図)</source>
-        <translation>Electrons in the conduction band (close-up)</translation>
+        <translation>Electrons near E_C, close-up</translation>
     </message>
     <message>
         <source>価電子帯中の正孔密度分布を示す</source>
@@ -682,7 +689,7 @@
     </message>
     <message>
         <source>価電子帯中の正孔密度分布(拡大図)</source>
-        <translation>Holes in the valence band (close-up)</translation>
+        <translation>Holes near E_V, close-up</translation>
     </message>
     <message>
         <source>N_D, N_A ≥ Mott 密度:</source>

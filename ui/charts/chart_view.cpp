@@ -294,7 +294,23 @@ QFont ChartView::chartFont() const {
 
 void ChartView::setTextScale(double scale) {
   if (scale == textScale_) return;
+  if (textScale_ == 1) {
+    laidOverLabels_.clear();
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (label != savedStatus_) laidOverLabels_.push_back({label, label->font().pixelSize(), label->pos()});
+  }
   textScale_ = scale;
+  // The labels the window lays over the chart (a view's heading) grow with
+  // its texts, from their places in the window's proportions, and come back
+  // to their own size and place.
+  for (const LaidOverLabel& laidOver : laidOverLabels_) {
+    if (laidOver.label == nullptr) continue;
+    QFont font = laidOver.label->font();
+    font.setPixelSize(static_cast<int>(std::lround(laidOver.pixelSize * scale)));
+    laidOver.label->setFont(font);
+    laidOver.label->move((QPointF(laidOver.position) * scale).toPoint());
+    laidOver.label->adjustSize();
+  }
   if (plot_ != nullptr) applyFont();
 }
 
@@ -309,7 +325,7 @@ void ChartView::setPresentation(std::function<bool()> presenting, std::function<
 // aims a picture at its 0 eV line: it keeps the narrow margin.
 void ChartView::applyFont() {
   QFont topLabelFont = this->font();
-  topLabelFont.setPixelSize(kTopLabelPixels);
+  topLabelFont.setPixelSize(static_cast<int>(std::lround(kTopLabelPixels * textScale_)));
   const int topMargin = layout_.title.empty() ? QFontMetrics(topLabelFont).height() + kTopLabelGap : kChartMargin;
   plot_->setFontAndMargins(chartFont(), QMargins(kChartMargin, topMargin, kChartMargin, kChartMargin));
 }
