@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -16,6 +17,8 @@
 #include "control_lookup.h"
 #include "control_names.h"
 #include "core_text.h"
+#include "note_area.h"
+#include "window_layout.h"
 
 namespace carrierstats {
 
@@ -102,6 +105,25 @@ void PresentationView::addToStrip(std::string_view control, const QString& capti
   stripLayout_->addWidget(sliderWidget, upright ? 1 : 0, upright ? Qt::AlignHCenter : Qt::Alignment());
 }
 
+// The page's notes on its run go last, in the strip's font, and take the
+// room the strip has left, their scroll bar reaching what it cannot show.
+bool PresentationView::addNotesToStrip(const PageDescription& page) {
+  bool added = false;
+  for (const ControlLayout& control : mainWindowControls()) {
+    if (control.flow != TextFlow::Wrapped || pageHolding(control.name) != page.tabSheet) continue;
+    auto* label = findControl<QLabel>(clientArea_, control.name);
+    QScrollArea* area = noteAreaOf(label);
+    borrow(area, strip_);
+    stripLayout_->addWidget(area, 1);
+    grownFonts_.push_back({label, label->font()});
+    QFont font = label->font();
+    font.setPixelSize(kStripFontPixels);
+    label->setFont(font);
+    added = true;
+  }
+  return added;
+}
+
 void PresentationView::present(const PageDescription& page, QScreen* screen) {
   if (presenting()) return;
   // The window's tab order, to be set again once every widget is back.
@@ -129,7 +151,8 @@ void PresentationView::present(const PageDescription& page, QScreen* screen) {
   if (const ConcentrationPage* concentration = concentrationPageOf(page))
     addToStrip(concentration->toggleButton, QString());
   addToStrip(kLabelSliderMessage, QString());
-  if (page.boxes.size() != 1) stripLayout_->addStretch(1);  // no upright slider takes the rest
+  const bool notes = addNotesToStrip(page);
+  if (page.boxes.size() != 1 && !notes) stripLayout_->addStretch(1);  // no upright slider takes the rest
 
   const double scale = textScaleFor(screen->geometry().height());
   for (ChartId id : page.charts) {
@@ -191,13 +214,31 @@ void PresentationView::end() {
     widget->setVisible(!hidden);
   }
   borrowed_.clear();
+  for (const auto& [widget, font] : grownFonts_)
+    if (widget != nullptr) widget->setFont(font);
+  grownFonts_.clear();
   for (QLabel* caption : captions_) delete caption;
   captions_.clear();
   runCaption_ = nullptr;
   while (stripLayout_->count() > 0) delete stripLayout_->takeAt(0);
-  for (size_t index = 1; index < focusChain_.size(); ++index)
-    if (focusChain_[index - 1] != nullptr && focusChain_[index] != nullptr)
-      QWidget::setTabOrder(focusChain_[index - 1], focusChain_[index]);
+  // Qt links only widgets that take the focus; those that take none now
+  // (notes not yet written) take it while their places are set, so that
+  // they have them when they do. A widget whose focus goes to another
+  // would pass the policy on to it: it keeps its own.
+  std::vector<std::pair<QWidget*, Qt::FocusPolicy>> policies;
+  for (const QPointer<QWidget>& widget : focusChain_) {
+    if (widget == nullptr) continue;
+    policies.emplace_back(widget, widget->focusPolicy());
+    if (widget->focusProxy() == nullptr) widget->setFocusPolicy(Qt::StrongFocus);
+  }
+  QWidget* previous = nullptr;
+  for (const auto& [widget, policy] : policies) {
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+  for (const auto& [widget, policy] : policies)
+    if (widget->focusProxy() == nullptr) widget->setFocusPolicy(policy);
   focusChain_.clear();
   hide();
   clientArea_->window()->activateWindow();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -19,7 +21,7 @@ class ChartView;
 // The page in front, large, for a projector: its charts share the whole
 // screen in the proportions they have on the page, their texts grown to be
 // read from the back of a room, beside a strip with the page's inputs, their
-// sliders and its "計算". The view borrows the window's own widgets, so
+// sliders, its "計算" and its notes on the run. The view borrows the window's own widgets, so
 // that everything works there as on the page (runs, readouts, the drag of
 // the Fermi-level line, the menus), and gives them back, each to its place,
 // stacking and tab order, when it ends: the window is then exactly as it
@@ -61,6 +63,8 @@ class PresentationView : public QWidget {
 
   void borrow(QWidget* widget, QWidget* into);
   void addToStrip(std::string_view control, const QString& caption);
+  // Whether the page has notes, which then take the rest of the strip.
+  bool addNotesToStrip(const PageDescription& page);
   void layOutCharts();
   // The text scale that suits a screen of this height (pixels).
   static double textScaleFor(int screenHeight);
@@ -71,9 +75,10 @@ class PresentationView : public QWidget {
   QWidget* chartArea_;
   std::vector<Borrowed> borrowed_;
   std::vector<PresentedChart> charts_;
-  std::vector<QLabel*> captions_;              // the strip's own labels, made for each showing
-  QLabel* runCaption_ = nullptr;               // the run shown, at the strip's top while presenting
-  std::vector<QPointer<QWidget>> focusChain_;  // the window's tab order before the view took anything
+  std::vector<std::pair<QPointer<QWidget>, QFont>> grownFonts_;  // widgets shown in the strip's font, with their own
+  std::vector<QLabel*> captions_;                                // the strip's own labels, made for each showing
+  QLabel* runCaption_ = nullptr;                                 // the run shown, at the strip's top while presenting
+  std::vector<QPointer<QWidget>> focusChain_;                    // the window's tab order before the view took anything
   QPointer<QWidget> focusBefore_;
 };
 

@@ -10,6 +10,7 @@
 #include "core_text.h"
 #include "material_combo_box.h"
 #include "material_names.h"
+#include "note_area.h"
 
 namespace carrierstats {
 
@@ -41,9 +42,9 @@ void WidgetControls::setText(std::string_view control, const std::string& text) 
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(coreText(text));
     // A wrapping label takes the width its area gives it and may hold more
-    // lines than the area shows at once: its tooltip shows them all.
+    // lines than the area shows at once.
     if (label->wordWrap())
-      label->setToolTip(label->text());
+      showNoteText(label);
     else
       label->adjustSize();
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

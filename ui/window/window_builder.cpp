@@ -152,7 +152,8 @@ using BuiltControls = std::unordered_map<std::string_view, QWidget*>;
 // container right after the container itself, as the layout numbers them;
 // the charts come after every other control of their page, in their own
 // order, so that Tab reaches the inputs first. A control that takes no
-// focus at all has no place in the chain.
+// focus at all has no place in the chain; notes take it by their scroll
+// area, while they hold any.
 void appendFocusChain(std::string_view parent, const BuiltControls& built, std::vector<QWidget*>& chain) {
   std::vector<const ControlLayout*> children;
   for (const ControlLayout& control : mainWindowControls())
@@ -163,7 +164,7 @@ void appendFocusChain(std::string_view parent, const BuiltControls& built, std::
   };
   std::ranges::stable_sort(children, {}, sortKey);
   for (const ControlLayout* child : children) {
-    QWidget* widget = built.at(child->name);
+    QWidget* widget = child->flow == TextFlow::Wrapped ? noteAreaOf(built.at(child->name)) : built.at(child->name);
     if (child->tabOrder != kNoTabStop && widget->focusPolicy() != Qt::NoFocus) chain.push_back(widget);
     appendFocusChain(child->name, built, chain);
   }
@@ -211,6 +212,8 @@ void buildMainWindowControls(QWidget* window) {
   std::vector<QWidget*> chain;
   appendFocusChain("", built, chain);
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  for (const ControlLayout& control : mainWindowControls())
+    if (control.flow == TextFlow::Wrapped) showNoteText(qobject_cast<QLabel*>(built.at(control.name)));
 }
 
 }  // namespace carrierstats
