@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSvgWidget>
 #include <QTabWidget>
 
@@ -92,8 +91,15 @@ class Picture : public QSvgWidget {
 QString pictureTitle(const char* file) {
   QFile drawing(QString::fromLatin1(file));
   if (!drawing.open(QIODevice::ReadOnly)) return {};
-  static const QRegularExpression kTitle(QStringLiteral("<title>([^<]*)</title>"));
-  return kTitle.match(QString::fromUtf8(drawing.readAll())).captured(1).trimmed();
+  // Found by hand: a regular expression here would be the program's only one
+  // compiled at start-up, machine-code pages and all.
+  const QByteArray text = drawing.readAll();
+  const QByteArray open = QByteArrayLiteral("<title>");
+  const qsizetype start = text.indexOf(open);
+  if (start < 0) return {};
+  const qsizetype end = text.indexOf('<', start + open.size());
+  if (end < 0) return {};
+  return QString::fromUtf8(text.mid(start + open.size(), end - start - open.size())).trimmed();
 }
 
 QWidget* makePicture(const ControlLayout& control, QWidget* parent) {
