@@ -11,6 +11,10 @@
 #include "start_up.h"
 
 int main(int argc, char* argv[]) {
+  // The few regular expressions matched here (Qt Charts' axis label formats
+  // among them) run on short texts: compiling them to machine code would only
+  // cost about 0.4 MB of code and writable, executable pages.
+  if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) qputenv("QT_ENABLE_REGEXP_JIT", "0");
   const carrierstats::CommandLine commandLine = carrierstats::readCommandLine(argc, argv, std::cout, std::cerr);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
   // A batch run shows nothing, so it needs no display, whatever the environment names.

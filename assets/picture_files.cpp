@@ -55,4 +55,10 @@ const char* pictureResourcePath(std::string_view imageName) {
   throw std::out_of_range("no picture named " + std::string(imageName));
 }
 
+std::string pictureRecordingPath(std::string_view imageName) {
+  std::string path = pictureResourcePath(imageName);
+  constexpr std::string_view kDrawingSuffix = ".svg";
+  return path.replace(path.size() - kDrawingSuffix.size(), kDrawingSuffix.size(), ".picture");
+}
+
 }  // namespace carrierstats

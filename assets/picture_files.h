@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace carrierstats {
@@ -11,5 +12,10 @@ namespace carrierstats {
 // its paths from here needs no Q_INIT_RESOURCE of its own.
 // Throws std::out_of_range for a name that is not one of the window's pictures.
 const char* pictureResourcePath(std::string_view imageName);
+
+// The resource path (":/pictures/...picture") of the recording of that
+// drawing, which the window replays: the view box's size (QSizeF) and the
+// QPicture of the drawing in view-box coordinates, in one QDataStream.
+std::string pictureRecordingPath(std::string_view imageName);
 
 }  // namespace carrierstats

@@ -18,16 +18,21 @@ namespace {
 constexpr int kScreenDotsPerInch = 96;  // the layout's pixels are pixels of a 96 dpi screen
 constexpr double kPointsPerInch = 72;
 
+QString creator() { return QStringLiteral("carrierstats " CARRIERSTATS_VERSION); }
+
 void paintInto(QPaintDevice& device, const QRectF& target, const PicturePainter& paint) {
   QPainter painter(&device);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   paint(painter, target);
 }
 
-bool writePng(QIODevice& file, QSize size, const PicturePainter& paint) {
+bool writePng(QIODevice& file, QSize size, const QString& title, const PicturePainter& paint) {
   QImage image(size * kPngScale, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   paintInto(image, QRectF(QPointF(0, 0), QSizeF(image.size())), paint);
+  // The keywords that PNG defines for these.
+  image.setText(QStringLiteral("Title"), title);
+  image.setText(QStringLiteral("Software"), creator());
   return image.save(&file, "PNG");
 }
 
@@ -42,11 +47,12 @@ QByteArray namingTheInstalledFace(QByteArray svg) {
                      QByteArray("font-family=\"") + kFullFaceFamily + '"');
 }
 
-void writeSvg(QIODevice& file, QSize size, const PicturePainter& paint) {
+void writeSvg(QIODevice& file, QSize size, const QString& title, const PicturePainter& paint) {
   QBuffer svg;
   svg.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
   generator.setOutputDevice(&svg);
+  generator.setTitle(title);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setResolution(kScreenDotsPerInch);
@@ -54,8 +60,10 @@ void writeSvg(QIODevice& file, QSize size, const PicturePainter& paint) {
   file.write(namingTheInstalledFace(svg.data()));
 }
 
-void writePdf(QIODevice& file, QSize size, const PicturePainter& paint) {
+void writePdf(QIODevice& file, QSize size, const QString& title, const PicturePainter& paint) {
   QPdfWriter writer(&file);
+  writer.setTitle(title);
+  writer.setCreator(creator());
   writer.setResolution(kScreenDotsPerInch);
   writer.setPageSize(QPageSize(QSizeF(size) * (kPointsPerInch / kScreenDotsPerInch), QPageSize::Point, QString(),
                                QPageSize::ExactMatch));
@@ -73,7 +81,7 @@ std::optional<PictureFormat> pictureFormatOfPath(const QString& path) {
   return std::nullopt;
 }
 
-bool savePicture(const QString& path, QSize size, const PicturePainter& paint, QString* error) {
+bool savePicture(const QString& path, QSize size, const QString& title, const PicturePainter& paint, QString* error) {
   const std::optional<PictureFormat> format = pictureFormatOfPath(path);
   if (!format) {
     *error =
@@ -85,9 +93,9 @@ bool savePicture(const QString& path, QSize size, const PicturePainter& paint, Q
   picture.open(QIODevice::WriteOnly);
   bool painted = true;
   switch (*format) {
-    case PictureFormat::Png: painted = writePng(picture, size, paint); break;
-    case PictureFormat::Svg: writeSvg(picture, size, paint); break;
-    case PictureFormat::Pdf: writePdf(picture, size, paint); break;
+    case PictureFormat::Png: painted = writePng(picture, size, title, paint); break;
+    case PictureFormat::Svg: writeSvg(picture, size, title, paint); break;
+    case PictureFormat::Pdf: writePdf(picture, size, title, paint); break;
   }
   if (!painted) {
     *error = QCoreApplication::translate("SavePicture", "PNG 画像を書き出せません");

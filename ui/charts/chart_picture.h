@@ -25,9 +25,11 @@ using PicturePainter = std::function<void(QPainter& painter, const QRectF& targe
 
 // Saves a picture in the format of the path's suffix: PNG at kPngScale
 // times the size, SVG and PDF as
-// drawings of the same size at 96 pixels per inch. On failure no file is left
-// (an existing one is kept unchanged), the reason goes to *error and the
-// result is false.
-bool savePicture(const QString& path, QSize size, const PicturePainter& paint, QString* error);
+// drawings of the same size at 96 pixels per inch. Each file names its
+// title and the program that made it where its format keeps them (the PDF's
+// document title that a viewer shows in its title bar). On failure no file
+// is left (an existing one is kept unchanged), the reason goes to *error and
+// the result is false.
+bool savePicture(const QString& path, QSize size, const QString& title, const PicturePainter& paint, QString* error);
 
 }  // namespace carrierstats

@@ -198,10 +198,11 @@ class KeptLegend : public QGraphicsItem {
     font_ = font;
     const QFontMetricsF metrics(font);
     const double lineHeight = metrics.height();
-    QPointF place(0, kPadding);
+    QPointF place(kSidePadding, kPadding);
     for (const Entry& entry : entries_) {
       const double entryWidth = kSwatchLength + kSwatchGap + metrics.horizontalAdvance(entry.label);
-      if (place.x() > 0 && place.x() + entryWidth > width) place = QPointF(0, place.y() + lineHeight);
+      if (place.x() > kSidePadding && place.x() + entryWidth > width - kSidePadding)
+        place = QPointF(kSidePadding, place.y() + lineHeight);
       places_.push_back(place);
       place.rx() += entryWidth + kEntryGap;
     }
@@ -233,6 +234,9 @@ class KeptLegend : public QGraphicsItem {
   static constexpr double kSwatchGap = 4;      // pixels between the line and its label
   static constexpr double kEntryGap = 12;      // pixels between one label and the next line
   static constexpr double kPadding = 2;        // pixels above and below the rows
+  // Pixels beside the rows, within the plot's margin: a picture's edge
+  // stays as clear of the legend as of the caption under it.
+  static constexpr double kSidePadding = 4;
   std::vector<Entry> entries_;
   std::vector<QPointF> places_;  // by entry, the top left corner of its line
   QFont font_;
@@ -732,9 +736,15 @@ void ChartPlot::resize(QSizeF size) {
   applyMargins();
 }
 
-void ChartPlot::render(QPainter& painter, const QRectF& target) {
+void ChartPlot::render(QPainter& painter, const QRectF& target, OwnTitle ownTitle) {
+  const QString title = chart_->chart->title();
+  const bool leavesTitleOut = ownTitle == OwnTitle::LeftOut && !title.isEmpty();
+  if (leavesTitleOut) chart_->chart->setTitle(QString());
   chart_->chart->layout()->activate();
   chart_->scene.render(&painter, target, QRectF(QPointF(0, 0), chart_->chart->size()), Qt::IgnoreAspectRatio);
+  if (!leavesTitleOut) return;
+  chart_->chart->setTitle(title);
+  chart_->chart->layout()->activate();
 }
 
 QRectF ChartPlot::plotArea() const { return chart_->chart->plotArea(); }

@@ -96,8 +96,11 @@ class ChartPlot : public QObject {
 
   // Draws the plot, laid out at its size, into target, a rectangle of the
   // painter's device; a plot changed since the event loop last ran is laid
-  // out first, so that a picture taken right after a change shows it.
-  void render(QPainter& painter, const QRectF& target);
+  // out first, so that a picture taken right after a change shows it. A
+  // picture that puts the title above the plot itself asks to leave the
+  // plot's own out: the plot then takes its room while it is drawn.
+  enum class OwnTitle { Drawn, LeftOut };
+  void render(QPainter& painter, const QRectF& target, OwnTitle ownTitle = OwnTitle::Drawn);
 
   // What the plot shows, for readouts and menus: the plot area in the plot's
   // pixels and the ranges of its axes.

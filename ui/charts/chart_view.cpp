@@ -195,6 +195,14 @@ QString ChartView::fileNameStem() const { return fileNameStem_ ? fileNameStem_()
 
 void ChartView::setPictureCaption(std::function<QString()> caption) { pictureCaption_ = std::move(caption); }
 
+void ChartView::setPictureTitle(std::function<QString()> title) { pictureTitle_ = std::move(title); }
+
+QString ChartView::pictureTitle() const {
+  const QString given = pictureTitle_ ? pictureTitle_() : QString();
+  if (!given.isEmpty()) return given;
+  return coreText(layout_.title.empty() ? layout_.pictureTitle : layout_.title);
+}
+
 void ChartView::setPageCharts(std::function<QList<ChartView*>()> charts) { pageCharts_ = std::move(charts); }
 
 bool ChartView::hasData() const {
@@ -240,12 +248,11 @@ QFont ChartView::pictureTitleFont() const {
 // Z(E) in English), as the caption does.
 QRect ChartView::titleTextArea() const {
   const QRect room(kCaptionPadding, kCaptionPadding, width() - 2 * kCaptionPadding, height());
-  return QFontMetrics(pictureTitleFont())
-      .boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, coreText(layout_.pictureTitle));
+  return QFontMetrics(pictureTitleFont()).boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, pictureTitle());
 }
 
 int ChartView::titleStripHeight() const {
-  if (layout_.pictureTitle.empty()) return 0;
+  if (pictureTitle().isEmpty()) return 0;
   return titleTextArea().height() + 2 * kCaptionPadding;
 }
 
@@ -593,12 +600,12 @@ void ChartView::renderPicture(QPainter& painter, const QRectF& target) {
     painter.fillRect(strip, palette().color(QPalette::Button));
     painter.setFont(pictureTitleFont());
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(titleTextArea(), Qt::AlignHCenter | Qt::TextWordWrap, coreText(layout_.pictureTitle));
+    painter.drawText(titleTextArea(), Qt::AlignHCenter | Qt::TextWordWrap, pictureTitle());
     painter.restore();
   }
   const QRectF chartArea(target.topLeft() + QPointF(0, titleHeight * scale), QSizeF(size()) * scale);
   painter.setFont(chartFont());
-  plot().render(painter, chartArea);
+  plot().render(painter, chartArea, ChartPlot::OwnTitle::LeftOut);
   if (stripHeight == 0) return;
 
   painter.save();
@@ -628,7 +635,8 @@ void ChartView::copyImage() {
 
 bool ChartView::saveImage(const QString& path, QString* error) {
   return savePicture(
-      path, pictureSize(), [this](QPainter& painter, const QRectF& target) { renderPicture(painter, target); }, error);
+      path, pictureSize(), pictureTitle(),
+      [this](QPainter& painter, const QRectF& target) { renderPicture(painter, target); }, error);
 }
 
 bool ChartView::saveCsv(const QString& path, QString* error) {

@@ -70,9 +70,16 @@ class ChartView : public QWidget {
   QString fileNameStem() const;
   // One line drawn under saved and copied pictures; none by default or when empty.
   void setPictureCaption(std::function<QString()> caption);
+  // The title drawn above saved and copied pictures, which a PDF names as
+  // its document's title too: where the function gives none, the chart's
+  // own title or else the one its layout gives its pictures.
+  void setPictureTitle(std::function<QString()> title);
+  QString pictureTitle() const;
   // The size of a saved or copied picture in logical pixels: the chart,
   // above it the strip of its picture title when it has one, and below it
-  // the caption's strip when there is a caption.
+  // the caption's strip when there is a caption. A chart that draws its
+  // title itself leaves it to the strip in a picture, so that every
+  // picture's title has the same size and place.
   QSize pictureSize() const;
   // The charts of this chart's page that have data, which its menu saves
   // all at once; without it the menu offers no such item.
@@ -212,6 +219,7 @@ class ChartView : public QWidget {
   std::function<QStringList()> exportHeader_;
   std::function<QString()> fileNameStem_;
   std::function<QString()> pictureCaption_;
+  std::function<QString()> pictureTitle_;
   std::function<QList<ChartView*>()> pageCharts_;
   std::vector<KeptLines> kept_;
   // The kept sets as drawn and read out: without the lines that mark where

@@ -1,10 +1,10 @@
 #include "core_text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include "doping.h"
@@ -20,46 +20,68 @@ constexpr char kCoreContext[] = "core";
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// A pattern as an expression that matches the whole of a text filled in from
-// it, each %N a capture; which capture holds which %N, in order.
-struct PatternExpression {
+// A pattern cut at its places: the fixed text before, between and after the
+// %N, and which %N each place is. Matched by hand rather than by a regular
+// expression, so that start-up, which passes every Japanese text through
+// here, compiles no expression (each costs machine-code pages).
+struct PatternPieces {
   std::string_view pattern;
-  QRegularExpression expression;
-  std::vector<int> placeOfCapture;
+  QStringList fixedTexts;  // one more than the places
+  std::vector<int> placeNumbers;
 };
 
-const std::vector<PatternExpression>& patternExpressions() {
-  static const std::vector<PatternExpression> expressions = [] {
-    std::vector<PatternExpression> built;
+const std::vector<PatternPieces>& patternPieces() {
+  static const std::vector<PatternPieces> patterns = [] {
+    std::vector<PatternPieces> built;
     for (std::string_view pattern : textPatterns()) {
       const QString text = fromUtf8(pattern);
-      static const QRegularExpression place(QStringLiteral("%([1-9])"));
-      QString expression = QStringLiteral("^");
-      std::vector<int> places;
-      qsizetype at = 0;
-      for (const QRegularExpressionMatch& match : place.globalMatch(text)) {
-        expression += QRegularExpression::escape(text.mid(at, match.capturedStart() - at)) + QStringLiteral("(.*?)");
-        places.push_back(match.captured(1).toInt());
-        at = match.capturedEnd();
+      PatternPieces pieces{pattern, {}, {}};
+      qsizetype fixedStart = 0;
+      for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != u'%' || text[at + 1] < u'1' || text[at + 1] > u'9') continue;
+        pieces.fixedTexts << text.mid(fixedStart, at - fixedStart);
+        pieces.placeNumbers.push_back(text[at + 1].digitValue());
+        fixedStart = ++at + 1;
       }
-      expression += QRegularExpression::escape(text.mid(at)) + QStringLiteral("$");
-      built.push_back({pattern, QRegularExpression(expression), std::move(places)});
+      pieces.fixedTexts << text.mid(fixedStart);
+      built.push_back(std::move(pieces));
     }
     return built;
   }();
-  return expressions;
+  return patterns;
+}
+
+// Whether the text from `at` on fills places `place` onwards, each place
+// taking the shortest text that lets the rest match, as a lazy capture would.
+bool fillsFrom(const PatternPieces& pattern, const QString& text, qsizetype at, size_t place, QStringList& filled) {
+  if (place == pattern.placeNumbers.size()) return at == text.size();
+  const QString& next = pattern.fixedTexts[static_cast<qsizetype>(place) + 1];
+  for (qsizetype end = text.indexOf(next, at); end >= 0; end = text.indexOf(next, end + 1)) {
+    filled[static_cast<qsizetype>(place)] = text.mid(at, end - at);
+    if (fillsFrom(pattern, text, end + next.size(), place + 1, filled)) return true;
+  }
+  return false;
+}
+
+// The texts in the places of a text filled in from the pattern, in the
+// pattern's order, or nothing when the text is not one of the pattern's.
+std::optional<QStringList> filledPlaces(const PatternPieces& pattern, const QString& text) {
+  if (!text.startsWith(pattern.fixedTexts.front())) return std::nullopt;
+  QStringList filled(static_cast<qsizetype>(pattern.placeNumbers.size()));
+  if (!fillsFrom(pattern, text, pattern.fixedTexts.front().size(), 0, filled)) return std::nullopt;
+  return filled;
 }
 
 QString translatedPiece(const QString& piece);
 
 // The translation of a pattern with its pieces put in, in one pass, so that a
 // piece holding "%2" stays as it is.
-QString filledTranslation(const PatternExpression& pattern, const QRegularExpressionMatch& match) {
+QString filledTranslation(const PatternPieces& pattern, const QStringList& filled) {
   const std::string source(pattern.pattern);
   const QString translation = QCoreApplication::translate(kCoreContext, source.c_str());
   QStringList pieces(9);
-  for (size_t capture = 0; capture < pattern.placeOfCapture.size(); ++capture)
-    pieces[pattern.placeOfCapture[capture] - 1] = translatedPiece(match.captured(static_cast<int>(capture) + 1));
+  for (size_t place = 0; place < pattern.placeNumbers.size(); ++place)
+    pieces[pattern.placeNumbers[place] - 1] = translatedPiece(filled[static_cast<qsizetype>(place)]);
   QString text;
   for (qsizetype at = 0; at < translation.size(); ++at) {
     const QChar next = at + 1 < translation.size() ? translation[at + 1] : QChar();
@@ -89,10 +111,9 @@ bool isRegimeName(const QString& piece) {
 QString translatedPiece(const QString& piece) {
   if (isRegimeName(piece) || findTextbookMaterial(piece.toStdString()) != nullptr)
     return QCoreApplication::translate(kCoreContext, piece.toUtf8().constData());
-  for (const PatternExpression& pattern : patternExpressions()) {
-    const QRegularExpressionMatch match = pattern.expression.match(piece);
-    if (match.hasMatch()) return filledTranslation(pattern, match);
-  }
+  for (const PatternPieces& pattern : patternPieces())
+    if (const std::optional<QStringList> filled = filledPlaces(pattern, piece))
+      return filledTranslation(pattern, *filled);
   return piece;
 }
 

@@ -10,13 +10,13 @@ namespace carrierstats {
 namespace {
 
 // Qt asks with each class name of the object's hierarchy in turn, the most
-// derived first; a picture has no class name of its own.
+// derived first.
 QAccessibleInterface* accessibleWithRole(const QString& className, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (className == u"carrierstats::MainWindow") return new QAccessibleWidget(widget, QAccessible::Window);
   if (className == u"carrierstats::ChartView") return new QAccessibleWidget(widget, QAccessible::Chart);
-  if (className == u"QSvgWidget") return new QAccessibleWidget(widget, QAccessible::Graphic);
+  if (className == u"carrierstats::FormulaPicture") return new QAccessibleWidget(widget, QAccessible::Graphic);
   return nullptr;
 }
 

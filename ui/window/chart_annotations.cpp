@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "chart_export_names.h"
 #include "concentration_page.h"
 #include "core_text.h"
 #include "material_names.h"
@@ -61,6 +62,9 @@ QStringList exportHeader(const Simulation& simulation, ChartId chart) {
   const PageDescription* page = pageOfChart(chart);
   if (page == nullptr) return header;
   header << QStringLiteral("page: %1").arg(coreText(findControlLayout(page->tabSheet)->text));
+  // The close-up holds the points of its band alone.
+  if (const QString view = viewPictureTitle(simulation, chart); !view.isEmpty())
+    header << QStringLiteral("view: %1").arg(view);
   for (const std::string& line : page->behaviour().exportHeader(simulation, chart, shownMaterialNameText))
     header << QString::fromStdString(line);
   return header;

@@ -1,5 +1,6 @@
 #include "chart_export_names.h"
 
+#include "close_up_range.h"
 #include "core_text.h"
 #include "material_names.h"
 #include "page_table.h"
@@ -23,6 +24,11 @@ QString pictureCaption(const Simulation& simulation, ChartId chart) {
   const PageDescription* page = pageOfChart(chart);
   if (page == nullptr) return {};
   return coreText(page->behaviour().pictureCaption(simulation, chart));
+}
+
+QString viewPictureTitle(const Simulation& simulation, ChartId chart) {
+  const ConcentrationPage* page = pageShowingCloseUp(simulation, chart);
+  return page != nullptr ? coreText(page->closeUpLabelText) : QString();
 }
 
 QString fileNameSafe(const QString& text) {

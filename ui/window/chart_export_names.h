@@ -23,6 +23,12 @@ QString exportFileStem(const Simulation& simulation, ChartId chart);
 // N_A = 0 cm-3", and on its level chart the marker's T; empty before a run.
 QString pictureCaption(const Simulation& simulation, ChartId chart);
 
+// The title above a saved or copied picture where the view of the run calls
+// for its own: in a band's close-up the words that the window shows above
+// the chart, "伝導帯中の電子密度分布(拡大図)", so that a handout's figure
+// says it is the close-up; empty where the chart's own title holds.
+QString viewPictureTitle(const Simulation& simulation, ChartId chart);
+
 // The text with each run of characters that some file system refuses in a
 // name (/ \ : * ? " < > | and control characters) or that a shell or LaTeX
 // reads as more than a name (spaces, brackets, separators, quotes) replaced

@@ -30,12 +30,18 @@ constexpr double kMostSteps = 20;
 
 }  // namespace
 
-std::optional<AxisRange> closeUpEnergyRange(const Simulation& simulation, ChartId chart) {
+const ConcentrationPage* pageShowingCloseUp(const Simulation& simulation, ChartId chart) {
   const ConcentrationPage* page = concentrationPageOfChart(chart);
-  if (page == nullptr || chart != page->concentrationChart || simulation.state().*page->wholeView != 0)
-    return std::nullopt;
+  if (page == nullptr || chart != page->concentrationChart || simulation.state().*page->wholeView != 0 ||
+      simulation.completedRun(*page) == nullptr)
+    return nullptr;
+  return page;
+}
+
+std::optional<AxisRange> closeUpEnergyRange(const Simulation& simulation, ChartId chart) {
+  const ConcentrationPage* page = pageShowingCloseUp(simulation, chart);
+  if (page == nullptr) return std::nullopt;
   const ConcentrationRunRecord* run = simulation.completedRun(*page);
-  if (run == nullptr) return std::nullopt;
 
   // The close-up chart holds the close-up band's curve only.
   const ChartModel& model = simulation.chart(chart);

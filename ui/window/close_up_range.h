@@ -4,6 +4,7 @@
 
 #include "axis_scale.h"
 #include "chart_layout.h"
+#include "concentration_page.h"
 #include "simulation.h"
 
 namespace carrierstats {
@@ -16,5 +17,10 @@ namespace carrierstats {
 // first run, and where the band holds no carriers on the computed energies
 // (AlN's E_C above 5 eV).
 std::optional<AxisRange> closeUpEnergyRange(const Simulation& simulation, ChartId chart);
+
+// The page whose band close-up the chart shows now, after a run of the page
+// and its toggle; nullptr for the other charts, in the whole view and before
+// the page's first run.
+const ConcentrationPage* pageShowingCloseUp(const Simulation& simulation, ChartId chart);
 
 }  // namespace carrierstats

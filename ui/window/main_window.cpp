@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     view->setExportHeader([this, id = chart.id] { return exportHeader(model(), id); });
     view->setFileNameStem([this, id = chart.id] { return exportFileStem(model(), id); });
     view->setPictureCaption([this, id = chart.id] { return pictureCaption(model(), id); });
+    view->setPictureTitle([this, id = chart.id] { return viewPictureTitle(model(), id); });
     if (const PageDescription* page = pageOfChart(chart.id))
       view->setPageCharts([this, page] { return filledCharts(*page); });
     view->setPresentation([this] { return presentation_->presenting(); }, [this] { togglePresentation(); });

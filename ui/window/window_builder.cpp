@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSvgWidget>
 #include <QTabWidget>
 
 #include "chart_layout.h"
@@ -24,6 +22,7 @@
 #include "control_names.h"
 #include "core_text.h"
 #include "fixed_page_control.h"
+#include "formula_picture.h"
 #include "full_width_number_input.h"
 #include "material_combo_box.h"
 #include "note_area.h"
@@ -70,35 +69,26 @@ QWidget* makeMaterialComboBox(QWidget* parent) {
   return new MaterialComboBox(items, kVisibleMaterialItems, parent);
 }
 
-// A picture reads its drawing when it is first shown, so that the pages
-// behind the front one cost no drawing at start-up.
-class Picture : public QSvgWidget {
- public:
-  Picture(const char* file, QWidget* parent) : QSvgWidget(parent), file_(file) {}
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    if (file_ != nullptr) load(QString::fromLatin1(std::exchange(file_, nullptr)));
-    QSvgWidget::showEvent(event);
-  }
-
- private:
-  const char* file_;
-};
-
 // What a drawing shows, as its file's title says it in plain text
 // ("f(E) = 1 / (1 + exp((E − E_F) / kT))"): a formula reads alike in
 // every language.
 QString pictureTitle(const char* file) {
   QFile drawing(QString::fromLatin1(file));
   if (!drawing.open(QIODevice::ReadOnly)) return {};
-  static const QRegularExpression kTitle(QStringLiteral("<title>([^<]*)</title>"));
-  return kTitle.match(QString::fromUtf8(drawing.readAll())).captured(1).trimmed();
+  // Found by hand: a regular expression here would be the program's only one
+  // compiled at start-up, machine-code pages and all.
+  const QByteArray text = drawing.readAll();
+  const QByteArray open = QByteArrayLiteral("<title>");
+  const qsizetype start = text.indexOf(open);
+  if (start < 0) return {};
+  const qsizetype end = text.indexOf('<', start + open.size());
+  if (end < 0) return {};
+  return QString::fromUtf8(text.mid(start + open.size(), end - start - open.size())).trimmed();
 }
 
 QWidget* makePicture(const ControlLayout& control, QWidget* parent) {
   const char* file = pictureResourcePath(control.name);
-  auto* picture = new Picture(file, parent);
+  auto* picture = new FormulaPicture(QString::fromStdString(pictureRecordingPath(control.name)), parent);
   picture->setAccessibleName(pictureTitle(file));
   // The drawings are black on an opaque white ground, whatever the file leaves transparent.
   QPalette palette = picture->palette();

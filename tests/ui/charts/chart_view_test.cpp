@@ -26,6 +26,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -189,6 +190,50 @@ ChartModel densityModel() {
 }
 
 std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+
+QString fileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A drawing's texts run together, without its title and description: a
+// text whose characters come from two faces (kana and kanji) is written in pieces.
+QString svgDrawnTexts(QString svg) {
+  return svg.remove(QRegularExpression(QStringLiteral("<title>.*</title>|<desc>.*</desc>|<[^>]*>|\\s")));
+}
+
+// The font (family, size, weight and style) of a drawing's first text that
+// begins `title`: a text whose characters come from two faces (kana and
+// kanji) is written in pieces.
+QString svgFontOfText(const QString& svg, const QString& title) {
+  static const QRegularExpression kText(QStringLiteral("<text([^>]*)>([^<]*)</text>"));
+  static const QRegularExpression kFont(QStringLiteral("font-(?:family|size|weight|style)=\"[^\"]*\""));
+  for (const QRegularExpressionMatch& text : kText.globalMatch(svg)) {
+    const QString content = text.captured(2).trimmed();
+    if (content.isEmpty() || !title.startsWith(content)) continue;
+    QStringList font;
+    for (const QRegularExpressionMatch& attribute : kFont.globalMatch(text.captured(1))) font << attribute.captured();
+    return font.join(u' ');
+  }
+  return {};
+}
+
+// An entry of a PDF's document information (/Title, /Creator), read from
+// the file's bytes as a viewer reads it: a literal string, "(", ")" and "\\"
+// escaped, of UTF-16 after a byte order mark or else of single bytes.
+QString pdfInformation(const QByteArray& pdf, const QByteArray& key) {
+  const QByteArray opening = '/' + key + " (";
+  const qsizetype start = pdf.indexOf(opening);
+  if (start < 0) return {};
+  QByteArray bytes;
+  for (qsizetype at = start + opening.size(); at < pdf.size() && pdf[at] != ')'; ++at) {
+    if (pdf[at] == '\\') ++at;
+    bytes += pdf[at];
+  }
+  if (!bytes.startsWith("\xfe\xff")) return QString::fromLatin1(bytes);
+  QStringDecoder utf16(QStringConverter::Utf16BE);
+  return utf16(bytes.mid(2));
+}
 
 // The lines of the chart's CSV export, saved to a file of its own; none
 // when the export fails.
@@ -1039,6 +1084,10 @@ class ChartViewTest : public QObject {
     QTest::newRow("E_F(T)") << int(ChartId::ChartFermiLevelVsTemperature) << QStringLiteral("フェルミ準位");
     QTest::newRow("Arrhenius") << int(ChartId::ChartCarrierDensityVsTemperature) << QStringLiteral("キャリア密度");
   }
+  // Every title is drawn alike, in the font of the n(E) chart's, whether
+  // the chart draws its title itself in the window or the window names it
+  // by a label; and each file names it as its title, the PDF in the
+  // document information that a viewer shows in its title bar.
   void everyPictureCarriesItsTitle() {
     QFETCH(int, chart);
     QFETCH(QString, title);
@@ -1047,12 +1096,54 @@ class ChartViewTest : public QObject {
     QString error;
     const QString svgPath = folder.filePath(QStringLiteral("titled.svg"));
     QVERIFY2(shown.view.saveImage(svgPath, &error), qPrintable(error));
-    QFile svg(svgPath);
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    // The drawing's texts, run together: a text whose characters come from
-    // two fonts (kana and kanji) is written in pieces.
-    const QString texts = QString::fromUtf8(svg.readAll()).remove(QRegularExpression(QStringLiteral("<[^>]*>|\\s")));
-    QVERIFY2(texts.contains(title), qPrintable(title));
+    const QString svg = fileText(svgPath);
+    QCOMPARE(svgDrawnTexts(svg).count(title), 1);
+    ShownChart reference(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    const QString referencePath = folder.filePath(QStringLiteral("reference.svg"));
+    QVERIFY2(reference.view.saveImage(referencePath, &error), qPrintable(error));
+    const QString referenceFont = svgFontOfText(fileText(referencePath), QStringLiteral("電子密度分布"));
+    QVERIFY(referenceFont.contains(QStringLiteral("font-size")));
+    QCOMPARE(svgFontOfText(svg, title), referenceFont);
+    QVERIFY2(svg.contains(QStringLiteral("<title>%1</title>").arg(title)), qPrintable(title));
+
+    const QString pdfPath = folder.filePath(QStringLiteral("titled.pdf"));
+    QVERIFY2(shown.view.saveImage(pdfPath, &error), qPrintable(error));
+    QFile pdf(pdfPath);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray pdfBytes = pdf.readAll();
+    QCOMPARE(pdfInformation(pdfBytes, "Title"), title);
+    QVERIFY2(pdfInformation(pdfBytes, "Creator").startsWith(QStringLiteral("carrierstats ")),
+             qPrintable(pdfInformation(pdfBytes, "Creator")));
+  }
+
+  // A title that the window gives for the view (the band's close-up) takes
+  // the layout's place, in the drawing and in each file's own title; PDF's
+  // parentheses come back whole.
+  void givenPictureTitleReplacesTheLayouts() {
+    ShownChart shown(ChartId::ChartElectronConcentrationDistributionElectronPage);
+    shown.view.showModel(densityModel());
+    const QString given = QStringLiteral("伝導帯中の電子密度分布(拡大図)");
+    shown.view.setPictureTitle([&] { return given; });
+    QCOMPARE(shown.view.pictureTitle(), given);
+    QTemporaryDir folder;
+    QString error;
+    const QString svgPath = folder.filePath(QStringLiteral("close-up.svg"));
+    QVERIFY2(shown.view.saveImage(svgPath, &error), qPrintable(error));
+    const QString svg = fileText(svgPath);
+    QVERIFY(svg.contains(QStringLiteral("<title>%1</title>").arg(given)));
+    QCOMPARE(svgDrawnTexts(svg).count(given), 1);
+    const QString pdfPath = folder.filePath(QStringLiteral("close-up.pdf"));
+    QVERIFY2(shown.view.saveImage(pdfPath, &error), qPrintable(error));
+    QFile pdf(pdfPath);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdfInformation(pdf.readAll(), "Title"), given);
+    const QString pngPath = folder.filePath(QStringLiteral("close-up.png"));
+    QVERIFY2(shown.view.saveImage(pngPath, &error), qPrintable(error));
+    QCOMPARE(QImage(pngPath).text(QStringLiteral("Title")), given);
+
+    // An empty one leaves the layout's.
+    shown.view.setPictureTitle([] { return QString(); });
+    QCOMPARE(shown.view.pictureTitle(), QStringLiteral("電子密度分布"));
   }
 
   // The caption goes in a strip under the chart; the chart itself is drawn as without one.

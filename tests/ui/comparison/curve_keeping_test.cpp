@@ -54,6 +54,7 @@ class CurveKeepingTest : public QObject {
   void statusSaysWhatKeepingDid_data();
   void statusSaysWhatKeepingDid();
   void legendLiesUnderThePlotOnEveryChartOfThePage();
+  void picturesKeepTheirEdgesClearOfTheLegend();
   void readoutNamesTheKeptSet();
   void keptCurveIsDrawnWhereItsPointsLie();
   void shortcutsKeepAndForgetThePageInFront();
@@ -155,6 +156,41 @@ void CurveKeepingTest::legendLiesUnderThePlotOnEveryChartOfThePage() {
   }
   perform(shown, {forgetAction("ECD")});
   QVERIFY(chartNamed(shown, kChartDensityOfStatesElectronPage)->keptLegendArea().isEmpty());
+}
+
+// A picture's left and right edges stay as clear of the kept sets' legend
+// as of the caption under it (4 pixels of the chart, 8 of the PNG): no
+// line or letter of the legend runs to the edge of a handout's figure.
+void CurveKeepingTest::picturesKeepTheirEdgesClearOfTheLegend() {
+  ShownWindow shown;
+  perform(shown, {clickAction(kButtonElectronConcentrationDistributionSimulation), keepAction("ECD"),
+                  typeAction(kEditAbsoluteTemperature, "600"),
+                  clickAction(kButtonElectronConcentrationDistributionSimulation), keepAction("ECD")});
+  constexpr int kClearPixels = 8;
+  QTemporaryDir folder;
+  for (std::string_view name : {kChartDensityOfStatesElectronPage, kChartFermiDiracDistributionFunctionElectronPage,
+                                kChartElectronConcentrationDistributionElectronPage}) {
+    ChartView* chart = chartNamed(shown, name);
+    // Without a caption the chart is the picture's foot, under the title's strip.
+    chart->setPictureCaption({});
+    const int titleStrip = chart->pictureSize().height() - chart->height();
+    const QString path = folder.filePath(QString::fromUtf8(name) + QStringLiteral(".png"));
+    QString error;
+    QVERIFY2(chart->saveImage(path, &error), qPrintable(error));
+    const QImage picture(path);
+    const QRectF legend = chart->keptLegendArea();
+    const QColor ground = picture.pixelColor(0, picture.height() - 1);
+    bool drawn = false;
+    for (int y = static_cast<int>(2 * (titleStrip + legend.top())); y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const bool nearEdge = x < kClearPixels || x >= picture.width() - kClearPixels;
+        const bool isGround = picture.pixelColor(x, y) == ground;
+        QVERIFY2(!nearEdge || isGround, qPrintable(QStringLiteral("%1: (%2, %3)").arg(name.data()).arg(x).arg(y)));
+        drawn = drawn || !isGround;
+      }
+    }
+    QVERIFY2(drawn, name.data());
+  }
 }
 
 // Where the kept 100 K curve lies far from the 600 K one, the readout reads

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "chart_view.h"
@@ -37,6 +40,31 @@ std::pair<double, double> shownEnergies(ChartView& chart) {
   return {chart.leftValueAt(area.bottom()), chart.leftValueAt(area.top())};
 }
 
+QString fileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(not written)");
+}
+
+// The title of the chart's SVG picture and the comment lines of its CSV export.
+struct Exported {
+  QString title;
+  QStringList comments;
+};
+
+Exported exported(ChartView& chart) {
+  QTemporaryDir folder;
+  QString error;
+  const QString svg = folder.filePath(QStringLiteral("chart.svg"));
+  const QString csv = folder.filePath(QStringLiteral("chart.csv"));
+  if (!chart.saveImage(svg, &error) || !chart.saveCsv(csv, &error)) return {QStringLiteral("(not saved) ") + error, {}};
+  const QString drawing = fileText(svg);
+  const qsizetype start = drawing.indexOf(QStringLiteral("<title>")) + 7;
+  Exported files{drawing.mid(start, drawing.indexOf(QStringLiteral("</title>")) - start), {}};
+  for (const QString& line : fileText(csv).split(u'\n'))
+    if (line.contains(QStringLiteral("# "))) files.comments << line;
+  return files;
+}
+
 }  // namespace
 
 class CloseUpAxisTest : public QObject {
@@ -49,6 +77,8 @@ class CloseUpAxisTest : public QObject {
   void wholeViewKeepsItsFixedRange();
   void zoomInTheCloseUpRestoresTheCloseUp();
   void aBandBeyondTheComputedEnergiesKeepsTheWholeRange();
+  void exportsSayWhichViewTheyShow_data();
+  void exportsSayWhichViewTheyShow();
 };
 
 void CloseUpAxisTest::closeUpFitsTheCarriers_data() {
@@ -193,6 +223,39 @@ void CloseUpAxisTest::aBandBeyondTheComputedEnergiesKeepsTheWholeRange() {
   performInWindow(shown.window, clickAction(page.toggleButton));
   QCOMPARE(peakOf(closeUpCurve(*chart)), 0.0);
   QCOMPARE(shownEnergies(*chart), whole);
+}
+
+void CloseUpAxisTest::exportsSayWhichViewTheyShow_data() { wholeViewKeepsItsFixedRange_data(); }
+
+// A handout's figure of the close-up says it is one, in the words the
+// window shows above the chart, as its picture's title and in its CSV
+// header; the whole view's keep the chart's own title.
+void CloseUpAxisTest::exportsSayWhichViewTheyShow() {
+  QFETCH(int, twin);
+  const TwinPage& page = *kTwinPages.at(static_cast<size_t>(twin));
+  ShownWindow shown;
+  auto* chart = shown.window.control<ChartView>(layoutOf(page.concentrationChart).name);
+  const QString chartTitle = QString::fromUtf8(layoutOf(page.concentrationChart).pictureTitle);
+  const auto viewLines = [](const QStringList& comments) {
+    return comments.filter(QRegularExpression(QStringLiteral("^\"?# view: ")));
+  };
+  performInWindow(shown.window, clickAction(page.runButton));
+  Exported whole = exported(*chart);
+  QCOMPARE(whole.title, chartTitle);
+  QCOMPARE(viewLines(whole.comments), QStringList());
+
+  performInWindow(shown.window, clickAction(page.toggleButton));
+  const QString label = shownText(shown.window.control(page.viewLabel));
+  QVERIFY2(label.endsWith(QStringLiteral("(拡大図)")), qPrintable(label));
+  const Exported closeUp = exported(*chart);
+  QCOMPARE(closeUp.title, label);
+  QCOMPARE(viewLines(closeUp.comments), QStringList{QStringLiteral("# view: ") + label});
+
+  performInWindow(shown.window, clickAction(page.toggleButton));
+  whole = exported(*chart);
+  QCOMPARE(whole.title, chartTitle);
+  QCOMPARE(viewLines(whole.comments), QStringList());
+  QVERIFY(shown.errorBoxes.isEmpty());
 }
 
 int main(int argc, char* argv[]) {

@@ -133,16 +133,22 @@ void EnglishMaterialsTest::exportsOfEveryMaterialHoldNoJapanese() {
       performInWindow(teacher.window, clickAction(page.runButton));
       performInWindow(teacher.window, keepAction(page.dumpName));
     }
-    for (ChartView* chart : teacher.window.findChildren<ChartView*>()) {
-      if (!chart->hasData()) continue;
-      const QString stem = folder.filePath(chart->objectName());
-      QString error;
-      QVERIFY2(chart->saveCsv(stem + QStringLiteral(".csv"), &error), qPrintable(error));
-      QVERIFY2(chart->saveImage(stem + QStringLiteral(".svg"), &error), qPrintable(error));
-      for (const QString& text :
-           {chart->fileNameStem(), fileText(stem + QStringLiteral(".csv")), fileText(stem + QStringLiteral(".svg"))})
-        QVERIFY2(japaneseLine(text).isEmpty(), qPrintable(material + QStringLiteral(" ") + chart->objectName() +
-                                                          QStringLiteral(": ") + japaneseLine(text)));
+    // Each chart in the whole view, then the band close-ups, whose titles and headers say so.
+    for (bool closeUp : {false, true}) {
+      if (closeUp)
+        for (std::string_view toggle : {kButtonShowElectronConcentrationInEC, kButtonShowHoleConcentrationInEV})
+          performInWindow(teacher.window, clickAction(toggle));
+      for (ChartView* chart : teacher.window.findChildren<ChartView*>()) {
+        if (!chart->hasData()) continue;
+        const QString stem = folder.filePath(chart->objectName());
+        QString error;
+        QVERIFY2(chart->saveCsv(stem + QStringLiteral(".csv"), &error), qPrintable(error));
+        QVERIFY2(chart->saveImage(stem + QStringLiteral(".svg"), &error), qPrintable(error));
+        for (const QString& text :
+             {chart->fileNameStem(), fileText(stem + QStringLiteral(".csv")), fileText(stem + QStringLiteral(".svg"))})
+          QVERIFY2(japaneseLine(text).isEmpty(), qPrintable(material + QStringLiteral(" ") + chart->objectName() +
+                                                            QStringLiteral(": ") + japaneseLine(text)));
+      }
     }
     for (const PageDescription& page : mainWindowPages()) performInWindow(teacher.window, forgetAction(page.dumpName));
   }

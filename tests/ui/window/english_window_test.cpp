@@ -384,6 +384,12 @@ void EnglishWindowTest::filledTextsAreTranslatedThroughTheirPatterns_data() {
       "α [eV/K]: 'x' is not a floating-point number");
   row("lines", fillIn(kDonorsAboveMottPattern, {"3.7E+18"}) + "\n準位は帯と重なる: ΔE が一定のこのモデルの範囲外",
       "N_D ≥ Mott density 3.7E+18 cm⁻³:\nThe levels merge with the band: beyond this constant-ΔE model");
+  // Pieces holding the pattern's own texts: a place takes the shortest text
+  // that lets the rest match, trying longer ones until the rest does.
+  row("name holding the next text", fillIn(kCrystalCaptionPattern, {"Si, N_D = 1 cm-3", "1E+16", "0"}),
+      "Si, N_D = 1 cm-3, N_D = 1E+16 cm⁻³, N_A = 0 cm⁻³");
+  row("piece holding the separator", fillIn(kQuantityProblemPattern, {"N_D", fillIn(kNoSuchMaterialPattern, {"a: b"})}),
+      "N_D: There is no material “a: b”");
   row("no translation", "Si", "Si");
 }
 
