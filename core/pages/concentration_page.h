@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "carrier_statistics.h"
@@ -43,6 +44,23 @@ inline constexpr double kLowestTypedFermiLevel = -0.5;  // eV
 // sample i lies at gridEnergy(i), eV from E_V.
 inline constexpr int kGridSamples = 1401;
 double gridEnergy(int sample);
+
+// What a page's last completed run computed and what it was computed from,
+// kept when the run completes, so that the page's toggle, readouts and
+// exports always describe the curves on the page, whatever other runs did
+// since and whatever the boxes hold now.
+
+// A run of the electron or the hole page. Its curve is the page's own
+// concentration array in the state, which only a completed run of the page
+// writes; the grid's band edges and peak follow from the run's E_g and that
+// curve. What the state holds for both pages at once, the last run's E_g,
+// E_F and density of states, the record keeps for this page's run.
+struct ConcentrationRunRecord {
+  double densityOfStatesAt200;  // m⁻³ J⁻¹, at −1 eV: the length of the Fermi-level marker
+  // The material, and the run's T, E_g and E_F among the statistics.
+  std::string materialName;
+  CarrierStatistics statistics;
+};
 
 // The page whose run fills the chart, or nullptr for the charts of the
 // Fermi–Dirac page and its copy.

@@ -5,11 +5,21 @@
 
 #include "chart_layout.h"
 #include "chart_model.h"
+#include "doping.h"
 #include "doping_sweep.h"
 #include "kept_curves.h"
-#include "run_records.h"
+#include "textbook_comparison.h"
 
 namespace carrierstats {
+
+// A run of the impurity page: the material and the charge-neutral crystal
+// at the run's temperature, with the Fermi level found, and the textbook
+// crystal beside it where the page shows one.
+struct DopingRunRecord {
+  std::string materialName;
+  DopingResult crystal;
+  std::optional<TextbookComparison> textbook;
+};
 
 // A set kept from a run of the impurity page: labelled with the material
 // and the doping that tell its crystals apart (the temperature only places

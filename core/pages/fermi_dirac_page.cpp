@@ -1,3 +1,5 @@
+#include "fermi_dirac_page.h"
+
 #include <cmath>
 
 #include "simulation.h"

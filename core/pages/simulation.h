@@ -10,11 +10,12 @@
 #include "chart_model.h"
 #include "concentration_page.h"
 #include "control_panel.h"
+#include "doping_page.h"
 #include "doping_sweep.h"
+#include "fermi_dirac_page.h"
 #include "kept_curves.h"
 #include "material_catalogue.h"
 #include "page_table.h"
-#include "run_records.h"
 #include "semiconductor_table.h"
 #include "simulation_state.h"
 

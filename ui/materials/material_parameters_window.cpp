@@ -45,7 +45,7 @@ std::vector<std::string_view> builtInOrder() {
 
 // A density in cm⁻³ with three significant digits; one below the smallest
 // normal double is stored as 0 and shown as such a bound.
-QString densityText(double density) {
+QString densityCellText(double density) {
   if (density == 0) return QStringLiteral("< 2.2E-308");
   return QString::number(density, 'E', 2);
 }
@@ -177,9 +177,9 @@ void MaterialParametersWindow::refresh() {
     try {
       const MaterialStatistics statistics = materialStatistics(state.constants(), row, temperature);
       table_->setItem(r, BandGap, cell(QString::number(statistics.bandGap, 'f', 4)));
-      table_->setItem(r, Nc, cell(densityText(statistics.conductionBandDensity)));
-      table_->setItem(r, Nv, cell(densityText(statistics.valenceBandDensity)));
-      table_->setItem(r, Ni, cell(densityText(statistics.intrinsicDensity)));
+      table_->setItem(r, Nc, cell(densityCellText(statistics.conductionBandDensity)));
+      table_->setItem(r, Nv, cell(densityCellText(statistics.valenceBandDensity)));
+      table_->setItem(r, Ni, cell(densityCellText(statistics.intrinsicDensity)));
     } catch (const SimulationError&) {
       // A number the module could not find is not shown.
       for (int column : {BandGap, Nc, Nv, Ni}) table_->setItem(r, column, cell(QStringLiteral("—")));
