@@ -6,6 +6,7 @@
 #include "chart_export_names.h"
 #include "control_names.h"
 #include "replay_lines.h"
+#include "replay_script.h"
 #include "replay_session.h"
 
 namespace carrierstats {
@@ -13,20 +14,17 @@ namespace {
 
 struct NamingCase {
   const char* name;
-  std::vector<std::string> actions;  // "text CONTROL VALUE" or "click BUTTON"
+  std::vector<std::string> actions;  // replay script lines
   ChartId chart;
   const char* fileStem;
   const char* caption;
 };
 
+// The actions are replay script lines, read and performed as the replay tool does.
 void perform(ReplaySession& session, const std::string& action) {
-  const size_t first = action.find(' ');
-  const size_t second = action.find(' ', first + 1);
-  if (action.starts_with("click ")) {
-    ASSERT_TRUE(session.click(action.substr(first + 1)));
-  } else {
-    ASSERT_TRUE(session.typeText(action.substr(first + 1, second - first - 1), action.substr(second + 1)));
-  }
+  const ScriptLine line = readScriptLine(action);
+  ASSERT_TRUE(line.action.has_value()) << action << ": " << line.problem;
+  ASSERT_EQ(performInSession(session, *line.action), "") << action;
 }
 
 const std::string kRunElectrons = clickLine(kButtonElectronConcentrationDistributionSimulation);
