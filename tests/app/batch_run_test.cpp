@@ -138,6 +138,28 @@ QStringList svgFaces(const QString& path) {
   return faces;
 }
 
+// The title the drawing names in its <title> element, or "".
+QString svgTitle(const QString& path) {
+  QXmlStreamReader reader(contents(path));
+  while (!reader.atEnd())
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"title")
+      return reader.readElementText();
+  return {};
+}
+
+// An entry of a PDF's document information as Qt writes it: a literal
+// string of UTF-16 after a byte order mark, with "(", ")" and "\\" escaped.
+QByteArray pdfInformationEntry(const QByteArray& key, const QString& text) {
+  QByteArray entry = '/' + key + " (\xfe\xff";
+  for (const QChar character : text) {
+    for (const char byte : {char(character.unicode() >> 8), char(character.unicode() & 0xff)}) {
+      if (byte == '(' || byte == ')' || byte == '\\') entry += '\\';
+      entry += byte;
+    }
+  }
+  return entry + ')';
+}
+
 }  // namespace
 
 class BatchRunTest : public QObject {
@@ -210,6 +232,14 @@ class BatchRunTest : public QObject {
         for (const QString& written : {csv, stem + ".png", stem + ".svg", stem + ".pdf"})
           QVERIFY2(result.diagnostics.contains(written), qPrintable(written));
         QVERIFY(contents(out.filePath(stem + ".pdf")).startsWith("%PDF-"));
+        // Each picture names its title, the PDF as its document's; the close-up's says it is one.
+        const QString title = svgTitle(out.filePath(stem + ".svg"));
+        QVERIFY2(!title.isEmpty(), qPrintable(stem));
+        QVERIFY2(contents(out.filePath(stem + ".pdf")).contains(pdfInformationEntry("Title", title)),
+                 qPrintable(title));
+        const bool closeUp =
+            chart == kChartElectronConcentrationDistributionElectronPage && parsed["fields"]["WholeViewECD"] == 0;
+        QVERIFY2(title.endsWith(QStringLiteral("(拡大図)")) == closeUp, qPrintable(stem + ": " + title));
 
         const QStringList faces = svgFaces(out.filePath(stem + ".svg"));
         QVERIFY2(!faces.isEmpty() && faces.count(face) == faces.size(), qPrintable(faces.join(", ").left(200)));

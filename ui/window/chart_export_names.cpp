@@ -17,7 +17,9 @@ QString exportFileStem(const Simulation& simulation, ChartId chart) {
   const PageDescription* page = pageOfChart(chart);
   const std::string prefix =
       page != nullptr ? page->behaviour().exportFilePrefix(simulation, chart, shownMaterialNameText) : std::string();
-  return fileNameSafe(QString::fromStdString(prefix) + utf8(layoutOf(chart).quantity));
+  // A close-up saved beside the whole view must not take its file's name.
+  const QString view = pageShowingCloseUp(simulation, chart) != nullptr ? QStringLiteral("_close-up") : QString();
+  return fileNameSafe(QString::fromStdString(prefix) + utf8(layoutOf(chart).quantity) + view);
 }
 
 QString pictureCaption(const Simulation& simulation, ChartId chart) {
