@@ -17,13 +17,15 @@ constexpr std::array<std::string_view, 1> kHoleBoxes{kEditFermiLevelHolePage};
 constexpr std::array<std::string_view, 4> kDopingBoxes{kEditDonorDensity, kEditAcceptorDensity,
                                                        kEditDonorIonizationEnergy, kEditAcceptorIonizationEnergy};
 
-constexpr std::array<std::string_view, 2> kFermiDiracReadouts{kLabelAbsoluteTemperatureFermiDiracPage,
-                                                              kLabelTemperatureFermiDiracPage};
-constexpr std::array<std::string_view, 4> kElectronReadouts{
-    kLabelSemiconductorElectronPage, kLabelAbsoluteTemperatureElectronPage, kLabelTemperatureElectronPage,
-    kLabelFermiLevelElectronPage};
-constexpr std::array<std::string_view, 4> kHoleReadouts{kLabelSemiconductorHolePage, kLabelAbsoluteTemperatureHolePage,
-                                                        kLabelTemperatureHolePage, kLabelFermiLevelHolePage};
+// Each value with its unit ("K", "℃"; the E_F's "E_V +" picture and "eV").
+constexpr auto kFermiDiracReadouts = std::to_array<std::string_view>(
+    {kLabelAbsoluteTemperatureFermiDiracPage, "Label3", kLabelTemperatureFermiDiracPage, "Label4"});
+constexpr auto kElectronReadouts = std::to_array<std::string_view>(
+    {kLabelSemiconductorElectronPage, kLabelAbsoluteTemperatureElectronPage, "Label10", kLabelTemperatureElectronPage,
+     "Label11", kImageFermiLevelLabelPrefixElectronPage, kLabelFermiLevelElectronPage, "Label19"});
+constexpr auto kHoleReadouts = std::to_array<std::string_view>(
+    {kLabelSemiconductorHolePage, kLabelAbsoluteTemperatureHolePage, "Label35", kLabelTemperatureHolePage, "Label36",
+     kImageFermiLevelLabelPrefixHolePage, kLabelFermiLevelHolePage, "Label45"});
 
 constexpr std::array<std::string_view, 1> kFermiLevelCaptions{SHOWN_TEXT("core", "フェルミ準位 E_F [eV]")};
 constexpr std::array<std::string_view, 4> kDopingCaptions{

@@ -32,9 +32,9 @@ struct PageDescription {
   std::span<const std::string_view> boxCaptions;
   double lowestTemperature;         // K; the highest is kHighestTemperature
   std::span<const ChartId> charts;  // the charts its runs fill
-  // Its labels that state the last run (material, temperature, E_F), which
-  // the start-up fills with the first values before any run: the window
-  // shows them only once the page has run.
+  // Its labels that state the last run (material, temperature, E_F, each
+  // with its unit), which the start-up fills with the first values before
+  // any run: the window shows them only once the page has run.
   std::span<const std::string_view> runReadouts = {};
   // Its controls that the replay dump lists after those the format names
   // for the first pages, in the dump's order; empty for those first pages.

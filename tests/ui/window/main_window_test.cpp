@@ -156,12 +156,12 @@ void MainWindowTest::runReadoutsShowOnlyAfterTheRun() {
     QStringList texts;
     for (std::string_view readout : page.runReadouts)
       if (window.control(readout)->isVisible()) texts << shownText(window.control(readout));
+    texts.removeAll(QString());  // the picture before E_F
     return texts;
   };
   const PageDescription& holes = pageWithTab(kTabSheetHoleConcentration);
   const PageDescription& electrons = pageWithTab(kTabSheetElectronConcentrationDistribution);
   for (const PageDescription& page : mainWindowPages()) QCOMPARE(shownReadouts(page), QStringList());
-  QCOMPARE(holes.runReadouts.size(), size_t{4});
 
   for (const QString& action : {typeAction(kEditAbsoluteTemperature, "3OO"), clickAction(electrons.runButton)})
     performInWindow(window, action);
@@ -171,7 +171,7 @@ void MainWindowTest::runReadoutsShowOnlyAfterTheRun() {
   for (const QString& action :
        {typeAction(kComboBoxName, "GaAs"), typeAction(kEditAbsoluteTemperature, "350"), clickAction(holes.runButton)})
     performInWindow(window, action);
-  QCOMPARE(shownReadouts(holes), QStringList({"GaAs", "350", "76.85", "0.5"}));
+  QCOMPARE(shownReadouts(holes), QStringList({"GaAs", "350", "K", "76.85", "℃", "0.5", "eV"}));
   for (const PageDescription& page : mainWindowPages())
     if (&page != &holes) QCOMPARE(shownReadouts(page), QStringList());
 }
