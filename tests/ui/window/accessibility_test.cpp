@@ -442,10 +442,7 @@ void AccessibilityTest::viewerLanguageBoxIsLabelled() {
 int main(int argc, char* argv[]) {
   useOffscreenPlatformUnlessSet();
   QApplication application(argc, argv);
-  const std::optional<Language> language =
-      languageOfCode(qEnvironmentVariable("CARRIERSTATS_TEST_LANGUAGE", QStringLiteral("ja")));
-  if (!language) qFatal("CARRIERSTATS_TEST_LANGUAGE takes ja or en");
-  AccessibilityTest test(*language);
+  AccessibilityTest test(languageUnderTest());
   return QTest::qExec(&test, argc, argv);
 }
 

@@ -211,10 +211,7 @@ void DopingNotesTest::presentationShowsTheNotes() {
 int main(int argc, char** argv) {
   useOffscreenPlatformUnlessSet();
   QApplication application(argc, argv);
-  const std::optional<Language> language =
-      languageOfCode(qEnvironmentVariable("CARRIERSTATS_TEST_LANGUAGE", QStringLiteral("ja")));
-  if (!language) qFatal("CARRIERSTATS_TEST_LANGUAGE takes ja or en");
-  DopingNotesTest test(*language);
+  DopingNotesTest test(languageUnderTest());
   return QTest::qExec(&test, argc, argv);
 }
 

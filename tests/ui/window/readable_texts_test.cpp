@@ -67,10 +67,24 @@ struct ShownPage {
   ~ShownPage() { window.presentation()->end(); }
 };
 
+void addScreenColumns() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QStringList>("actions");
+  QTest::addColumn<QSize>("presentationScreen");  // none: the window itself
+}
+
 void addScreenRows(const char* name, const QString& page, const QStringList& actions) {
   QTest::addRow("%s, window", name) << page << actions << QSize();
   for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)})
     QTest::addRow("%s, presented on %dx%d", name, screen.width(), screen.height()) << page << actions << screen;
+}
+
+// The page of the current row, after its actions, on its screen.
+void showRowsPage(std::optional<ShownPage>& shown) {
+  QFETCH(QString, page);
+  QFETCH(QStringList, actions);
+  QFETCH(QSize, presentationScreen);
+  shown.emplace(page.toStdString(), actions, presentationScreen);
 }
 
 // The labels the window lays over a chart (the distribution's heading).
@@ -102,9 +116,7 @@ class ReadableTextsTest : public QObject {
 };
 
 void ReadableTextsTest::chartHeadingsLieWholeInTheirCharts_data() {
-  QTest::addColumn<QString>("page");
-  QTest::addColumn<QStringList>("actions");
-  QTest::addColumn<QSize>("presentationScreen");  // none: the window itself
+  addScreenColumns();
   const QString electrons = nameOf(kTabSheetElectronConcentrationDistribution);
   const QString holes = nameOf(kTabSheetHoleConcentration);
   const QString electronRun = clickAction(kButtonElectronConcentrationDistributionSimulation);
@@ -119,13 +131,10 @@ void ReadableTextsTest::chartHeadingsLieWholeInTheirCharts_data() {
 // it grows as the chart's own texts do, and leaving the view gives it back
 // its font and place.
 void ReadableTextsTest::chartHeadingsLieWholeInTheirCharts() {
-  QFETCH(QString, page);
-  QFETCH(QStringList, actions);
-  QFETCH(QSize, presentationScreen);
   std::optional<ShownPage> shown;
-  shown.emplace(page.toStdString(), actions, presentationScreen);
+  showRowsPage(shown);
   if (QTest::currentTestFailed()) return;
-  int checked = 0;
+  QList<QLabel*> checked;
   for (ChartView* chart : shown->window.findChildren<ChartView*>()) {
     if (!chart->isVisible()) continue;
     for (QLabel* heading : headingsOf(chart)) {
@@ -140,16 +149,18 @@ void ReadableTextsTest::chartHeadingsLieWholeInTheirCharts() {
                                       .arg(chart->width())));
       const int designHeight = findControlLayout(heading->objectName().toStdString())->fontHeight;
       QCOMPARE(heading->font().pixelSize(), qRound(designHeight * chart->textScale()));
-      ++checked;
+      checked << heading;
     }
   }
-  QCOMPARE(checked, 1);
+  QCOMPARE(checked.size(), 1);
+  shown->window.presentation()->end();
+  const ControlLayout& design = *findControlLayout(checked.front()->objectName().toStdString());
+  QCOMPARE(checked.front()->font().pixelSize(), design.fontHeight);
+  QCOMPARE(checked.front()->pos(), QPoint(design.left, design.top));
 }
 
 void ReadableTextsTest::lineNamesKeepClearOfOtherTexts_data() {
-  QTest::addColumn<QString>("page");
-  QTest::addColumn<QStringList>("actions");
-  QTest::addColumn<QSize>("presentationScreen");
+  addScreenColumns();
   const QString doping = nameOf(kTabSheetDoping);
   const QString run = clickAction(kButtonDopingSimulation);
   addScreenRows("Si 1E16", doping, {typeAction(kEditDonorDensity, "1E16"), run});
@@ -160,11 +171,8 @@ void ReadableTextsTest::lineNamesKeepClearOfOtherTexts_data() {
 // The names of the regime boundaries stand clear of the tick labels, the
 // axis titles and one another.
 void ReadableTextsTest::lineNamesKeepClearOfOtherTexts() {
-  QFETCH(QString, page);
-  QFETCH(QStringList, actions);
-  QFETCH(QSize, presentationScreen);
   std::optional<ShownPage> shown;
-  shown.emplace(page.toStdString(), actions, presentationScreen);
+  showRowsPage(shown);
   if (QTest::currentTestFailed()) return;
   auto* chart = shown->window.control<ChartView>(kChartCarrierDensityVsTemperature);
   QStringList names;
@@ -196,10 +204,7 @@ void ReadableTextsTest::lineNamesKeepClearOfOtherTexts() {
 int main(int argc, char* argv[]) {
   useOffscreenPlatformUnlessSet();
   QApplication application(argc, argv);
-  const std::optional<Language> language =
-      languageOfCode(qEnvironmentVariable("CARRIERSTATS_TEST_LANGUAGE", QStringLiteral("ja")));
-  if (!language) qFatal("CARRIERSTATS_TEST_LANGUAGE takes ja or en");
-  ReadableTextsTest test(*language);
+  ReadableTextsTest test(languageUnderTest());
   return QTest::qExec(&test, argc, argv);
 }
 

@@ -229,6 +229,13 @@ void compareWithReplay(const MainWindow& window, const ReplaySession& session) {
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
+Language languageUnderTest() {
+  const std::optional<Language> language =
+      languageOfCode(qEnvironmentVariable("CARRIERSTATS_TEST_LANGUAGE", QStringLiteral("ja")));
+  if (!language) qFatal("CARRIERSTATS_TEST_LANGUAGE takes ja or en");
+  return *language;
+}
+
 void useOffscreenPlatformUnlessSet() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }

@@ -10,6 +10,7 @@
 
 #include "control_names.h"
 #include "main_window.h"
+#include "program_language.h"
 #include "replay_lines.h"
 #include "replay_session.h"
 
@@ -71,5 +72,9 @@ QSet<QString> overlappingControls(const MainWindow& window);
 
 // Sets QT_QPA_PLATFORM to offscreen unless the caller chose a platform.
 void useOffscreenPlatformUnlessSet();
+
+// The language that CARRIERSTATS_TEST_LANGUAGE names (ja by default), for a
+// test that ctest runs in each; any other code stops the test.
+Language languageUnderTest();
 
 }  // namespace carrierstats
